@@ -1,0 +1,69 @@
+# Shared by the scripts: finding the tree and installing what is missing.
+# shellcheck shell=bash
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="${VELLUMARK_BUILD:-$ROOT/build}"
+JOBS="$(nproc 2>/dev/null || echo 2)"
+
+# What building the Windows program needs, and what running it needs.
+BUILD_PACKAGES=(cmake ninja-build g++ mingw-w64 g++-mingw-w64-i686 binutils-mingw-w64-i686 python3)
+RUN_PACKAGES=(wine wine32:i386 wine64 xvfb xauth)
+TEST_PACKAGES=(googletest libbenchmark-dev clang libclang-rt-14-dev)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+package_installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q '^install ok installed'
+}
+
+# Installs every named Debian package that is not there yet.
+ensure_packages() {
+  local Missing=()
+  local Package
+  for Package in "$@"; do
+    package_installed "$Package" || Missing+=("$Package")
+  done
+  [ ${#Missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${Missing[*]}"
+  if printf '%s\n' "${Missing[@]}" | grep -q ':i386$' &&
+     ! dpkg --print-foreign-architectures | grep -qx i386; then
+    as_root dpkg --add-architecture i386
+  fi
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${Missing[@]}"
+}
+
+# Configures and builds one tree: build_tree DIR [cmake options...]
+build_tree() {
+  local Dir="$1"
+  shift
+  cmake -S "$ROOT" -B "$Dir" -G Ninja "$@" >/dev/null
+  cmake --build "$Dir" -j "$JOBS"
+}
+
+windows_build_options() {
+  echo "-DCMAKE_TOOLCHAIN_FILE=$ROOT/cmake/mingw-i686.cmake"
+}
+
+wine_quiet_environment() {
+  export WINEDEBUG=-all
+  # Stops Wine from offering to download Mono and Gecko.
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+}
+
+# Starts an Xvfb on a free display and exports DISPLAY; XVFB_PID names it.
+start_virtual_screen() {
+  local DisplayFile
+  DisplayFile="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$DisplayFile" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  local Tries=0
+  while [ ! -s "$DisplayFile" ] && [ $Tries -lt 100 ]; do
+    sleep 0.1
+    Tries=$((Tries + 1))
+  done
+  export DISPLAY=":$(head -n1 "$DisplayFile")"
+  rm -f "$DisplayFile"
+}

@@ -1,0 +1,65 @@
+#include "model/rote.h"
+
+#include <iterator>
+#include <utility>
+
+namespace {
+
+// The first Count bytes of Text followed by blanks, exactly Count bytes long.
+std::string padOrCut(const std::string& Text, size_t Count) {
+  return (Text + std::string(Count, ' ')).substr(0, Count);
+}
+
+}  // namespace
+
+Rote::Rote(int32_t Dots, std::string Name, std::string Attribute, std::string Skill,
+           std::string Arcanum, std::string Notes)
+    : dots(Dots),
+      name(std::move(Name)),
+      attribute(std::move(Attribute)),
+      skill(std::move(Skill)),
+      arcanum(std::move(Arcanum)),
+      notes(std::move(Notes)),
+      saved(false) {
+  if (attribute == " Gnosis" || attribute == "Gnosis") {
+    attribute = "Gnosis";
+    skill = "*None*";
+  }
+  if (skill == "Animal Ken") skill = "AnimalKen";
+}
+
+std::string Rote::listLine() const {
+  std::string Attribs = attribute.substr(0, 4);
+  if (attribute != "Gnosis") Attribs += "+" + skill.substr(0, 4);
+  Attribs += "+" + arcanum.substr(0, 6);
+  return std::to_string(dots) + "  " + padOrCut(name, 20) + "  " +
+         padOrCut(Attribs, 16) + "  " + notes;
+}
+
+bool RoteTable::insert(const Rote& NewRote) {
+  return entries.emplace(NewRote.name, NewRote).second;
+}
+
+void RoteTable::removeAt(size_t Index) {
+  if (Index >= entries.size()) return;
+  auto Entry = std::next(entries.begin(), static_cast<std::ptrdiff_t>(Index));
+  if (Entry->second.saved) savedRoteRemoved = true;
+  entries.erase(Entry);
+}
+
+const Rote* RoteTable::atPosition(size_t Index) const {
+  if (Index >= entries.size()) return nullptr;
+  return &std::next(entries.begin(), static_cast<std::ptrdiff_t>(Index))->second;
+}
+
+void RoteTable::clear() {
+  entries.clear();
+  savedRoteRemoved = false;
+}
+
+bool RoteTable::isChanged() const {
+  if (savedRoteRemoved) return true;
+  for (const auto& Entry : entries)
+    if (!Entry.second.saved) return true;
+  return false;
+}

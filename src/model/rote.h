@@ -1,0 +1,61 @@
+// One prepared spell and the table of the character's rotes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+
+struct Rote {
+  // The empty rote: 99 dots, which the character file never writes.
+  Rote() = default;
+  // A rote as the Rotes dialog gives it: unsaved, with " Gnosis" or "Gnosis"
+  // turned into "Gnosis" with skill "*None*", and "Animal Ken" into its key.
+  Rote(int32_t Dots, std::string Name, std::string Attribute, std::string Skill,
+       std::string Arcanum, std::string Notes);
+
+  // The rote's line in the Rotes list: dots, the name padded or cut to 20
+  // bytes, the pool cut to 16 bytes and the notes, two blanks apart.
+  std::string listLine() const;
+
+  int32_t dots = 99;
+  std::string name;
+  std::string attribute;
+  std::string skill;
+  std::string arcanum;
+  std::string notes;
+  bool saved = true;
+};
+
+// The rotes by name, in byte order of the names.
+class RoteTable {
+ public:
+  using Entries = std::map<std::string, Rote>;
+
+  // Files the rote under its name; a rote of that name already present wins
+  // and the new one is dropped (answers false).
+  bool insert(const Rote& NewRote);
+  // Removes the rote at Index in table order; an index past the end does
+  // nothing. Removing a rote the character file holds counts as a change.
+  void removeAt(size_t Index);
+  // The rote at Index in table order, or null past the end.
+  const Rote* atPosition(size_t Index) const;
+  // Empties the table; what it held no longer counts as removed.
+  void clear();
+  // True when a rote is unsaved or a saved one was removed.
+  bool isChanged() const;
+  // The character file now holds the table as it stands: earlier removals
+  // are no longer a change. Each rote's own mark is set by its writer.
+  void markSaved() { savedRoteRemoved = false; }
+
+  size_t size() const { return entries.size(); }
+  bool empty() const { return entries.empty(); }
+  Entries::iterator begin() { return entries.begin(); }
+  Entries::iterator end() { return entries.end(); }
+  Entries::const_iterator begin() const { return entries.begin(); }
+  Entries::const_iterator end() const { return entries.end(); }
+
+ private:
+  Entries entries;
+  bool savedRoteRemoved = false;
+};

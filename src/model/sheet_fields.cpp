@@ -1,0 +1,90 @@
+#include "model/sheet_fields.h"
+
+#include <algorithm>
+#include <utility>
+
+TextField::TextField(std::string Key, platform::Window Dialog, int32_t ControlId)
+    : key(std::move(Key)),
+      control(platform::dialogItem(Dialog, ControlId)),
+      controlId(ControlId) {}
+
+void TextField::bindControls(platform::Window Dialog) {
+  control = platform::dialogItem(Dialog, controlId);
+  refreshControls();
+}
+
+void TextField::refreshControls() const {
+  if (control) platform::setText(control, text);
+}
+
+bool TextField::onChange(int32_t ControlId) {
+  if (ControlId != controlId) return false;
+  const int32_t Length = control ? platform::textLength(control) : 0;
+  if (Length <= 0) {
+    text.clear();
+    return true;
+  }
+  std::vector<char> Buffer(static_cast<size_t>(Length) + 1, '\0');
+  platform::copyText(control, Buffer.data(), Length + 1);
+  Buffer.back() = '\0';  // whatever the control did, the text ends here
+  text = Buffer.data();
+  return true;
+}
+
+void TextField::setText(const std::string& NewText) {
+  text = NewText;
+  refreshControls();
+}
+
+DotRating::DotRating(std::string Key, int32_t FirstId, int32_t LastId,
+                     int32_t UnskilledPenalty)
+    : key(std::move(Key)),
+      firstId(FirstId),
+      lastId(LastId),
+      size(LastId - FirstId + 1),
+      unskilledPenalty(UnskilledPenalty) {}
+
+void DotRating::bindControls(platform::Window Dialog) {
+  controls.clear();
+  for (int32_t Id = firstId; Id <= lastId; ++Id)
+    controls.push_back(platform::dialogItem(Dialog, Id));
+  refreshControls();
+}
+
+void DotRating::refreshControls() const {
+  const auto Run = static_cast<int32_t>(controls.size());
+  const int32_t Filled = std::clamp(value, 0, Run);
+  for (int32_t Index = 0; Index < Run; ++Index) {
+    platform::Window Control = controls[static_cast<size_t>(Index)];
+    if (Control) platform::setCheck(Control, Index < Filled);
+  }
+}
+
+bool DotRating::onClick(int32_t ControlId) {
+  if (ControlId < firstId || ControlId > lastId) return false;
+  if (ControlId == firstId && value == 1)
+    value = 0;
+  else
+    value = ControlId - firstId + 1;
+  refreshControls();
+  return true;
+}
+
+FlagField::FlagField(std::string Key, int32_t ControlId)
+    : key(std::move(Key)), controlId(ControlId) {}
+
+void FlagField::bindControls(platform::Window Dialog) {
+  control = platform::dialogItem(Dialog, controlId);
+  refreshControls();
+}
+
+void FlagField::refreshControls() const {
+  if (control) platform::setCheck(control, value);
+}
+
+bool FlagField::onClick(int32_t ControlId) {
+  if (ControlId != controlId) return false;
+  value = !value;
+  refreshControls();
+  return true;
+}

@@ -1,0 +1,91 @@
+// The three kinds of sheet field. Each knows its key, its current value, the
+// value last written to or read from a file, and the controls that show it.
+// A field without controls (unbound) keeps its value and draws nothing.
+#pragma once
+
+#include "platform/platform.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Free text in one edit control.
+class TextField {
+ public:
+  // Looks the control up in Dialog when one is given; does not draw it.
+  TextField(std::string Key, platform::Window Dialog, int32_t ControlId);
+  TextField(const TextField&) = default;
+  TextField& operator=(const TextField&) = default;
+  virtual ~TextField() = default;
+
+  // Binds to the control in Dialog (replacing any earlier one) and draws.
+  void bindControls(platform::Window Dialog);
+  void refreshControls() const;
+  // For its own identifier re-reads the whole text from the control and
+  // answers true; any other identifier is left alone.
+  bool onChange(int32_t ControlId);
+  bool isChanged() const { return savedText != text; }
+  std::string getText() const { return text; }
+  // Replaces the current text and draws it; the saved copy stays.
+  void setText(const std::string& NewText);
+
+  std::string key;
+  std::string text;
+  std::string savedText;
+  platform::Window control = nullptr;
+  int32_t controlId;
+};
+
+// The sheet's notes; behaves exactly as a TextField.
+class NotesField : public TextField {
+ public:
+  using TextField::TextField;
+  NotesField(const NotesField&) = default;
+  NotesField& operator=(const NotesField&) = default;
+  ~NotesField() override = default;
+};
+
+// A count shown as a run of consecutive radio buttons or check boxes.
+class DotRating {
+ public:
+  DotRating(std::string Key, int32_t FirstId, int32_t LastId,
+            int32_t UnskilledPenalty);
+
+  // Binds one control per identifier of the run, replacing earlier ones.
+  void bindControls(platform::Window Dialog);
+  // Checks the first value controls and clears the rest; a value outside
+  // 0..size (only a file gives one) shows as the nearest count that fits.
+  void refreshControls() const;
+  // For an identifier of its run applies the click rule and draws.
+  bool onClick(int32_t ControlId);
+  bool isChanged() const { return savedValue != value; }
+  // The dice this rating adds to a pool.
+  int32_t diceValue() const { return value >= 1 ? value : unskilledPenalty; }
+
+  std::string key;
+  std::vector<platform::Window> controls;
+  int32_t firstId;
+  int32_t lastId;
+  int32_t size;
+  int32_t value = 0;
+  int32_t savedValue = 0;
+  int32_t unskilledPenalty;
+};
+
+// Yes or no in one check box or radio button.
+class FlagField {
+ public:
+  FlagField(std::string Key, int32_t ControlId);
+
+  void bindControls(platform::Window Dialog);
+  void refreshControls() const;
+  // For its own identifier inverts the value and draws.
+  bool onClick(int32_t ControlId);
+  bool isChanged() const { return savedValue != value; }
+
+  std::string key;
+  platform::Window control = nullptr;
+  int32_t controlId;
+  bool value = false;
+  bool savedValue = false;
+};

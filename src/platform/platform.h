@@ -1,0 +1,61 @@
+// The few window-system operations the platform-free core needs.
+// platform_win32.cpp implements them for the program; the tests link an
+// in-memory stand-in instead. Which one is chosen at link time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// A window or control handle; null means none.
+using Window = void*;
+
+// Looks up the control with the given identifier in a dialog; null when the
+// dialog is null or has no such control.
+Window dialogItem(Window Dialog, int32_t Id);
+
+// Checks or unchecks a check box or radio button.
+void setCheck(Window Control, bool Checked);
+
+// Replaces the whole text of a control.
+void setText(Window Control, const std::string& Text);
+
+// Length of the control's text in bytes, without terminator.
+int32_t textLength(Window Control);
+
+// Copies the control's text, zero-terminated, into Buffer of Capacity bytes.
+void copyText(Window Control, char* Buffer, int32_t Capacity);
+
+// Button sets and answers of messageBox, with their Win32 values.
+enum MessageButtons : uint32_t { ButtonsOk = 0, ButtonsYesNoCancel = 3 };
+enum MessageAnswer : int32_t {
+  AnswerOk = 1,
+  AnswerCancel = 2,
+  AnswerYes = 6,
+  AnswerNo = 7
+};
+
+// Shows a modal message box without icon and answers the button pressed.
+MessageAnswer messageBox(Window Owner, const std::string& Text,
+                         const std::string& Caption, MessageButtons Buttons);
+
+// What the Open File dialog is given; the Win32 half fills an
+// OPENFILENAMEA of 76 bytes from it and leaves every other member zero.
+struct OpenFileRequest {
+  Window owner = nullptr;
+  const char* filter = nullptr;  // pairs of zero-terminated texts, then a zero
+  char* fileBuffer = nullptr;    // the chosen path lands here
+  uint32_t bufferSize = 0;
+  uint32_t flags = 0;
+};
+
+// Runs the Open File dialog; answers what GetOpenFileNameA answers
+// (1 when a file was chosen).
+int32_t openFileDialog(const OpenFileRequest& Request);
+
+// Moves the finished temporary file over the target, replacing it in one
+// step; false leaves both files as they were.
+bool replaceFile(const std::string& Temporary, const std::string& Target);
+
+}  // namespace platform

@@ -1,0 +1,247 @@
+#include "model/sheet_fields.h"
+#include "support/platform_stub.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Which of the five dots of a run 1000..1004 show checked, as "xx..." text.
+std::string dots(stub::Dialog& Dialog) {
+  std::string Shown;
+  for (int32_t Id = 1000; Id <= 1004; ++Id) Shown += Dialog.at(Id).checked ? 'x' : '.';
+  return Shown;
+}
+
+struct ClickCase {
+  int32_t before;
+  int32_t clickedId;
+  int32_t after;
+};
+
+TEST(DotRating, FollowsTheClickRuleAndShowsTheFirstValueDots) {
+  const ClickCase Cases[] = {
+      {1, 1000, 0},  // the only filled dot empties the rating
+      {0, 1000, 1},  // and fills again
+      {2, 1000, 1}, {3, 1000, 1},
+      {3, 1002, 3},  // the last filled dot stays
+      {3, 1004, 5}, {0, 1002, 3}, {5, 1001, 2},
+  };
+  for (const ClickCase& Case : Cases) {
+    SCOPED_TRACE(testing::Message() << Case.before << " clicked at " << Case.clickedId);
+    stub::Dialog Dialog;
+    Dialog.addRun(1000, 1004);
+    DotRating Rating("Strength", 1000, 1004, 0);
+    Rating.value = Case.before;
+    Rating.bindControls(Dialog.window());
+
+    EXPECT_TRUE(Rating.onClick(Case.clickedId));
+    EXPECT_EQ(Rating.value, Case.after);
+    EXPECT_EQ(dots(Dialog), std::string(Case.after, 'x') + std::string(5 - Case.after, '.'));
+  }
+}
+
+TEST(DotRating, IgnoresIdentifiersOutsideItsRun) {
+  stub::Dialog Dialog;
+  Dialog.addRun(999, 1005);
+  DotRating Rating("Strength", 1000, 1004, 0);
+  Rating.value = 2;
+  Rating.bindControls(Dialog.window());
+  Dialog.clearLogs();
+
+  EXPECT_FALSE(Rating.onClick(999));
+  EXPECT_FALSE(Rating.onClick(1005));
+  EXPECT_EQ(Rating.value, 2);
+  EXPECT_EQ(Dialog.sentCount(), 0u);
+}
+
+TEST(DotRating, RefreshOverridesWhatTheButtonsShowed) {
+  stub::Dialog Dialog;
+  Dialog.addRun(1000, 1004);
+  DotRating Rating("Strength", 1000, 1004, 0);
+  Rating.bindControls(Dialog.window());
+  Dialog.at(1003).checked = true;  // an automatic radio button checks itself
+
+  Rating.onClick(1001);
+  EXPECT_EQ(dots(Dialog), "xx...");
+  EXPECT_EQ(Dialog.at(1004).sent.back(), "BM_SETCHECK 0");
+}
+
+TEST(DotRating, BindingTwiceLeavesOneHandlePerDot) {
+  stub::Dialog First;
+  stub::Dialog Second;
+  First.addRun(1000, 1004);
+  Second.addRun(1000, 1004);
+  DotRating Rating("Strength", 1000, 1004, 0);
+  Rating.bindControls(First.window());
+  Rating.bindControls(Second.window());
+  First.clearLogs();
+
+  ASSERT_EQ(Rating.controls.size(), 5u);
+  Rating.onClick(1001);
+  EXPECT_EQ(First.sentCount(), 0u);
+  EXPECT_EQ(dots(Second), "xx...");
+}
+
+TEST(DotRating, ValueOutsideItsDotsShowsClampedAndStaysInTheRun) {
+  stub::Dialog Dialog;
+  Dialog.addRun(995, 1010);
+  DotRating Rating("Strength", 1000, 1004, 0);
+  Rating.bindControls(Dialog.window());
+  Dialog.clearLogs();
+
+  Rating.value = 7;
+  Rating.refreshControls();
+  EXPECT_EQ(dots(Dialog), "xxxxx");
+  Rating.value = -4;
+  Rating.refreshControls();
+  EXPECT_EQ(dots(Dialog), ".....");
+  for (int32_t Id : {995, 999, 1005, 1010}) EXPECT_TRUE(Dialog.at(Id).sent.empty()) << Id;
+}
+
+TEST(DotRating, DiceValueIsTheValueOrTheUnskilledPenalty) {
+  DotRating Occult("Occult", 1103, 1107, -3);
+  EXPECT_EQ(Occult.diceValue(), -3);
+  Occult.value = 2;
+  EXPECT_EQ(Occult.diceValue(), 2);
+  Occult.value = -1;  // only a file gives this; below 1 counts as untrained
+  EXPECT_EQ(Occult.diceValue(), -3);
+
+  DotRating Stealth("Stealth", 1143, 1147, -1);
+  EXPECT_EQ(Stealth.diceValue(), -1);
+  DotRating Forces("Forces", 1289, 1293, 0);
+  EXPECT_EQ(Forces.diceValue(), 0);
+}
+
+TEST(FlagField, ClickInvertsAndTheControlEndsShowingTheValue) {
+  stub::Dialog Dialog;
+  Dialog.add(1062);
+  FlagField Flag("Rote:InvestigationRote", 1062);
+  Flag.bindControls(Dialog.window());
+
+  EXPECT_FALSE(Flag.onClick(1061));
+  EXPECT_FALSE(Flag.value);
+  EXPECT_TRUE(Flag.onClick(1062));
+  EXPECT_TRUE(Flag.value);
+  EXPECT_TRUE(Dialog.at(1062).checked);
+  Dialog.at(1062).checked = false;  // the box toggled itself once more
+  EXPECT_TRUE(Flag.onClick(1062));
+  EXPECT_FALSE(Flag.value);
+  EXPECT_EQ(Dialog.at(1062).sent.back(), "BM_SETCHECK 0");
+}
+
+TEST(TextField, ReadsTheWholeTextLengthFirst) {
+  stub::Dialog Dialog;
+  Dialog.add(1045).text = "Ada";
+  TextField Name("Name", nullptr, 1045);
+  Name.bindControls(Dialog.window());  // draws the empty text
+  Dialog.at(1045).text = "Ada Lovelace";
+  Dialog.clearLogs();
+
+  EXPECT_FALSE(Name.onChange(1046));
+  EXPECT_TRUE(Name.onChange(1045));
+  EXPECT_EQ(Name.getText(), "Ada Lovelace");
+  EXPECT_EQ(Dialog.at(1045).sent, (std::vector<std::string>{"WM_GETTEXTLENGTH", "WM_GETTEXT 13"}));
+
+  Dialog.at(1045).text.clear();  // the player emptied the box
+  Dialog.clearLogs();
+  EXPECT_TRUE(Name.onChange(1045));
+  EXPECT_EQ(Name.getText(), "");
+  EXPECT_EQ(Dialog.at(1045).sent, std::vector<std::string>{"WM_GETTEXTLENGTH"});
+}
+
+TEST(TextField, ConstructedWithADialogBindsWithoutDrawing) {
+  stub::Dialog Dialog;
+  Dialog.add(1441).text = "typed";
+  TextField Name("Name", Dialog.window(), 1441);
+  EXPECT_EQ(Name.control, &Dialog.at(1441));
+  EXPECT_TRUE(Dialog.at(1441).sent.empty());
+  EXPECT_EQ(Name.getText(), "");
+
+  TextField Missing("Name", Dialog.window(), 9999);
+  EXPECT_EQ(Missing.control, nullptr);
+  EXPECT_TRUE(Missing.onChange(9999));  // unbound reads an empty text
+  EXPECT_EQ(Missing.getText(), "");
+}
+
+TEST(TextField, SetTextDrawsAndLeavesTheSavedCopy) {
+  stub::Dialog Dialog;
+  Dialog.add(1454);
+  NotesField Notes("Notes", nullptr, 1454);
+  Notes.bindControls(Dialog.window());
+  Notes.setText("line one");
+  EXPECT_EQ(Dialog.at(1454).text, "line one");
+  EXPECT_EQ(Notes.savedText, "");
+  EXPECT_TRUE(Notes.isChanged());
+}
+
+TEST(SheetFields, UnboundFieldsSendNothing) {
+  stub::Dialog Dialog;
+  Dialog.addRun(1000, 1004);
+  Dialog.add(1045);
+  Dialog.add(1062);
+  DotRating Rating("Strength", 1000, 1004, 0);
+  FlagField Flag("Rote:Academics", 1062);
+  TextField Text("Name", nullptr, 1045);
+
+  Rating.onClick(1002);
+  Rating.refreshControls();
+  Flag.onClick(1062);
+  Flag.refreshControls();
+  Text.setText("Ada");
+  Text.refreshControls();
+  EXPECT_TRUE(Text.onChange(1045));
+
+  EXPECT_EQ(Dialog.sentCount(), 0u);
+  EXPECT_EQ(Rating.value, 3);
+  EXPECT_TRUE(Flag.value);
+  EXPECT_EQ(Text.getText(), "");
+}
+
+TEST(SheetFields, IsChangedFollowsEditsSavingAndRestoring) {
+  DotRating Rating("Strength", 1000, 1004, 0);
+  FlagField Flag("Wisdom1", 1411);
+  TextField Text("Name", nullptr, 1045);
+  EXPECT_FALSE(Rating.isChanged());
+  EXPECT_FALSE(Flag.isChanged());
+  EXPECT_FALSE(Text.isChanged());
+
+  Rating.onClick(1002);
+  Flag.onClick(1411);
+  Text.setText("Ada");
+  EXPECT_TRUE(Rating.isChanged());
+  EXPECT_TRUE(Flag.isChanged());
+  EXPECT_TRUE(Text.isChanged());
+
+  // What a writer does after writing the record.
+  Rating.savedValue = Rating.value;
+  Flag.savedValue = Flag.value;
+  Text.savedText = Text.text;
+  EXPECT_FALSE(Rating.isChanged());
+  EXPECT_FALSE(Flag.isChanged());
+  EXPECT_FALSE(Text.isChanged());
+
+  Rating.onClick(1000);
+  Flag.onClick(1411);
+  Text.setText("Bob");
+  EXPECT_TRUE(Rating.isChanged());
+  // Clicking back to the saved value, and typing the saved text again.
+  Rating.onClick(1002);
+  Flag.onClick(1411);
+  Text.setText("Ada");
+  EXPECT_FALSE(Rating.isChanged());
+  EXPECT_FALSE(Flag.isChanged());
+  EXPECT_FALSE(Text.isChanged());
+}
+
+TEST(SheetFields, CopiesShareNoState) {
+  DotRating Rating("Strength", 1000, 1004, 0);
+  DotRating Copy = Rating;
+  Copy.onClick(1003);
+  EXPECT_EQ(Rating.value, 0);
+  EXPECT_EQ(Copy.value, 4);
+}
+
+}  // namespace

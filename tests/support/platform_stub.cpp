@@ -1,0 +1,124 @@
+#include "support/platform_stub.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace stub {
+
+std::vector<MessageRecord> messages;
+std::deque<platform::MessageAnswer> messageAnswers;
+std::vector<OpenFileRecord> openFileCalls;
+std::deque<OpenFileAnswer> openFileAnswers;
+std::vector<std::string> failingReplaceTargets;
+
+Control& Dialog::add(int32_t Id) {
+  Control& Added = controls[Id];
+  Added.id = Id;
+  return Added;
+}
+
+void Dialog::addRun(int32_t First, int32_t Last) {
+  for (int32_t Id = First; Id <= Last; ++Id) add(Id);
+}
+
+void Dialog::clearLogs() {
+  for (auto& Entry : controls) Entry.second.sent.clear();
+}
+
+size_t Dialog::sentCount() const {
+  size_t Count = 0;
+  for (const auto& Entry : controls) Count += Entry.second.sent.size();
+  return Count;
+}
+
+void reset() {
+  messages.clear();
+  messageAnswers.clear();
+  openFileCalls.clear();
+  openFileAnswers.clear();
+  failingReplaceTargets.clear();
+}
+
+namespace {
+Control& control(platform::Window W) { return *static_cast<Control*>(W); }
+}  // namespace
+
+}  // namespace stub
+
+namespace platform {
+
+Window dialogItem(Window Dialog, int32_t Id) {
+  if (!Dialog) return nullptr;
+  auto& Controls = static_cast<stub::Dialog*>(Dialog)->controls;
+  auto Found = Controls.find(Id);
+  return Found == Controls.end() ? nullptr : &Found->second;
+}
+
+void setCheck(Window Control, bool Checked) {
+  stub::Control& C = stub::control(Control);
+  C.checked = Checked;
+  C.sent.push_back(std::string("BM_SETCHECK ") + (Checked ? "1" : "0"));
+}
+
+void setText(Window Control, const std::string& Text) {
+  stub::Control& C = stub::control(Control);
+  C.text = Text;
+  C.sent.push_back("WM_SETTEXT " + Text);
+}
+
+int32_t textLength(Window Control) {
+  stub::Control& C = stub::control(Control);
+  C.sent.push_back("WM_GETTEXTLENGTH");
+  return static_cast<int32_t>(C.text.size());
+}
+
+void copyText(Window Control, char* Buffer, int32_t Capacity) {
+  stub::Control& C = stub::control(Control);
+  C.sent.push_back("WM_GETTEXT " + std::to_string(Capacity));
+  if (Capacity <= 0) return;
+  const size_t Count = std::min(C.text.size(), static_cast<size_t>(Capacity) - 1);
+  std::memcpy(Buffer, C.text.data(), Count);
+  Buffer[Count] = '\0';
+}
+
+MessageAnswer messageBox(Window Owner, const std::string& Text,
+                         const std::string& Caption, MessageButtons Buttons) {
+  stub::messages.push_back({Owner, Text, Caption, Buttons});
+  if (stub::messageAnswers.empty())
+    return Buttons == ButtonsOk ? AnswerOk : AnswerCancel;
+  const MessageAnswer Answer = stub::messageAnswers.front();
+  stub::messageAnswers.pop_front();
+  return Answer;
+}
+
+int32_t openFileDialog(const OpenFileRequest& Request) {
+  std::string Filter;
+  if (Request.filter) {
+    // The list ends at the first empty text.
+    for (const char* Part = Request.filter; *Part; Part += std::strlen(Part) + 1)
+      Filter.append(Part, std::strlen(Part) + 1);
+    Filter.push_back('\0');
+  }
+  stub::openFileCalls.push_back({Request.owner, Filter, Request.bufferSize, Request.flags});
+  if (stub::openFileAnswers.empty()) return 0;
+  const stub::OpenFileAnswer Answer = stub::openFileAnswers.front();
+  stub::openFileAnswers.pop_front();
+  if (Request.fileBuffer && Request.bufferSize > 0) {
+    const size_t Count = std::min(Answer.path.size(), size_t{Request.bufferSize} - 1);
+    std::memcpy(Request.fileBuffer, Answer.path.data(), Count);
+    Request.fileBuffer[Count] = '\0';
+  }
+  return Answer.result;
+}
+
+bool replaceFile(const std::string& Temporary, const std::string& Target) {
+  const auto& Failing = stub::failingReplaceTargets;
+  if (std::find(Failing.begin(), Failing.end(), Target) != Failing.end()) return false;
+  std::error_code Error;
+  std::filesystem::rename(Temporary, Target, Error);
+  return !Error;
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+// An in-memory stand-in for the window system, linked into the unit tests in
+// place of the Win32 half. Dialogs and controls are plain objects whose
+// addresses serve as window handles; every message sent to a control is
+// logged, and message boxes and the Open File dialog answer from a script.
+#pragma once
+
+#include "platform/platform.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace stub {
+
+struct Control {
+  int32_t id = 0;
+  std::string text;
+  bool checked = false;
+  // What the control was sent, one entry a message: "BM_SETCHECK 1",
+  // "WM_SETTEXT <text>", "WM_GETTEXTLENGTH", "WM_GETTEXT <capacity>".
+  std::vector<std::string> sent;
+};
+
+class Dialog {
+ public:
+  Control& add(int32_t Id);
+  // Adds one control for every identifier from First to Last.
+  void addRun(int32_t First, int32_t Last);
+  Control& at(int32_t Id) { return controls.at(Id); }
+  platform::Window window() { return this; }
+  // Forgets what the controls were sent, keeping their state.
+  void clearLogs();
+  // Number of messages sent to all controls of this dialog.
+  size_t sentCount() const;
+
+  std::map<int32_t, Control> controls;
+};
+
+struct MessageRecord {
+  platform::Window owner;
+  std::string text;
+  std::string caption;
+  platform::MessageButtons buttons;
+};
+
+struct OpenFileRecord {
+  platform::Window owner;
+  std::string filter;  // with its zero bytes, up to and including the final pair
+  uint32_t bufferSize;
+  uint32_t flags;
+};
+
+struct OpenFileAnswer {
+  int32_t result;
+  std::string path;
+};
+
+// Every message box shown, in order; answers are taken from the front of
+// messageAnswers, and when it runs dry a box answers OK, a prompt Cancel.
+extern std::vector<MessageRecord> messages;
+extern std::deque<platform::MessageAnswer> messageAnswers;
+
+extern std::vector<OpenFileRecord> openFileCalls;
+extern std::deque<OpenFileAnswer> openFileAnswers;  // dry: cancelled (0)
+
+// Targets for which replaceFile fails, as a full disk or a locked file would.
+extern std::vector<std::string> failingReplaceTargets;
+
+// Forgets every record and script.
+void reset();
+
+}  // namespace stub
