@@ -1,0 +1,20 @@
+// Carries a roll expression to OpenRPG's chat input, or to the clipboard.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// Looks for a running OpenRPG (1.6.3 first, then OpenRPG+) and its chat
+// input; sets ChatInput to it, or leaves it null when there is none.
+void findChatInput(HWND& ChatInput);
+
+// Puts the expression into the chat input; when there is none, or it no
+// longer answers, onto the clipboard owned by the Rotes window.
+void deliverSpellString(HWND RotesWindow, HWND ChatInput, const std::string& SpellString);
+
+// Enumeration tests; each stores a matching window through the HWND* in
+// Found and then stops the enumeration.
+BOOL CALLBACK matchChatInput163(HWND Window, LPARAM Found);
+BOOL CALLBACK matchOpenRpgPlusWindow(HWND Window, LPARAM Found);
+BOOL CALLBACK matchChatInputPlus(HWND Window, LPARAM Found);

@@ -1,0 +1,12 @@
+// The program's three dialogs and the handles of the open modeless windows.
+#pragma once
+
+#include <windows.h>
+
+// The open Rotes and Notes windows; null when none is open.
+extern HWND rotesWindow;
+extern HWND notesWindow;
+
+INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM Second);
+INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM Second);
+INT_PTR CALLBACK NotesDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM Second);
