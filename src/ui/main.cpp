@@ -1,0 +1,13 @@
+#include "model/sheet.h"
+#include "ui/control_ids.h"
+#include "ui/dialogs.h"
+
+#include <windows.h>
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  // Registers "RichEdit20A" for the Notes window; without it only Notes fails.
+  LoadLibraryA("RICHED20.DLL");
+  buildSheetFields(ratings, textFields, flags);
+  DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_SHEET), nullptr, SheetDialogProc, 0);
+  return 0;
+}

@@ -1,0 +1,6 @@
+// PLACEHOLDER until the Rotes window lands.
+#include "ui/dialogs.h"
+
+INT_PTR CALLBACK RotesDialogProc(HWND, UINT Message, WPARAM, LPARAM) {
+  return Message == WM_INITDIALOG;
+}
