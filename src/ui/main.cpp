@@ -1,6 +1,7 @@
 #include "model/sheet.h"
 #include "ui/control_ids.h"
 #include "ui/dialogs.h"
+#include "ui/modeless_keys.h"
 
 #include <windows.h>
 
@@ -8,6 +9,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // Registers "RichEdit20A" for the Notes window; without it only Notes fails.
   LoadLibraryA("RICHED20.DLL");
   buildSheetFields(ratings, textFields, flags);
+  installModelessKeys();
   DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_SHEET), nullptr, SheetDialogProc, 0);
   return 0;
 }

@@ -1,6 +1,181 @@
-// PLACEHOLDER until the Rotes window lands.
+#include "ui/rotes_dialog.h"
+
+#include "dice/chat_bridge.h"
+#include "dice/spell_string.h"
+#include "model/sheet.h"
+#include "ui/control_ids.h"
 #include "ui/dialogs.h"
 
-INT_PTR CALLBACK RotesDialogProc(HWND, UINT Message, WPARAM, LPARAM) {
-  return Message == WM_INITDIALOG;
+#include <charconv>
+#include <optional>
+#include <string>
+
+std::unique_ptr<RotesDialog> rotesDialog;
+
+namespace {
+
+// The leading blank sorts it first among the attributes.
+const char* const GnosisChoice = " Gnosis";
+
+const char* const DotsChoices[] = {"0", "1", "2", "3", "4", "5"};
+const char* const AttributeChoices[] = {
+    GnosisChoice, "Intelligence", "Wits", "Resolve", "Strength",
+    "Dexterity", "Stamina", "Presence", "Manipulation", "Composure"};
+const char* const SkillChoices[] = {
+    "Academics", "Computer", "Crafts", "Investigation", "Medicine", "Occult",
+    "Politics", "Science", "Athletics", "Brawl", "Drive", "Firearms",
+    "Larceny", "Stealth", "Survival", "Weaponry", "Animal Ken", "Empathy",
+    "Expression", "Intimidation", "Persuasion", "Socialize", "Streetwise",
+    "Subterfuge"};
+const char* const ArcanumChoices[] = {
+    "Death", "Fate", "Forces", "Life", "Matter",
+    "Mind", "Prime", "Space", "Spirit", "Time"};
+
+template <size_t Count>
+void addChoices(const ChoiceField& Field, const char* const (&Choices)[Count]) {
+  for (const char* Choice : Choices) Field.addChoice(Choice);
+}
+
+// The Modifier edit's number: a signed decimal integer, blanks around it
+// allowed; blanks alone count as no modifier. Anything else is no number.
+std::optional<int32_t> readModifier(const std::string& Text) {
+  const char* const Blanks = " \t";
+  const size_t First = Text.find_first_not_of(Blanks);
+  if (First == std::string::npos) return 0;
+  const char* Start = Text.data() + First;
+  const char* const Stop = Text.data() + Text.find_last_not_of(Blanks) + 1;
+  // from_chars takes a minus sign only.
+  if (*Start == '+' && Stop - Start > 1 && Start[1] != '-') ++Start;
+  int32_t Value = 0;
+  const auto [Rest, Error] = std::from_chars(Start, Stop, Value);
+  if (Error != std::errc() || Rest != Stop) return std::nullopt;
+  return Value;
+}
+
+int32_t readDots(const std::string& Text) {
+  int32_t Dots = 0;
+  std::from_chars(Text.data(), Text.data() + Text.size(), Dots);
+  return Dots;
+}
+
+bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
+  if (Code == CBN_SELCHANGE || Code == EN_CHANGE)
+    return rotesDialog->onControlChange(ControlId);
+  if (Code != BN_CLICKED) return false;
+  switch (ControlId) {
+    case IDC_ROTES_ADD:
+      rotesDialog->add();
+      return true;
+    case IDC_ROTES_DELETE:
+      rotesDialog->deleteSelected();
+      return true;
+    case IDC_ROTES_CAST:
+      rotesDialog->cast(Dialog);
+      return true;
+    case IDC_ROTES_CAST_MODIFIER:
+      rotesDialog->castWithModifier(Dialog);
+      return true;
+    case IDC_ROTES_CLOSE:
+      DestroyWindow(Dialog);
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+RotesDialog::RotesDialog(HWND Dialog)
+    : dotsChoice(Dialog, IDC_ROTES_DOTS),
+      nameField("Name", Dialog, IDC_ROTES_NAME),
+      attributeChoice(Dialog, IDC_ROTES_ATTRIBUTE),
+      skillChoice(Dialog, IDC_ROTES_SKILL),
+      arcanumChoice(Dialog, IDC_ROTES_ARCANUM),
+      roteNotesField("Notes", Dialog, IDC_ROTES_NOTES),
+      roteList(GetDlgItem(Dialog, IDC_ROTES_LIST)),
+      modifierField("Modifier", Dialog, IDC_ROTES_MODIFIER) {
+  addChoices(dotsChoice, DotsChoices);
+  addChoices(attributeChoice, AttributeChoices);
+  fillSkills();
+  addChoices(arcanumChoice, ArcanumChoices);
+  // Fixed pitch, so the padded columns of the list lines line up.
+  SendMessageA(roteList, WM_SETFONT,
+               reinterpret_cast<WPARAM>(GetStockObject(SYSTEM_FIXED_FONT)), FALSE);
+  refreshList();
+}
+
+void RotesDialog::refreshList() const {
+  SendMessageA(roteList, LB_RESETCONTENT, 0, 0);
+  // Inserted by position rather than added, so the sorted style never
+  // reorders them: line n stays the n-th rote.
+  for (const auto& Entry : rotes) {
+    const std::string Line = Entry.second.listLine();
+    SendMessageA(roteList, LB_INSERTSTRING, static_cast<WPARAM>(-1),
+                 reinterpret_cast<LPARAM>(Line.c_str()));
+  }
+}
+
+void RotesDialog::fillSkills() const { addChoices(skillChoice, SkillChoices); }
+
+bool RotesDialog::onControlChange(int32_t ControlId) {
+  const bool Taken = dotsChoice.onChange(ControlId) || nameField.onChange(ControlId) ||
+                     attributeChoice.onChange(ControlId) || skillChoice.onChange(ControlId) ||
+                     arcanumChoice.onChange(ControlId) || roteNotesField.onChange(ControlId) ||
+                     modifierField.onChange(ControlId);
+  if (!Taken) return false;
+  if (attributeChoice.getText() == GnosisChoice)
+    skillChoice.clearChoices();
+  else if (skillChoice.choiceCount() == 0)
+    fillSkills();
+  return true;
+}
+
+void RotesDialog::add() {
+  const std::string Attribute = attributeChoice.getText();
+  if (dotsChoice.getText().empty() || nameField.getText().empty() || Attribute.empty() ||
+      (Attribute != GnosisChoice && skillChoice.getText().empty()) ||
+      arcanumChoice.getText().empty())
+    return;
+  rotes.insert(Rote(readDots(dotsChoice.getText()), nameField.getText(), Attribute,
+                    skillChoice.getText(), arcanumChoice.getText(),
+                    roteNotesField.getText()));
+  refreshList();
+}
+
+void RotesDialog::deleteSelected() {
+  const LRESULT Line = SendMessageA(roteList, LB_GETCURSEL, 0, 0);
+  if (Line < 0) return;
+  rotes.removeAt(static_cast<size_t>(Line));
+  refreshList();
+}
+
+void RotesDialog::cast(HWND RotesWindow) const { castSelected(RotesWindow, 0); }
+
+void RotesDialog::castWithModifier(HWND RotesWindow) const {
+  const std::optional<int32_t> Modifier = readModifier(modifierField.getText());
+  if (Modifier) castSelected(RotesWindow, *Modifier);
+}
+
+void RotesDialog::castSelected(HWND RotesWindow, int32_t Modifier) const {
+  const LRESULT Line = SendMessageA(roteList, LB_GETCURSEL, 0, 0);
+  if (Line < 0) return;
+  const Rote* Selected = rotes.atPosition(static_cast<size_t>(Line));
+  if (Selected) deliverSpellString(RotesWindow, chatInput, buildSpellString(*Selected, Modifier));
+}
+
+INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM) {
+  switch (Message) {
+    case WM_INITDIALOG:
+      rotesDialog = std::make_unique<RotesDialog>(Dialog);
+      // Looked up once: an OpenRPG started later is found at the next opening.
+      findChatInput(rotesDialog->chatInput);
+      return TRUE;
+    case WM_COMMAND:
+      return rotesDialog && onCommand(Dialog, LOWORD(First), HIWORD(First));
+    case WM_DESTROY:
+      // However the window ends, its own Close or the sheet's load.
+      rotesDialog.reset();
+      rotesWindow = nullptr;
+      return TRUE;
+  }
+  return FALSE;
 }

@@ -1,0 +1,50 @@
+// The Rotes window's controller: the pickers and edits of a new rote, the
+// list of the character's rotes, and the chat input found at opening.
+#pragma once
+
+#include "model/sheet_fields.h"
+#include "ui/choice_field.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+
+class RotesDialog {
+ public:
+  // Fills the pickers and the list; the chat input is left for the opener.
+  explicit RotesDialog(HWND Dialog);
+
+  // Rebuilds the list from rotes, one line per rote in table order.
+  void refreshList() const;
+  void fillSkills() const;
+  // Offers the identifier to the pickers and edits; when one took it, keeps
+  // the Skill list in step with the attribute (none for " Gnosis").
+  bool onControlChange(int32_t ControlId);
+
+  // Files a rote made from the pickers and edits when every value it needs
+  // is there; a name already listed keeps its rote.
+  void add();
+  void deleteSelected();
+  // Sends the selected rote's expression to the chat input or clipboard.
+  void cast(HWND RotesWindow) const;
+  // As cast, with the Modifier edit's signed integer added to the pool;
+  // text that is no integer casts nothing.
+  void castWithModifier(HWND RotesWindow) const;
+
+  ChoiceField dotsChoice;
+  TextField nameField;
+  ChoiceField attributeChoice;
+  ChoiceField skillChoice;
+  ChoiceField arcanumChoice;
+  TextField roteNotesField;
+  HWND roteList;
+  TextField modifierField;
+  HWND chatInput = nullptr;
+
+ private:
+  void castSelected(HWND RotesWindow, int32_t Modifier) const;
+};
+
+// The controller of the open Rotes window; null when none is open.
+extern std::unique_ptr<RotesDialog> rotesDialog;
