@@ -1,4 +1,45 @@
-// PLACEHOLDER until the casting work lands: no expression yet.
 #include "dice/spell_string.h"
 
-std::string buildSpellString(const Rote&, int32_t) { return std::string(); }
+#include "model/sheet.h"
+
+#include <string>
+
+namespace {
+
+// The pool is summed wide: ratings read from a file can be any 32-bit value,
+// and three of them plus a modifier must not overflow.
+using Pool = int64_t;
+
+// Appends "+Label(n)" or, for the first part, "Label(n)", where n is the
+// rating's dice or "ERR" for a key that names no rating.
+void appendRatingPart(std::string& Text, Pool& Dice, const std::string& Key,
+                      const char* Joint) {
+  Text += Joint;
+  Text += Key;
+  Text += '(';
+  const auto Found = ratings.find(Key);
+  if (Found == ratings.end()) {
+    Text += "ERR";
+  } else {
+    const int32_t Value = Found->second.diceValue();
+    Dice += Value;
+    Text += std::to_string(Value);
+  }
+  Text += ')';
+}
+
+}  // namespace
+
+std::string buildSpellString(const Rote& Cast, int32_t Modifier) {
+  std::string Text = Cast.name + "(" + std::to_string(Cast.dots) + ") ";
+  Pool Dice = 0;
+  appendRatingPart(Text, Dice, Cast.attribute, "");
+  if (Cast.skill != "*None*") appendRatingPart(Text, Dice, Cast.skill, "+");
+  appendRatingPart(Text, Dice, Cast.arcanum, "+");
+  if (Modifier != 0) {
+    Text += "+Modifier(" + std::to_string(Modifier) + ")";
+    Dice += Modifier;
+  }
+  if (Dice < 1) Dice = 1;
+  return Text + " [" + std::to_string(Dice) + "d10.open(10).vs(8)]";
+}
