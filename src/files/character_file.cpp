@@ -1,0 +1,161 @@
+#include "files/character_file.h"
+
+#include "platform/platform.h"
+
+#include <iterator>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr char LineEnd[] = "\r\n";
+
+// The rest of the current line without its line end. A last line without a
+// line end is no failure, even when nothing is left of it.
+std::string restOfLine(std::istream& Stream) {
+  std::string Rest;
+  if (Stream.fail()) return Rest;
+  std::getline(Stream, Rest);
+  if (Stream.fail() && Stream.eof() && !Stream.bad()) Stream.clear(std::ios::eofbit);
+  if (!Rest.empty() && Rest.back() == '\r') Rest.pop_back();
+  return Rest;
+}
+
+// What follows the key on its line, less the one byte (a space when we wrote
+// it) that separates the two.
+std::string lineValue(std::istream& Stream) {
+  std::string Rest = restOfLine(Stream);
+  if (!Rest.empty()) Rest.erase(0, 1);
+  return Rest;
+}
+
+void skipLine(std::istream& Stream) {
+  Stream.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+}
+
+// Takes the next word; a word other than Key is reported and stays consumed.
+bool keyMatches(std::istream& Stream, const std::string& Key) {
+  std::string Word;
+  Stream >> Word;
+  if (Word == Key) return true;
+  platform::messageBox(nullptr, "Input expected: " + Key + " But read: " + Word,
+                       "File Read Error", platform::ButtonsOk);
+  return false;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& Stream, TextField& Field) {
+  Stream << Field.key << ' ' << Field.text << LineEnd;
+  Field.savedText = Field.text;
+  return Stream;
+}
+
+std::ostream& operator<<(std::ostream& Stream, DotRating& Rating) {
+  Stream << Rating.key << ' ' << std::to_string(Rating.value) << LineEnd;
+  Rating.savedValue = Rating.value;
+  return Stream;
+}
+
+std::ostream& operator<<(std::ostream& Stream, FlagField& Flag) {
+  Stream << Flag.key << (Flag.value ? " true" : " false") << LineEnd;
+  Flag.savedValue = Flag.value;
+  return Stream;
+}
+
+std::ostream& operator<<(std::ostream& Stream, Rote& Record) {
+  if (Record.dots != 99) {
+    Stream << "Rote: " << Record.name << LineEnd << std::to_string(Record.dots) << ' '
+           << Record.attribute << ' ' << Record.skill << ' ' << Record.arcanum << ' '
+           << Record.notes << LineEnd;
+  }
+  Record.saved = true;
+  return Stream;
+}
+
+std::istream& operator>>(std::istream& Stream, TextField& Field) {
+  if (!keyMatches(Stream, Field.key)) return Stream;
+  Field.text = lineValue(Stream);
+  Field.savedText = Field.text;
+  Field.refreshControls();
+  return Stream;
+}
+
+std::istream& operator>>(std::istream& Stream, DotRating& Rating) {
+  if (!keyMatches(Stream, Rating.key)) return Stream;
+  // Read aside: a failed extraction would store 0 or a range limit.
+  int32_t Read = 0;
+  if (Stream >> Read) {
+    Rating.value = Read;
+    skipLine(Stream);
+  }
+  Rating.savedValue = Rating.value;
+  Rating.refreshControls();
+  return Stream;
+}
+
+std::istream& operator>>(std::istream& Stream, FlagField& Flag) {
+  if (!keyMatches(Stream, Flag.key)) return Stream;
+  std::string Word;
+  Stream >> Word;
+  Flag.value = Word == "true";
+  Flag.savedValue = Flag.value;
+  skipLine(Stream);
+  Flag.refreshControls();
+  return Stream;
+}
+
+std::istream& operator>>(std::istream& Stream, Rote& Record) {
+  std::string Word;
+  if (!(Stream >> Word) || Word != "Rote:") return Stream;
+  Record.name = lineValue(Stream);
+  Stream >> Record.dots >> Record.attribute >> Record.skill >> Record.arcanum;
+  if (!Stream) return Stream;
+  Record.notes = lineValue(Stream);
+  Record.saved = true;
+  return Stream;
+}
+
+std::ostream& writeNotes(std::ostream& Stream, NotesField& Notes) {
+  const std::string& Text = Notes.text;
+  std::string Bytes;
+  Bytes.reserve(Text.size() + Text.size() / 8);
+  for (size_t Index = 0; Index < Text.size(); ++Index) {
+    const char Byte = Text[Index];
+    if (Byte == '\r' || Byte == '\n') {
+      if (Byte == '\r' && Index + 1 < Text.size() && Text[Index + 1] == '\n') ++Index;
+      Bytes += LineEnd;
+    } else {
+      Bytes += Byte;
+    }
+  }
+  Stream.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+  Notes.savedText = Notes.text;
+  return Stream;
+}
+
+std::istream& readNotes(std::istream& Stream, NotesField& Notes) {
+  const std::string Bytes{std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>()};
+  std::string Text;
+  Text.reserve(Bytes.size() + Bytes.size() / 8);
+  for (size_t Index = 0; Index < Bytes.size(); ++Index) {
+    const char Byte = Bytes[Index];
+    if (Byte == '\r') {
+      // Earlier files wrote CR CR LF for one break of the notes control.
+      const bool Doubled = Index + 2 < Bytes.size() && Bytes[Index + 1] == '\r' &&
+                           Bytes[Index + 2] == '\n';
+      if (Doubled)
+        Index += 2;
+      else if (Index + 1 < Bytes.size() && Bytes[Index + 1] == '\n')
+        ++Index;
+      Text += LineEnd;
+    } else if (Byte == '\n') {
+      Text += LineEnd;
+    } else {
+      Text += Byte;
+    }
+  }
+  Notes.setText(Text);
+  Notes.savedText = Text;
+  return Stream;
+}

@@ -1,0 +1,38 @@
+// The records of the ".char" file and the ".notes" file.
+//
+// writeRecord and readRecord are the insertion and extraction operators of
+// the four record kinds. Every line written ends in CR LF; a line read may
+// end in CR LF or a lone LF. Each writer makes the record's saved value its
+// current one; each reader that accepts a record sets both from the file.
+#pragma once
+
+#include "model/rote.h"
+#include "model/sheet_fields.h"
+
+#include <istream>
+#include <ostream>
+
+std::ostream& operator<<(std::ostream& Stream, TextField& Field);
+std::ostream& operator<<(std::ostream& Stream, DotRating& Rating);
+std::ostream& operator<<(std::ostream& Stream, FlagField& Flag);
+// Writes nothing for an empty rote (99 dots), but marks it saved all the same.
+std::ostream& operator<<(std::ostream& Stream, Rote& Record);
+
+// A key other than the field's own shows the "File Read Error" box and leaves
+// the field, its controls and the stream's state as they were. An accepted
+// record redraws its controls.
+std::istream& operator>>(std::istream& Stream, TextField& Field);
+// A value that is no number or out of range fails the stream; the rating
+// keeps its value, which becomes its saved value.
+std::istream& operator>>(std::istream& Stream, DotRating& Rating);
+// Set only by the word "true".
+std::istream& operator>>(std::istream& Stream, FlagField& Flag);
+// A word other than "Rote:" is consumed and the rote left alone, the stream
+// good. A stream that fails inside the rote leaves it partly read.
+std::istream& operator>>(std::istream& Stream, Rote& Record);
+
+// Writes the notes text with every line break as CR LF and none added.
+std::ostream& writeNotes(std::ostream& Stream, NotesField& Notes);
+// Takes the rest of the stream as the notes text, each line break (CR CR LF,
+// CR LF, LF or CR) becoming CR LF, every other byte kept. Cannot fail.
+std::istream& readNotes(std::istream& Stream, NotesField& Notes);

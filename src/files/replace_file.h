@@ -1,0 +1,9 @@
+// Writing a whole file so that a failure never leaves it half written.
+#pragma once
+
+#include <string>
+
+// Writes Bytes to a temporary file beside Target and moves it over Target
+// once all of it was written and flushed. False when anything failed; Target
+// is then as it was and the temporary file is gone.
+bool writeWholeFile(const std::string& Target, const std::string& Bytes);
