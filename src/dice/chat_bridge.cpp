@@ -1,8 +1,85 @@
-// PLACEHOLDER until the casting work lands: finds nothing, delivers nothing.
 #include "dice/chat_bridge.h"
 
-void findChatInput(HWND& ChatInput) { ChatInput = nullptr; }
-void deliverSpellString(HWND, HWND, const std::string&) {}
-BOOL CALLBACK matchChatInput163(HWND, LPARAM) { return TRUE; }
-BOOL CALLBACK matchOpenRpgPlusWindow(HWND, LPARAM) { return TRUE; }
-BOOL CALLBACK matchChatInputPlus(HWND, LPARAM) { return TRUE; }
+#include <cstring>
+
+namespace {
+
+// Control ids of the chat input, signed as GetWindowLongA gives them.
+constexpr LONG ChatInput163Id = -226;
+constexpr LONG ChatInputPlusId = -230;
+
+// How long a Cast waits for OpenRPG to take the line before it goes to the
+// clipboard instead.
+constexpr UINT SendBoundMs = 2000;
+
+BOOL matchControlId(HWND Window, LPARAM Found, LONG Id) {
+  if (GetWindowLongA(Window, GWL_ID) != Id) return TRUE;
+  *reinterpret_cast<HWND*>(Found) = Window;
+  return FALSE;
+}
+
+// False when the chat input is gone, refuses the text or does not answer.
+bool sendToChatInput(HWND ChatInput, const std::string& SpellString) {
+  DWORD_PTR Answer = FALSE;
+  return SendMessageTimeoutA(ChatInput, WM_SETTEXT, 0,
+                             reinterpret_cast<LPARAM>(SpellString.c_str()),
+                             SMTO_ABORTIFHUNG, SendBoundMs, &Answer) != 0 &&
+         Answer != FALSE;
+}
+
+void copyToClipboard(HWND Owner, const std::string& SpellString) {
+  if (!OpenClipboard(Owner)) return;
+  EmptyClipboard();
+  const size_t Size = SpellString.size() + 1;
+  HGLOBAL Block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, Size);
+  void* Bytes = Block ? GlobalLock(Block) : nullptr;
+  if (Bytes) {
+    std::memcpy(Bytes, SpellString.c_str(), Size);
+    GlobalUnlock(Block);
+    // The clipboard owns the block only once it took it.
+    if (SetClipboardData(CF_TEXT, Block)) Block = nullptr;
+  }
+  if (Block) GlobalFree(Block);
+  CloseClipboard();
+}
+
+}  // namespace
+
+void findChatInput(HWND& ChatInput) {
+  HWND HOpenRPG = FindWindowA("wxWindowClass", "OpenRPG v1.6.3");
+  if (HOpenRPG) {
+    EnumChildWindows(HOpenRPG, matchChatInput163, reinterpret_cast<LPARAM>(&ChatInput));
+    return;
+  }
+  EnumWindows(matchOpenRpgPlusWindow, reinterpret_cast<LPARAM>(&HOpenRPG));
+  if (!HOpenRPG) return;
+  EnumChildWindows(HOpenRPG, matchChatInputPlus, reinterpret_cast<LPARAM>(&ChatInput));
+}
+
+void deliverSpellString(HWND RotesWindow, HWND ChatInput, const std::string& SpellString) {
+  if (ChatInput && sendToChatInput(ChatInput, SpellString)) return;
+  copyToClipboard(RotesWindow, SpellString);
+}
+
+BOOL CALLBACK matchChatInput163(HWND Window, LPARAM Found) {
+  return matchControlId(Window, Found, ChatInput163Id);
+}
+
+BOOL CALLBACK matchChatInputPlus(HWND Window, LPARAM Found) {
+  return matchControlId(Window, Found, ChatInputPlusId);
+}
+
+BOOL CALLBACK matchOpenRpgPlusWindow(HWND Window, LPARAM Found) {
+  char Buffer[100];
+  if (GetClassNameA(Window, Buffer, sizeof Buffer - 1) <= 0 ||
+      std::strcmp(Buffer, "wxWindowClassNR") != 0) {
+    return TRUE;
+  }
+  // GetWindowTextA reads the title the window system keeps, so a hung
+  // OpenRPG cannot stall the search; only eight characters are compared.
+  char Title[9] = {};
+  GetWindowTextA(Window, Title, sizeof Title);
+  if (std::strcmp(Title, "OpenRPG+") != 0) return TRUE;
+  *reinterpret_cast<HWND*>(Found) = Window;
+  return FALSE;
+}
