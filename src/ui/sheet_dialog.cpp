@@ -1,27 +1,89 @@
-// PLACEHOLDER until the main sheet dialog lands: opens the modeless windows
-// and closes without asking.
+#include "files/load_save.h"
+#include "model/sheet.h"
 #include "ui/control_ids.h"
 #include "ui/dialogs.h"
 
 HWND rotesWindow = nullptr;
 HWND notesWindow = nullptr;
 
-INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM) {
-  if (Message == WM_INITDIALOG) return TRUE;
-  if (Message != WM_COMMAND || HIWORD(First) != 0) return FALSE;
-  switch (LOWORD(First)) {
+namespace {
+
+// One window of each kind: a second press brings the open one forward, so
+// two Rotes windows never share the one controller.
+void openModeless(HWND& Window, int Template, DLGPROC Procedure) {
+  if (Window) {
+    SetForegroundWindow(Window);
+    return;
+  }
+  Window = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(Template), nullptr, Procedure, 0);
+  ShowWindow(Window, SW_SHOW);
+}
+
+void closeModeless(HWND& Window) {
+  if (!Window) return;
+  DestroyWindow(Window);
+  Window = nullptr;
+}
+
+void load(HWND Dialog) {
+  if (!promptSaveChanges(Dialog)) return;
+  const std::string Path = chooseCharacterFile(Dialog, true);
+  if (Path.empty()) return;
+  loadSheet(Path);
+  closeModeless(rotesWindow);
+  closeModeless(notesWindow);
+}
+
+template <typename Table>
+bool offerClick(Table& Fields, int32_t ControlId) {
+  for (auto& Entry : Fields)
+    if (Entry.second.onClick(ControlId)) return true;
+  return false;
+}
+
+bool onClick(HWND Dialog, int32_t ControlId) {
+  switch (ControlId) {
     case IDC_SHEET_CLOSE:
-      EndDialog(Dialog, IDC_SHEET_CLOSE);
-      PostQuitMessage(0);
-      return TRUE;
+      if (promptSaveChanges(Dialog)) {
+        EndDialog(Dialog, IDC_SHEET_CLOSE);
+        PostQuitMessage(0);
+      }
+      return true;
     case IDC_SHEET_ROTES:
-      rotesWindow = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(IDD_ROTES), nullptr, RotesDialogProc, 0);
-      ShowWindow(rotesWindow, SW_SHOW);
-      return TRUE;
+      openModeless(rotesWindow, IDD_ROTES, RotesDialogProc);
+      return true;
     case IDC_SHEET_NOTES:
-      notesWindow = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(IDD_NOTES), nullptr, NotesDialogProc, 0);
-      ShowWindow(notesWindow, SW_SHOW);
-      return TRUE;
+      openModeless(notesWindow, IDD_NOTES, NotesDialogProc);
+      return true;
+    case IDC_SHEET_LOAD:
+      load(Dialog);
+      return false;
+  }
+  return offerClick(ratings, ControlId) || offerClick(flags, ControlId);
+}
+
+bool onChange(int32_t ControlId) {
+  for (auto& Entry : textFields)
+    if (Entry.second.onChange(ControlId)) return true;
+  return false;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM) {
+  if (Message == WM_INITDIALOG) {
+    for (auto& Entry : textFields) Entry.second.bindControls(Dialog);
+    for (auto& Entry : ratings) Entry.second.bindControls(Dialog);
+    for (auto& Entry : flags) Entry.second.bindControls(Dialog);
+    return TRUE;
+  }
+  if (Message != WM_COMMAND) return FALSE;
+  const int32_t ControlId = LOWORD(First);
+  switch (HIWORD(First)) {
+    case 0:
+      return onClick(Dialog, ControlId);
+    case EN_CHANGE:
+      return onChange(ControlId);
   }
   return FALSE;
 }
