@@ -1,0 +1,365 @@
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace e2e {
+
+namespace {
+
+std::string testFolderName() {
+  const testing::TestInfo* Test = testing::UnitTest::GetInstance()->current_test_info();
+  if (!Test) return "program";
+  std::string Name = std::string(Test->test_suite_name()) + "." + Test->name();
+  // Parameterised names hold slashes.
+  std::replace(Name.begin(), Name.end(), '/', '_');
+  return Name;
+}
+
+DWORD windowProcess(HWND Window) {
+  DWORD Process = 0;
+  GetWindowThreadProcessId(Window, &Process);
+  return Process;
+}
+
+std::vector<HWND> topWindowsOf(DWORD Process) {
+  struct Search {
+    DWORD process;
+    std::vector<HWND> found;
+  } State{Process, {}};
+  EnumWindows(
+      [](HWND Window, LPARAM Param) -> BOOL {
+        auto* Self = reinterpret_cast<Search*>(Param);
+        if (windowProcess(Window) == Self->process && IsWindowVisible(Window))
+          Self->found.push_back(Window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&State));
+  return State.found;
+}
+
+std::string caption(HWND Window) {
+  char Buffer[512] = {};
+  GetWindowTextA(Window, Buffer, sizeof Buffer);
+  return Buffer;
+}
+
+void sendInputs(std::vector<INPUT>& Inputs) {
+  SendInput(static_cast<UINT>(Inputs.size()), Inputs.data(), sizeof(INPUT));
+}
+
+INPUT keyInput(WORD VirtualKey, bool Up) {
+  INPUT Input = {};
+  Input.type = INPUT_KEYBOARD;
+  Input.ki.wVk = VirtualKey;
+  Input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(VirtualKey, MAPVK_VK_TO_VSC));
+  Input.ki.dwFlags = Up ? KEYEVENTF_KEYUP : 0;
+  return Input;
+}
+
+INPUT unicodeInput(wchar_t Character, bool Up) {
+  INPUT Input = {};
+  Input.type = INPUT_KEYBOARD;
+  Input.ki.wScan = Character;
+  Input.ki.dwFlags = KEYEVENTF_UNICODE | (Up ? KEYEVENTF_KEYUP : 0);
+  return Input;
+}
+
+// The key presses that type one character on the current layout; a
+// character with no key of its own is typed as a Unicode key event.
+void appendCharacter(std::vector<INPUT>& Inputs, char Character) {
+  const SHORT Key = VkKeyScanA(Character);
+  if (Key == -1) {
+    wchar_t Wide = 0;
+    MultiByteToWideChar(CP_ACP, 0, &Character, 1, &Wide, 1);
+    Inputs.push_back(unicodeInput(Wide, false));
+    Inputs.push_back(unicodeInput(Wide, true));
+    return;
+  }
+  const WORD VirtualKey = LOBYTE(Key);
+  const bool Shift = (HIBYTE(Key) & 1) != 0;
+  if (Shift) Inputs.push_back(keyInput(VK_SHIFT, false));
+  Inputs.push_back(keyInput(VirtualKey, false));
+  Inputs.push_back(keyInput(VirtualKey, true));
+  if (Shift) Inputs.push_back(keyInput(VK_SHIFT, true));
+}
+
+bool hasChildOfClass(HWND Window, const std::string& Class) {
+  for (HWND Child : children(Window))
+    if (className(Child) == Class) return true;
+  return false;
+}
+
+bool isMessageBox(HWND Window) {
+  if (className(Window) != "#32770") return false;
+  if (hasChildOfClass(Window, "Edit") || hasChildOfClass(Window, "ListBox") ||
+      hasChildOfClass(Window, "ComboBox"))
+    return false;
+  for (int Id : {IDOK, IDCANCEL, IDYES, IDNO})
+    if (GetDlgItem(Window, Id)) return true;
+  return false;
+}
+
+std::string messageText(HWND Box) {
+  std::string Text;
+  for (HWND Child : children(Box))
+    if (className(Child) == "Static") Text += text(Child);
+  return Text;
+}
+
+bool waitUntilGone(HWND Window) {
+  return waitUntil([Window] { return !IsWindow(Window) || !IsWindowVisible(Window); });
+}
+
+}  // namespace
+
+std::string windowsPath(const std::string& Path) {
+  if (Path.empty() || Path[0] != '/') return Path;
+  std::string Result = "Z:" + Path;
+  std::replace(Result.begin(), Result.end(), '/', '\\');
+  return Result;
+}
+
+std::string programPath() { return windowsPath(VELLUMARK_EXE); }
+
+std::string fixturePath(const std::string& Name) {
+  return windowsPath(VELLUMARK_E2E_DATA) + "\\" + Name;
+}
+
+std::optional<std::string> readFile(const std::string& Path) {
+  std::ifstream File(Path, std::ios::binary);
+  if (!File) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> filesIn(const std::string& Folder) {
+  std::vector<std::string> Names;
+  std::error_code Error;
+  for (const auto& Entry : std::filesystem::directory_iterator(Folder, Error))
+    Names.push_back(Entry.path().filename().string());
+  std::sort(Names.begin(), Names.end());
+  return Names;
+}
+
+bool waitUntil(const std::function<bool()>& Condition, int BoundMs) {
+  const ULONGLONG End = GetTickCount64() + static_cast<ULONGLONG>(BoundMs);
+  for (;;) {
+    if (Condition()) return true;
+    if (GetTickCount64() >= End) return false;
+    Sleep(2);
+  }
+}
+
+Program::Program(const std::string& Path)
+    : workFolder(windowsPath(VELLUMARK_E2E_WORK) + "\\" + testFolderName() + "\\") {
+  std::error_code Error;
+  std::filesystem::remove_all(workFolder, Error);
+  std::filesystem::create_directories(workFolder, Error);
+
+  std::string CommandLine = "\"" + Path + "\"";
+  STARTUPINFOA Startup = {};
+  Startup.cb = sizeof Startup;
+  PROCESS_INFORMATION Info = {};
+  if (!CreateProcessA(Path.c_str(), CommandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      workFolder.c_str(), &Startup, &Info))
+    return;
+  CloseHandle(Info.hThread);
+  process = Info.hProcess;
+  id = Info.dwProcessId;
+}
+
+Program::~Program() {
+  if (!process) return;
+  if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(process, 1);
+    WaitForSingleObject(process, WaitBoundMs);
+  }
+  CloseHandle(process);
+}
+
+bool Program::copyFixture(const std::string& Name, const std::string& As) const {
+  return CopyFileA(fixturePath(Name).c_str(), fileInFolder(As.empty() ? Name : As).c_str(),
+                   FALSE) != 0;
+}
+
+HWND Program::waitForWindow(const std::string& Caption, int BoundMs) const {
+  HWND Found = nullptr;
+  waitUntil(
+      [&] {
+        for (HWND Window : topWindowsOf(id))
+          if (caption(Window) == Caption) Found = Window;
+        return Found != nullptr;
+      },
+      BoundMs);
+  return Found;
+}
+
+std::optional<DWORD> Program::waitForExit(int BoundMs) const {
+  if (!process || WaitForSingleObject(process, static_cast<DWORD>(BoundMs)) != WAIT_OBJECT_0)
+    return std::nullopt;
+  DWORD Code = 0;
+  GetExitCodeProcess(process, &Code);
+  return Code;
+}
+
+std::string Program::describeWindows() const {
+  std::ostringstream Out;
+  for (HWND Window : topWindowsOf(id)) Out << "[" << className(Window) << " \"" << caption(Window) << "\"] ";
+  return Out.str();
+}
+
+std::vector<HWND> children(HWND Window) {
+  std::vector<HWND> Found;
+  EnumChildWindows(
+      Window,
+      [](HWND Child, LPARAM Param) -> BOOL {
+        reinterpret_cast<std::vector<HWND>*>(Param)->push_back(Child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&Found));
+  return Found;
+}
+
+HWND control(HWND Window, int Id) {
+  if (HWND Direct = GetDlgItem(Window, Id)) return Direct;
+  for (HWND Child : children(Window))
+    if (static_cast<int>(GetWindowLongA(Child, GWL_ID)) == Id) return Child;
+  return nullptr;
+}
+
+std::string className(HWND Window) {
+  char Buffer[256] = {};
+  GetClassNameA(Window, Buffer, sizeof Buffer);
+  return Buffer;
+}
+
+std::string text(HWND Control) {
+  std::vector<char> Buffer(65536, '\0');
+  DWORD_PTR Copied = 0;
+  if (!SendMessageTimeoutA(Control, WM_GETTEXT, Buffer.size(), reinterpret_cast<LPARAM>(Buffer.data()),
+                           SMTO_ABORTIFHUNG, WaitBoundMs, &Copied))
+    return std::string();
+  return std::string(Buffer.data(), std::min<size_t>(Copied, Buffer.size() - 1));
+}
+
+bool isChecked(HWND Control) {
+  DWORD_PTR State = 0;
+  SendMessageTimeoutA(Control, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, WaitBoundMs, &State);
+  return State == BST_CHECKED;
+}
+
+std::vector<bool> checkedRun(HWND Window, int FirstId, int Count) {
+  std::vector<bool> States;
+  for (int Index = 0; Index < Count; ++Index) States.push_back(isChecked(control(Window, FirstId + Index)));
+  return States;
+}
+
+void focus(HWND Control) {
+  const DWORD Own = GetCurrentThreadId();
+  const DWORD Target = GetWindowThreadProcessId(Control, nullptr);
+  AttachThreadInput(Own, Target, TRUE);
+  SetForegroundWindow(GetAncestor(Control, GA_ROOT));
+  SetFocus(Control);
+  AttachThreadInput(Own, Target, FALSE);
+  waitUntil([&] {
+    GUITHREADINFO Info = {};
+    Info.cbSize = sizeof Info;
+    return GetGUIThreadInfo(Target, &Info) && Info.hwndFocus == Control;
+  });
+}
+
+void click(HWND Control) {
+  const DWORD Own = GetCurrentThreadId();
+  const DWORD Target = GetWindowThreadProcessId(Control, nullptr);
+  AttachThreadInput(Own, Target, TRUE);
+  SetForegroundWindow(GetAncestor(Control, GA_ROOT));
+  AttachThreadInput(Own, Target, FALSE);
+
+  RECT Box = {};
+  GetWindowRect(Control, &Box);
+  const LONG X = (Box.left + Box.right) / 2;
+  const LONG Y = (Box.top + Box.bottom) / 2;
+  INPUT Mouse = {};
+  Mouse.type = INPUT_MOUSE;
+  Mouse.mi.dx = MulDiv(X, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  Mouse.mi.dy = MulDiv(Y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  std::vector<INPUT> Inputs(3, Mouse);
+  Inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  Inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+  Inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+  sendInputs(Inputs);
+}
+
+void pressButton(HWND Button) { PostMessageA(Button, BM_CLICK, 0, 0); }
+
+void typeText(HWND Control, const std::string& Text) {
+  focus(Control);
+  std::vector<INPUT> Inputs;
+  for (char Character : Text) appendCharacter(Inputs, Character);
+  sendInputs(Inputs);
+}
+
+void pressKey(HWND Control, WORD VirtualKey) {
+  focus(Control);
+  std::vector<INPUT> Inputs = {keyInput(VirtualKey, false), keyInput(VirtualKey, true)};
+  sendInputs(Inputs);
+}
+
+MessageBoxSeen waitForMessageBox(const Program& Running, int BoundMs) {
+  MessageBoxSeen Seen;
+  waitUntil(
+      [&] {
+        for (HWND Window : topWindowsOf(Running.processId()))
+          if (isMessageBox(Window)) Seen.window = Window;
+        return Seen.window != nullptr;
+      },
+      BoundMs);
+  if (Seen.window) {
+    Seen.caption = caption(Seen.window);
+    // The box may still be filling in its text when it first shows.
+    waitUntil([&] { return !(Seen.text = messageText(Seen.window)).empty(); }, 1000);
+  }
+  return Seen;
+}
+
+bool answer(const MessageBoxSeen& Box, int ButtonId) {
+  HWND Button = Box.window ? GetDlgItem(Box.window, ButtonId) : nullptr;
+  if (!Button) return false;
+  pressButton(Button);
+  return waitUntilGone(Box.window);
+}
+
+namespace {
+
+HWND openDialogFileNameBox(HWND Dialog) {
+  for (HWND Child : children(Dialog))
+    if (GetWindowLongA(Child, GWL_ID) == 1148 && className(Child) == "Edit") return Child;
+  return nullptr;
+}
+
+}  // namespace
+
+bool openFile(const Program& Running, const std::string& Path) {
+  HWND Dialog = Running.waitForWindow("Open");
+  if (!Dialog) return false;
+  HWND FileName = nullptr;
+  if (!waitUntil([&] { return (FileName = openDialogFileNameBox(Dialog)) != nullptr; })) return false;
+  typeText(FileName, Path);
+  if (!waitUntil([&] { return text(FileName) == Path; })) return false;
+  pressButton(GetDlgItem(Dialog, IDOK));
+  return waitUntilGone(Dialog);
+}
+
+bool cancelOpenFile(const Program& Running) {
+  HWND Dialog = Running.waitForWindow("Open");
+  if (!Dialog) return false;
+  pressButton(GetDlgItem(Dialog, IDCANCEL));
+  return waitUntilGone(Dialog);
+}
+
+}  // namespace e2e

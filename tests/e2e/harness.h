@@ -1,0 +1,145 @@
+// Drives the real vellumark.exe from outside, as a player would: starts it
+// in a fresh working folder, finds its windows by caption and its controls
+// by identifier, clicks with real mouse input, types with keystrokes, reads
+// what the controls show and answers its message boxes and Open dialog.
+//
+// Input goes through the system's input queue, so it is handled after every
+// message already waiting; the functions that send it return at once. Wait
+// for its visible effect with waitUntil before reading a result.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// Default bound of every wait, in milliseconds.
+constexpr int WaitBoundMs = 10000;
+
+// Path of the vellumark.exe under test, in Windows form.
+std::string programPath();
+
+// Path of a hand-written fixture under tests/data/e2e, in Windows form.
+std::string fixturePath(const std::string& Name);
+
+// A Unix path (as the build gives them) in the form Wine's Windows side
+// sees it: "/a/b" becomes "Z:\a\b". Windows paths pass unchanged.
+std::string windowsPath(const std::string& Path);
+
+// Whole file as bytes; nullopt when it does not open.
+std::optional<std::string> readFile(const std::string& Path);
+
+// Names of the files in a folder, sorted.
+std::vector<std::string> filesIn(const std::string& Folder);
+
+// Polls Condition every few milliseconds until it holds or the bound passes;
+// answers whether it held.
+bool waitUntil(const std::function<bool()>& Condition, int BoundMs = WaitBoundMs);
+
+// One run of a program. The working folder, named after the running test,
+// is emptied (or made) before the start. A program still running when the
+// object goes is terminated.
+class Program {
+ public:
+  // Starts vellumark.exe, or the given program, in the fresh folder.
+  explicit Program(const std::string& Path = programPath());
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // True when the process was created.
+  bool started() const { return process != nullptr; }
+  DWORD processId() const { return id; }
+  HANDLE processHandle() const { return process; }
+
+  // The working folder, with a trailing backslash.
+  const std::string& folder() const { return workFolder; }
+
+  // Copies a fixture into the working folder under the same name (or As).
+  bool copyFixture(const std::string& Name, const std::string& As = std::string()) const;
+
+  // Path of a file in the working folder.
+  std::string fileInFolder(const std::string& Name) const { return workFolder + Name; }
+
+  // A visible top-level window of this process with exactly this caption;
+  // null when none turned up within the bound.
+  HWND waitForWindow(const std::string& Caption, int BoundMs = WaitBoundMs) const;
+
+  // Exit code once the process has ended; nullopt when it still runs at
+  // the end of the bound.
+  std::optional<DWORD> waitForExit(int BoundMs = WaitBoundMs) const;
+
+  // Captions of this process's visible top-level windows, for messages.
+  std::string describeWindows() const;
+
+ private:
+  std::string workFolder;
+  HANDLE process = nullptr;
+  DWORD id = 0;
+};
+
+// A control of a window by identifier, at any depth; null when none.
+HWND control(HWND Window, int Id);
+
+// Every child of a window, at any depth, in creation order.
+std::vector<HWND> children(HWND Window);
+
+// Class name, e.g. "Button", "Edit", "Static", "#32770".
+std::string className(HWND Window);
+
+// The control's text as the control gives it (WM_GETTEXT).
+std::string text(HWND Control);
+
+// Whether a check box or radio button is checked (BM_GETCHECK).
+bool isChecked(HWND Control);
+
+// Checked states of the run of buttons FirstId, FirstId + 1, ... of Count.
+std::vector<bool> checkedRun(HWND Window, int FirstId, int Count);
+
+// A real left click at the centre of the control: the mouse moves there and
+// presses and releases its button.
+void click(HWND Control);
+
+// Posts BM_CLICK to a button: the same notification as a click, without the
+// mouse. Posted, so it returns even when the click opens a modal box.
+void pressButton(HWND Button);
+
+// Gives the keyboard focus to a control of another process (its window to
+// the front), so that keystrokes reach it.
+void focus(HWND Control);
+
+// Focuses the control and types the text as keystrokes, one key press per
+// character (shift where needed).
+void typeText(HWND Control, const std::string& Text);
+
+// Focuses the control and presses one virtual key (VK_RETURN, VK_ESCAPE...).
+void pressKey(HWND Control, WORD VirtualKey);
+
+// A message box as it was seen.
+struct MessageBoxSeen {
+  HWND window = nullptr;
+  std::string caption;
+  std::string text;
+};
+
+// Waits for a message box of the process (a dialog holding the message
+// text control) and reads its caption and text; window null when none came.
+MessageBoxSeen waitForMessageBox(const Program& Running, int BoundMs = WaitBoundMs);
+
+// Presses the box's button IDYES, IDNO, IDCANCEL or IDOK and waits until the
+// box has gone; false when the button is missing or the box stayed.
+bool answer(const MessageBoxSeen& Box, int ButtonId);
+
+// Waits for the Open dialog, types Path into its file name box and presses
+// Open; false when the dialog did not come or did not close.
+bool openFile(const Program& Running, const std::string& Path);
+
+// Waits for the Open dialog and cancels it; false when it did not come.
+bool cancelOpenFile(const Program& Running);
+
+}  // namespace e2e
