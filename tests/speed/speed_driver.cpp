@@ -1,0 +1,234 @@
+// Times how soon the sheet answers, from outside and with real input:
+// start-up against a bare empty dialog of the same size, a click on a dot,
+// a keystroke in an edit box and the Load of a full character, each until
+// the program is settled again (see probe.h). Prints one line per figure.
+//
+//   speed_driver SHEET_EXE EMPTY_DIALOG_EXE FULL_CHAR [RUNS]
+//
+// Exit status: 0 when every target is met, 1 when one is missed, 2 when a
+// measurement could not be made.
+#include "probe.h"
+#include "ui/control_ids.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const Caption = "Mage The Awakening";
+
+// The Open dialog's file name edit.
+constexpr int FileNameEditId = 1148;
+
+struct Targets {
+  double startUpRatio = 1.3;
+  double clickMs = 16;
+  double keyMs = 16;
+  double loadMs = 100;
+};
+
+// A running program, ended when the object goes.
+class Process {
+ public:
+  explicit Process(const std::string& Path) {
+    std::string CommandLine = "\"" + Path + "\"";
+    STARTUPINFOA Startup = {};
+    Startup.cb = sizeof Startup;
+    if (!CreateProcessA(Path.c_str(), CommandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &Startup, &info)) {
+      info = {};
+    }
+  }
+  ~Process() {
+    if (!info.hProcess) return;
+    TerminateProcess(info.hProcess, 0);
+    WaitForSingleObject(info.hProcess, probe::BoundMs);
+    CloseHandle(info.hProcess);
+    CloseHandle(info.hThread);
+  }
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  bool started() const { return info.hProcess != nullptr; }
+  DWORD id() const { return info.dwProcessId; }
+  HANDLE handle() const { return info.hProcess; }
+
+ private:
+  PROCESS_INFORMATION info = {};
+};
+
+// Milliseconds from process start until its window is shown and settled;
+// the window is left in Window. Negative when it never got there.
+double startUp(Process& Program, double StartMs, HWND& Window) {
+  if (!Program.started() || WaitForInputIdle(Program.handle(), probe::BoundMs) != 0) return -1;
+  if (!probe::waitFor([&] { return (Window = probe::topWindow(Program.id(), Caption)); }))
+    return -1;
+  if (!probe::settle(Window, probe::withDescendants(Window))) return -1;
+  return probe::nowMs() - StartMs;
+}
+
+double timeStartUp(const std::string& Path) {
+  const double Start = probe::nowMs();
+  Process Program(Path);
+  HWND Window = nullptr;
+  return startUp(Program, Start, Window);
+}
+
+struct Figures {
+  std::vector<double> samples;
+  bool failed = false;
+
+  void add(double Ms) {
+    if (Ms < 0) failed = true;
+    else samples.push_back(Ms);
+  }
+  double median() const {
+    std::vector<double> Sorted = samples;
+    std::sort(Sorted.begin(), Sorted.end());
+    return Sorted.empty() ? 0 : Sorted[Sorted.size() / 2];
+  }
+  double slowest() const {
+    return samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end());
+  }
+};
+
+int Status = 0;
+
+void judge(bool Measured, bool Met) {
+  if (!Measured) Status = 2;
+  else if (!Met && Status == 0) Status = 1;
+}
+
+const char* verdict(bool Measured, bool Met) {
+  return !Measured ? "NOT MEASURED" : Met ? "met" : "MISSED";
+}
+
+void reportAnswer(const char* What, const Figures& Times, double Target) {
+  const bool Measured = !Times.failed && !Times.samples.empty();
+  const bool Met = Times.slowest() <= Target;
+  judge(Measured, Met);
+  std::printf("%-44s median %6.1f ms, slowest %6.1f ms of %zu  (target %.0f ms: %s)\n", What,
+              Times.median(), Times.slowest(), Times.samples.size(), Target,
+              verdict(Measured, Met));
+}
+
+// Clicks the third and the fifth dot of Strength in turn; each click moves
+// the fifth dot's check.
+Figures timeClicks(HWND Sheet, int Runs) {
+  Figures Times;
+  std::vector<HWND> Dots;
+  for (int Id = IDC_ATTR_STRENGTH_FIRST; Id <= IDC_ATTR_STRENGTH_LAST; ++Id)
+    Dots.push_back(GetDlgItem(Sheet, Id));
+  std::vector<HWND> Watched = Dots;
+  Watched.push_back(Sheet);
+  const HWND Fifth = Dots.back();
+  for (int Run = 0; Run < Runs; ++Run) {
+    const bool ToFive = Run % 2 == 0;
+    const double Start = probe::nowMs();
+    probe::click(ToFive ? Fifth : Dots[2]);
+    const bool Answered =
+        probe::waitFor([&] { return (probe::ask(Fifth, BM_GETCHECK) == BST_CHECKED) == ToFive; }) &&
+        probe::settle(Sheet, Watched);
+    Times.add(Answered ? probe::nowMs() - Start : -1);
+  }
+  return Times;
+}
+
+bool typeInto(HWND Sheet, HWND Edit) {
+  const LRESULT Length = probe::ask(Edit, WM_GETTEXTLENGTH);
+  probe::typeKey('a');
+  return probe::waitFor([&] { return probe::ask(Edit, WM_GETTEXTLENGTH) == Length + 1; }) &&
+         probe::settle(Sheet, {Edit, Sheet});
+}
+
+Figures timeKeys(HWND Sheet, int Runs) {
+  Figures Times;
+  const HWND Name = GetDlgItem(Sheet, IDC_IDENTITY_NAME);
+  probe::focus(Name);
+  for (int Run = 0; Run < Runs; ++Run) {
+    const double Start = probe::nowMs();
+    Times.add(typeInto(Sheet, Name) ? probe::nowMs() - Start : -1);
+  }
+  return Times;
+}
+
+// Load through the change prompt (answered No) and the Open dialog; the time
+// runs from the Open button until the sheet shows the character, settled.
+double timeLoad(const Process& Program, HWND Sheet, const std::string& CharPath,
+                const std::string& LoadedName) {
+  const HWND Name = GetDlgItem(Sheet, IDC_IDENTITY_NAME);
+  probe::focus(Name);
+  if (!typeInto(Sheet, Name)) return -1;
+
+  PostMessageA(GetDlgItem(Sheet, IDC_SHEET_LOAD), BM_CLICK, 0, 0);
+  HWND Prompt = nullptr;
+  if (!probe::waitFor([&] { return (Prompt = probe::dialogOf(Program.id(), Sheet)); })) return -1;
+  PostMessageA(GetDlgItem(Prompt, IDNO), BM_CLICK, 0, 0);
+  HWND Open = nullptr;
+  HWND FileName = nullptr;
+  if (!probe::waitFor([&] {
+        Open = probe::dialogOf(Program.id(), Sheet);
+        FileName = Open ? probe::descendantById(Open, FileNameEditId, "Edit") : nullptr;
+        return FileName != nullptr;
+      }))
+    return -1;
+  probe::ask(FileName, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(CharPath.c_str()));
+  if (!probe::settle(Open, probe::withDescendants(Open))) return -1;
+  const std::vector<HWND> SheetWindows = probe::withDescendants(Sheet);
+
+  const double Start = probe::nowMs();
+  PostMessageA(GetDlgItem(Open, IDOK), BM_CLICK, 0, 0);
+  const bool Loaded = probe::waitFor([&] { return !IsWindow(Open); }) &&
+                      probe::waitFor([&] { return probe::textOf(Name) == LoadedName; }) &&
+                      probe::settle(Sheet, SheetWindows);
+  return Loaded ? probe::nowMs() - Start : -1;
+}
+
+}  // namespace
+
+int main(int ArgumentCount, char** Arguments) {
+  if (ArgumentCount < 4) {
+    std::fprintf(stderr, "usage: speed_driver SHEET_EXE EMPTY_DIALOG_EXE FULL_CHAR [RUNS]\n");
+    return 2;
+  }
+  const std::string SheetExe = Arguments[1];
+  const std::string EmptyExe = Arguments[2];
+  const std::string CharPath = Arguments[3];
+  const int Runs = ArgumentCount > 4 ? std::max(1, std::atoi(Arguments[4])) : 20;
+  const Targets Goal;
+
+  // Alternating runs share out whatever else the machine is doing.
+  Figures Empty, Sheet;
+  for (int Run = 0; Run < Runs; ++Run) {
+    Empty.add(timeStartUp(EmptyExe));
+    Sheet.add(timeStartUp(SheetExe));
+  }
+  const bool StartMeasured = !Empty.failed && !Sheet.failed;
+  const double Ratio = Sheet.median() / Empty.median();
+  judge(StartMeasured, Ratio <= Goal.startUpRatio);
+  std::printf("Start-up until shown and settled, median of %d runs:\n", Runs);
+  std::printf("  %-42s %6.1f ms (slowest %6.1f ms)\n", "empty dialog of the sheet's size",
+              Empty.median(), Empty.slowest());
+  std::printf("  %-42s %6.1f ms (slowest %6.1f ms)\n", "the sheet", Sheet.median(),
+              Sheet.slowest());
+  std::printf("  %-42s %6.2f  (target at most %.2f: %s)\n", "ratio", Ratio, Goal.startUpRatio,
+              verdict(StartMeasured, Ratio <= Goal.startUpRatio));
+
+  const double Start = probe::nowMs();
+  Process Program(SheetExe);
+  HWND Window = nullptr;
+  if (startUp(Program, Start, Window) < 0) {
+    std::printf("the sheet did not start\n");
+    return 2;
+  }
+  reportAnswer("Click on a dot until settled:", timeClicks(Window, Runs), Goal.clickMs);
+  reportAnswer("Keystroke in an edit box until settled:", timeKeys(Window, Runs), Goal.keyMs);
+  Figures Loads;
+  for (int Run = 0; Run < std::max(1, Runs / 4); ++Run)
+    Loads.add(timeLoad(Program, Window, CharPath, "Name of the full sheet"));
+  reportAnswer("Load of a full sheet, 1,000 rotes, until settled:", Loads, Goal.loadMs);
+  return Status;
+}
