@@ -1,5 +1,7 @@
 #include "probe.h"
 
+#include "idle_probe.h"
+
 namespace probe {
 
 namespace {
@@ -45,10 +47,12 @@ std::vector<HWND> topWindows(DWORD ProcessId) {
   return Search.found;
 }
 
-bool painted(const std::vector<HWND>& Windows) {
-  for (HWND Window : Windows)
-    if (GetUpdateRect(Window, nullptr, FALSE)) return false;
-  return true;
+// The hook library lies beside this program.
+std::string hookLibraryPath() {
+  char Path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, Path, sizeof Path);
+  std::string Folder = Path;
+  return Folder.substr(0, Folder.find_last_of("\\/") + 1) + "idle_probe.dll";
 }
 
 INPUT mouseInput(DWORD Flags, LONG X, LONG Y) {
@@ -119,16 +123,30 @@ LRESULT ask(HWND Window, UINT Message, WPARAM First, LPARAM Second) {
   return static_cast<LRESULT>(Answer);
 }
 
-bool settle(HWND Answering, const std::vector<HWND>& Watched) {
-  // A paint that was under way when the regions emptied ends before the
-  // thread takes the sent message; anything it invalidated is caught next round.
-  do {
-    if (!waitFor([&] { return painted(Watched); })) return false;
-    DWORD_PTR Answer = 0;
-    if (!SendMessageTimeoutA(Answering, WM_NULL, 0, 0, SMTO_NORMAL, BoundMs, &Answer))
+IdleProbe::IdleProbe(HWND Window)
+    : window(Window), message(RegisterWindowMessageA(IdleProbeMessage)) {
+  const HMODULE Library = LoadLibraryA(hookLibraryPath().c_str());
+  const auto Hook = Library ? reinterpret_cast<HOOKPROC>(
+                                  reinterpret_cast<void*>(GetProcAddress(Library, "idleProbeHook")))
+                            : nullptr;
+  if (Hook)
+    hook = SetWindowsHookExA(WH_CALLWNDPROC, Hook, Library,
+                             GetWindowThreadProcessId(Window, nullptr));
+}
+
+IdleProbe::~IdleProbe() {
+  if (hook) UnhookWindowsHookEx(hook);
+}
+
+bool IdleProbe::settle() {
+  return waitFor([&] {
+    const WPARAM Number = ++probeNumber;
+    DWORD_PTR Ignored = 0;
+    if (!SendMessageTimeoutA(window, message, Number, 0, SMTO_NORMAL, BoundMs, &Ignored))
       return false;
-  } while (!painted(Watched));
-  return true;
+    return reinterpret_cast<WPARAM>(GetPropA(window, IdleProbeAnswerProperty)) == Number &&
+           GetPropA(window, IdleProbeQueuedProperty) == nullptr;
+  });
 }
 
 std::string textOf(HWND Window) {

@@ -1,7 +1,7 @@
 // Watches and pokes another program's windows from outside, for timing how
-// long it takes to answer. "Settled" means: the watched windows have no part
-// left to paint and the program's thread is back in its message loop (a
-// message sent to it came back).
+// long it takes to answer. The program counts as settled when its thread,
+// taking a message sent to it, has nothing else queued: no posted message,
+// no input and nothing to paint.
 #pragma once
 
 #include <windows.h>
@@ -33,8 +33,24 @@ std::vector<HWND> withDescendants(HWND Window);
 // or null.
 HWND descendantById(HWND Parent, int Id, const std::string& Class);
 
-// Waits until none of Watched needs painting and Answering answers.
-bool settle(HWND Answering, const std::vector<HWND>& Watched);
+// The idle probe hooked into the thread of one window (see idle_probe.cpp).
+class IdleProbe {
+ public:
+  explicit IdleProbe(HWND Window);
+  ~IdleProbe();
+  IdleProbe(const IdleProbe&) = delete;
+  IdleProbe& operator=(const IdleProbe&) = delete;
+
+  bool hooked() const { return hook != nullptr; }
+  // Waits until the program is settled; false when it did not within the bound.
+  bool settle();
+
+ private:
+  HWND window;
+  HHOOK hook = nullptr;
+  UINT message;
+  WPARAM probeNumber = 0;
+};
 
 // A message sent and answered, within the bound.
 LRESULT ask(HWND Window, UINT Message, WPARAM First = 0, LPARAM Second = 0);

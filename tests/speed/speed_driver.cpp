@@ -66,7 +66,8 @@ double startUp(Process& Program, double StartMs, HWND& Window) {
   if (!Program.started() || WaitForInputIdle(Program.handle(), probe::BoundMs) != 0) return -1;
   if (!probe::waitFor([&] { return (Window = probe::topWindow(Program.id(), Caption)); }))
     return -1;
-  if (!probe::settle(Window, probe::withDescendants(Window))) return -1;
+  probe::IdleProbe Probe(Window);
+  if (!Probe.hooked() || !Probe.settle()) return -1;
   return probe::nowMs() - StartMs;
 }
 
@@ -117,51 +118,47 @@ void reportAnswer(const char* What, const Figures& Times, double Target) {
 
 // Clicks the third and the fifth dot of Strength in turn; each click moves
 // the fifth dot's check.
-Figures timeClicks(HWND Sheet, int Runs) {
+Figures timeClicks(HWND Sheet, probe::IdleProbe& Probe, int Runs) {
   Figures Times;
-  std::vector<HWND> Dots;
-  for (int Id = IDC_ATTR_STRENGTH_FIRST; Id <= IDC_ATTR_STRENGTH_LAST; ++Id)
-    Dots.push_back(GetDlgItem(Sheet, Id));
-  std::vector<HWND> Watched = Dots;
-  Watched.push_back(Sheet);
-  const HWND Fifth = Dots.back();
+  const HWND Third = GetDlgItem(Sheet, IDC_ATTR_STRENGTH_FIRST + 2);
+  const HWND Fifth = GetDlgItem(Sheet, IDC_ATTR_STRENGTH_LAST);
   for (int Run = 0; Run < Runs; ++Run) {
     const bool ToFive = Run % 2 == 0;
     const double Start = probe::nowMs();
-    probe::click(ToFive ? Fifth : Dots[2]);
+    probe::click(ToFive ? Fifth : Third);
     const bool Answered =
         probe::waitFor([&] { return (probe::ask(Fifth, BM_GETCHECK) == BST_CHECKED) == ToFive; }) &&
-        probe::settle(Sheet, Watched);
+        Probe.settle();
     Times.add(Answered ? probe::nowMs() - Start : -1);
   }
   return Times;
 }
 
-bool typeInto(HWND Sheet, HWND Edit) {
+bool typeInto(HWND Edit, probe::IdleProbe& Probe) {
   const LRESULT Length = probe::ask(Edit, WM_GETTEXTLENGTH);
   probe::typeKey('a');
   return probe::waitFor([&] { return probe::ask(Edit, WM_GETTEXTLENGTH) == Length + 1; }) &&
-         probe::settle(Sheet, {Edit, Sheet});
+         Probe.settle();
 }
 
-Figures timeKeys(HWND Sheet, int Runs) {
+Figures timeKeys(HWND Sheet, probe::IdleProbe& Probe, int Runs) {
   Figures Times;
   const HWND Name = GetDlgItem(Sheet, IDC_IDENTITY_NAME);
   probe::focus(Name);
   for (int Run = 0; Run < Runs; ++Run) {
     const double Start = probe::nowMs();
-    Times.add(typeInto(Sheet, Name) ? probe::nowMs() - Start : -1);
+    Times.add(typeInto(Name, Probe) ? probe::nowMs() - Start : -1);
   }
   return Times;
 }
 
 // Load through the change prompt (answered No) and the Open dialog; the time
 // runs from the Open button until the sheet shows the character, settled.
-double timeLoad(const Process& Program, HWND Sheet, const std::string& CharPath,
-                const std::string& LoadedName) {
+double timeLoad(const Process& Program, HWND Sheet, probe::IdleProbe& Probe,
+                const std::string& CharPath, const std::string& LoadedName) {
   const HWND Name = GetDlgItem(Sheet, IDC_IDENTITY_NAME);
   probe::focus(Name);
-  if (!typeInto(Sheet, Name)) return -1;
+  if (!typeInto(Name, Probe)) return -1;
 
   PostMessageA(GetDlgItem(Sheet, IDC_SHEET_LOAD), BM_CLICK, 0, 0);
   HWND Prompt = nullptr;
@@ -176,14 +173,13 @@ double timeLoad(const Process& Program, HWND Sheet, const std::string& CharPath,
       }))
     return -1;
   probe::ask(FileName, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(CharPath.c_str()));
-  if (!probe::settle(Open, probe::withDescendants(Open))) return -1;
-  const std::vector<HWND> SheetWindows = probe::withDescendants(Sheet);
+  if (!Probe.settle()) return -1;
 
   const double Start = probe::nowMs();
   PostMessageA(GetDlgItem(Open, IDOK), BM_CLICK, 0, 0);
   const bool Loaded = probe::waitFor([&] { return !IsWindow(Open); }) &&
                       probe::waitFor([&] { return probe::textOf(Name) == LoadedName; }) &&
-                      probe::settle(Sheet, SheetWindows);
+                      Probe.settle();
   return Loaded ? probe::nowMs() - Start : -1;
 }
 
@@ -224,11 +220,13 @@ int main(int ArgumentCount, char** Arguments) {
     std::printf("the sheet did not start\n");
     return 2;
   }
-  reportAnswer("Click on a dot until settled:", timeClicks(Window, Runs), Goal.clickMs);
-  reportAnswer("Keystroke in an edit box until settled:", timeKeys(Window, Runs), Goal.keyMs);
+  probe::IdleProbe Probe(Window);
+  reportAnswer("Click on a dot until settled:", timeClicks(Window, Probe, Runs), Goal.clickMs);
+  reportAnswer("Keystroke in an edit box until settled:", timeKeys(Window, Probe, Runs),
+               Goal.keyMs);
   Figures Loads;
   for (int Run = 0; Run < std::max(1, Runs / 4); ++Run)
-    Loads.add(timeLoad(Program, Window, CharPath, "Name of the full sheet"));
+    Loads.add(timeLoad(Program, Window, Probe, CharPath, "Name of the full sheet"));
   reportAnswer("Load of a full sheet, 1,000 rotes, until settled:", Loads, Goal.loadMs);
   return Status;
 }
