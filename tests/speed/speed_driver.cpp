@@ -152,17 +152,23 @@ Figures timeKeys(HWND Sheet, probe::IdleProbe& Probe, int Runs) {
   return Times;
 }
 
-// Load through the change prompt (answered No) and the Open dialog; the time
-// runs from the Open button until the sheet shows the character, settled.
-double timeLoad(const Process& Program, HWND Sheet, probe::IdleProbe& Probe,
+struct LoadTimes {
+  double openDialogMs = -1;
+  double loadMs = -1;
+};
+
+// Load through the change prompt (answered No) and the Open dialog: the time
+// from its Open button until it is gone, and from then until the sheet shows
+// the character and is settled.
+LoadTimes timeLoad(const Process& Program, HWND Sheet, probe::IdleProbe& Probe,
                 const std::string& CharPath, const std::string& LoadedName) {
   const HWND Name = GetDlgItem(Sheet, IDC_IDENTITY_NAME);
   probe::focus(Name);
-  if (!typeInto(Name, Probe)) return -1;
+  if (!typeInto(Name, Probe)) return {};
 
   PostMessageA(GetDlgItem(Sheet, IDC_SHEET_LOAD), BM_CLICK, 0, 0);
   HWND Prompt = nullptr;
-  if (!probe::waitFor([&] { return (Prompt = probe::dialogOf(Program.id(), Sheet)); })) return -1;
+  if (!probe::waitFor([&] { return (Prompt = probe::dialogOf(Program.id(), Sheet)); })) return {};
   PostMessageA(GetDlgItem(Prompt, IDNO), BM_CLICK, 0, 0);
   HWND Open = nullptr;
   HWND FileName = nullptr;
@@ -171,16 +177,17 @@ double timeLoad(const Process& Program, HWND Sheet, probe::IdleProbe& Probe,
         FileName = Open ? probe::descendantById(Open, FileNameEditId, "Edit") : nullptr;
         return FileName != nullptr;
       }))
-    return -1;
+    return {};
   probe::ask(FileName, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(CharPath.c_str()));
-  if (!Probe.settle()) return -1;
+  if (!Probe.settle()) return {};
 
   const double Start = probe::nowMs();
   PostMessageA(GetDlgItem(Open, IDOK), BM_CLICK, 0, 0);
-  const bool Loaded = probe::waitFor([&] { return !IsWindow(Open); }) &&
-                      probe::waitFor([&] { return probe::textOf(Name) == LoadedName; }) &&
-                      Probe.settle();
-  return Loaded ? probe::nowMs() - Start : -1;
+  if (!probe::waitFor([&] { return !IsWindow(Open); })) return {};
+  const double Chosen = probe::nowMs();
+  if (!probe::waitFor([&] { return probe::textOf(Name) == LoadedName; }) || !Probe.settle())
+    return {};
+  return {Chosen - Start, probe::nowMs() - Chosen};
 }
 
 }  // namespace
@@ -224,9 +231,15 @@ int main(int ArgumentCount, char** Arguments) {
   reportAnswer("Click on a dot until settled:", timeClicks(Window, Probe, Runs), Goal.clickMs);
   reportAnswer("Keystroke in an edit box until settled:", timeKeys(Window, Probe, Runs),
                Goal.keyMs);
-  Figures Loads;
-  for (int Run = 0; Run < std::max(1, Runs / 4); ++Run)
-    Loads.add(timeLoad(Program, Window, Probe, CharPath, "Name of the full sheet"));
+  Figures OpenDialog, Loads;
+  for (int Run = 0; Run < std::max(1, Runs / 4); ++Run) {
+    const LoadTimes Times = timeLoad(Program, Window, Probe, CharPath, "Name of the full sheet");
+    OpenDialog.add(Times.openDialogMs);
+    Loads.add(Times.loadMs);
+  }
+  std::printf("%-44s median %6.1f ms, slowest %6.1f ms of %zu  (the system's, no target)\n",
+              "Open button until the Open dialog is gone:", OpenDialog.median(),
+              OpenDialog.slowest(), OpenDialog.samples.size());
   reportAnswer("Load of a full sheet, 1,000 rotes, until settled:", Loads, Goal.loadMs);
   return Status;
 }
