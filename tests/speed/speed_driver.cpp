@@ -1,9 +1,11 @@
 // Times how soon the sheet answers, from outside and with real input:
 // start-up against a bare empty dialog of the same size, a click on a dot,
 // a keystroke in an edit box and the Load of a full character, each until
-// the program is settled again (see probe.h). Prints one line per figure.
+// the program is settled again (see probe.h). The sheet's template shown by
+// the bare program, with no code behind it, is timed beside it. Prints one
+// line per figure.
 //
-//   speed_driver SHEET_EXE EMPTY_DIALOG_EXE FULL_CHAR [RUNS]
+//   speed_driver SHEET_EXE BARE_DIALOG_EXE FULL_CHAR [RUNS]
 //
 // Exit status: 0 when every target is met, 1 when one is missed, 2 when a
 // measurement could not be made.
@@ -33,8 +35,8 @@ struct Targets {
 // A running program, ended when the object goes.
 class Process {
  public:
-  explicit Process(const std::string& Path) {
-    std::string CommandLine = "\"" + Path + "\"";
+  Process(const std::string& Path, const std::string& Arguments) {
+    std::string CommandLine = "\"" + Path + "\" " + Arguments;
     STARTUPINFOA Startup = {};
     Startup.cb = sizeof Startup;
     if (!CreateProcessA(Path.c_str(), CommandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
@@ -71,9 +73,9 @@ double startUp(Process& Program, double StartMs, HWND& Window) {
   return probe::nowMs() - StartMs;
 }
 
-double timeStartUp(const std::string& Path) {
+double timeStartUp(const std::string& Path, const std::string& Arguments) {
   const double Start = probe::nowMs();
-  Process Program(Path);
+  Process Program(Path, Arguments);
   HWND Window = nullptr;
   return startUp(Program, Start, Window);
 }
@@ -107,13 +109,17 @@ const char* verdict(bool Measured, bool Met) {
   return !Measured ? "NOT MEASURED" : Met ? "met" : "MISSED";
 }
 
+void reportTimes(const char* What, const Figures& Times) {
+  std::printf("  %-46s median %6.1f ms, slowest %6.1f ms of %zu\n", What, Times.median(),
+              Times.slowest(), Times.samples.size());
+}
+
 void reportAnswer(const char* What, const Figures& Times, double Target) {
   const bool Measured = !Times.failed && !Times.samples.empty();
   const bool Met = Times.slowest() <= Target;
   judge(Measured, Met);
-  std::printf("%-44s median %6.1f ms, slowest %6.1f ms of %zu  (target %.0f ms: %s)\n", What,
-              Times.median(), Times.slowest(), Times.samples.size(), Target,
-              verdict(Measured, Met));
+  reportTimes(What, Times);
+  std::printf("  %-46s slowest within %.0f ms: %s\n", "", Target, verdict(Measured, Met));
 }
 
 // Clicks the third and the fifth dot of Strength in turn; each click moves
@@ -190,56 +196,80 @@ LoadTimes timeLoad(const Process& Program, HWND Sheet, probe::IdleProbe& Probe,
   return {Chosen - Start, probe::nowMs() - Chosen};
 }
 
+struct Answers {
+  bool started = false;
+  Figures clicks, keys, openDialog, loads;
+};
+
+// Starts the program and times its answers; the Load only when CharPath is
+// given (the bare template has no Load behind its button).
+Answers timeAnswers(const std::string& Path, const std::string& Arguments, int Runs,
+                    const std::string& CharPath) {
+  Answers Result;
+  const double Start = probe::nowMs();
+  Process Program(Path, Arguments);
+  HWND Window = nullptr;
+  if (startUp(Program, Start, Window) < 0) return Result;
+  Result.started = true;
+  probe::IdleProbe Probe(Window);
+  Result.clicks = timeClicks(Window, Probe, Runs);
+  Result.keys = timeKeys(Window, Probe, Runs);
+  if (CharPath.empty()) return Result;
+  for (int Run = 0; Run < std::max(1, Runs / 4); ++Run) {
+    const LoadTimes Times = timeLoad(Program, Window, Probe, CharPath, "Name of the full sheet");
+    Result.openDialog.add(Times.openDialogMs);
+    Result.loads.add(Times.loadMs);
+  }
+  return Result;
+}
+
 }  // namespace
 
 int main(int ArgumentCount, char** Arguments) {
   if (ArgumentCount < 4) {
-    std::fprintf(stderr, "usage: speed_driver SHEET_EXE EMPTY_DIALOG_EXE FULL_CHAR [RUNS]\n");
+    std::fprintf(stderr, "usage: speed_driver SHEET_EXE BARE_DIALOG_EXE FULL_CHAR [RUNS]\n");
     return 2;
   }
   const std::string SheetExe = Arguments[1];
-  const std::string EmptyExe = Arguments[2];
+  const std::string BareExe = Arguments[2];
   const std::string CharPath = Arguments[3];
   const int Runs = ArgumentCount > 4 ? std::max(1, std::atoi(Arguments[4])) : 20;
+  const std::string SheetTemplate = std::to_string(IDD_SHEET);
   const Targets Goal;
 
   // Alternating runs share out whatever else the machine is doing.
-  Figures Empty, Sheet;
+  Figures Empty, Template, Sheet;
   for (int Run = 0; Run < Runs; ++Run) {
-    Empty.add(timeStartUp(EmptyExe));
-    Sheet.add(timeStartUp(SheetExe));
+    Empty.add(timeStartUp(BareExe, ""));
+    Template.add(timeStartUp(BareExe, SheetTemplate));
+    Sheet.add(timeStartUp(SheetExe, ""));
   }
-  const bool StartMeasured = !Empty.failed && !Sheet.failed;
+  const bool StartMeasured = !Empty.failed && !Template.failed && !Sheet.failed;
   const double Ratio = Sheet.median() / Empty.median();
   judge(StartMeasured, Ratio <= Goal.startUpRatio);
-  std::printf("Start-up until shown and settled, median of %d runs:\n", Runs);
-  std::printf("  %-42s %6.1f ms (slowest %6.1f ms)\n", "empty dialog of the sheet's size",
-              Empty.median(), Empty.slowest());
-  std::printf("  %-42s %6.1f ms (slowest %6.1f ms)\n", "the sheet", Sheet.median(),
-              Sheet.slowest());
-  std::printf("  %-42s %6.2f  (target at most %.2f: %s)\n", "ratio", Ratio, Goal.startUpRatio,
+  std::printf("Start-up, from process start until shown and settled:\n");
+  reportTimes("empty dialog of the sheet's size", Empty);
+  reportTimes("the sheet's template, no program behind it", Template);
+  reportTimes("the sheet", Sheet);
+  std::printf("  %-46s %.2f, template alone %.2f (target at most %.2f: %s)\n",
+              "ratio of the medians, sheet to empty dialog", Ratio,
+              Template.median() / Empty.median(), Goal.startUpRatio,
               verdict(StartMeasured, Ratio <= Goal.startUpRatio));
 
-  const double Start = probe::nowMs();
-  Process Program(SheetExe);
-  HWND Window = nullptr;
-  if (startUp(Program, Start, Window) < 0) {
-    std::printf("the sheet did not start\n");
+  const Answers Bare = timeAnswers(BareExe, SheetTemplate, Runs, "");
+  const Answers Program = timeAnswers(SheetExe, "", Runs, CharPath);
+  if (!Bare.started || !Program.started) {
+    std::printf("a program did not start\n");
     return 2;
   }
-  probe::IdleProbe Probe(Window);
-  reportAnswer("Click on a dot until settled:", timeClicks(Window, Probe, Runs), Goal.clickMs);
-  reportAnswer("Keystroke in an edit box until settled:", timeKeys(Window, Probe, Runs),
-               Goal.keyMs);
-  Figures OpenDialog, Loads;
-  for (int Run = 0; Run < std::max(1, Runs / 4); ++Run) {
-    const LoadTimes Times = timeLoad(Program, Window, Probe, CharPath, "Name of the full sheet");
-    OpenDialog.add(Times.openDialogMs);
-    Loads.add(Times.loadMs);
-  }
-  std::printf("%-44s median %6.1f ms, slowest %6.1f ms of %zu  (the system's, no target)\n",
-              "Open button until the Open dialog is gone:", OpenDialog.median(),
-              OpenDialog.slowest(), OpenDialog.samples.size());
-  reportAnswer("Load of a full sheet, 1,000 rotes, until settled:", Loads, Goal.loadMs);
+  std::printf("Click on a dot (third and fifth of Strength in turn), until settled:\n");
+  reportTimes("the sheet's template, no program behind it", Bare.clicks);
+  reportAnswer("the sheet", Program.clicks, Goal.clickMs);
+  std::printf("Keystroke in the Name edit box, until settled:\n");
+  reportTimes("the sheet's template, no program behind it", Bare.keys);
+  reportAnswer("the sheet", Program.keys, Goal.keyMs);
+  std::printf("Load of a full character with 1,000 rotes:\n");
+  reportTimes("Open button until the Open dialog is gone", Program.openDialog);
+  reportAnswer("from then until the sheet is settled", Program.loads, Goal.loadMs);
   return Status;
 }
