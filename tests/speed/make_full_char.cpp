@@ -1,9 +1,11 @@
-// Writes a full character for the speed measurements: every field set and
-// 1,000 rotes, through the program's own writers.
+// Writes the characters of the speed measurements through the program's own
+// writers: the full one, and a blank one to load between two timed Loads.
 //
-//   make_full_char FOLDER     writes FOLDER/Full.char and FOLDER/Full.notes
+//   make_full_char FOLDER     writes Full.char, Full.notes, Blank.char and
+//                             Blank.notes in FOLDER
 #include "files/character_file.h"
 #include "files/sheet_file.h"
+#include "full_sheet.h"
 #include "model/sheet.h"
 
 #include <cstdio>
@@ -12,33 +14,16 @@
 
 namespace {
 
-constexpr int RoteCount = 1000;
-
-const char* const Attributes[] = {"Intelligence", "Wits", "Resolve", "Strength", "Dexterity",
-                                  "Stamina", "Presence", "Manipulation", "Composure", "Gnosis"};
-const char* const Skills[] = {"Academics", "Occult", "Athletics", "Stealth", "Animal Ken",
-                              "Empathy", "Persuasion", "Survival"};
-const char* const Arcana[] = {"Death", "Fate", "Forces", "Life", "Matter",
-                              "Mind", "Prime", "Space", "Spirit", "Time"};
-
-template <size_t N>
-const char* pick(const char* const (&Names)[N], int Index) {
-  return Names[Index % N];
-}
-
-void fillSheet() {
-  buildSheetFields(ratings, textFields, flags);
-  for (auto& [Key, Field] : textFields) Field.setText(Key + " of the full sheet");
-  int Step = 0;
-  for (auto& Entry : ratings) Entry.second.value = 1 + Step++ % 5;
-  for (auto& Entry : flags) Entry.second.value = Step++ % 2 == 0;
-  notesField.setText("Notes of the full sheet.");
-  for (int Index = 0; Index < RoteCount; ++Index) {
-    char Name[32];
-    std::snprintf(Name, sizeof Name, "Rote %04d", Index + 1);
-    rotes.insert(Rote(1 + Index % 5, Name, pick(Attributes, Index), pick(Skills, Index),
-                      pick(Arcana, Index), "cast at dusk"));
-  }
+bool writeCharacter(const std::string& Base) {
+  std::ofstream Char(Base + ".char", std::ios::binary);
+  writeSheet(Char);
+  std::ofstream Notes(Base + ".notes", std::ios::binary);
+  writeNotes(Notes, notesField);
+  Char.close();
+  Notes.close();
+  if (Char && Notes) return true;
+  std::fprintf(stderr, "make_full_char: cannot write %s.char or .notes\n", Base.c_str());
+  return false;
 }
 
 }  // namespace
@@ -48,17 +33,9 @@ int main(int ArgumentCount, char** Arguments) {
     std::fprintf(stderr, "usage: make_full_char FOLDER\n");
     return 2;
   }
-  fillSheet();
-  const std::string Base = std::string(Arguments[1]) + "/Full";
-  std::ofstream Char(Base + ".char", std::ios::binary);
-  writeSheet(Char);
-  std::ofstream Notes(Base + ".notes", std::ios::binary);
-  writeNotes(Notes, notesField);
-  Char.close();
-  Notes.close();
-  if (!Char || !Notes) {
-    std::fprintf(stderr, "make_full_char: cannot write %s.char or .notes\n", Base.c_str());
-    return 1;
-  }
-  return 0;
+  const std::string Folder = Arguments[1];
+  buildSheetFields(ratings, textFields, flags);
+  if (!writeCharacter(Folder + "/Blank")) return 1;
+  fillFullSheet();
+  return writeCharacter(Folder + "/Full") ? 0 : 1;
 }

@@ -5,10 +5,14 @@
 // the bare program, with no code behind it, is timed beside it. Prints one
 // line per figure.
 //
-//   speed_driver SHEET_EXE BARE_DIALOG_EXE FULL_CHAR [RUNS]
+//   speed_driver SHEET_EXE BARE_DIALOG_EXE FULL_CHAR BLANK_CHAR [RUNS]
+//
+// Each timed Load of the full character follows an untimed one of the blank
+// character, so that every field changes.
 //
 // Exit status: 0 when every target is met, 1 when one is missed, 2 when a
 // measurement could not be made.
+#include "full_sheet.h"
 #include "probe.h"
 #include "ui/control_ids.h"
 
@@ -201,10 +205,10 @@ struct Answers {
   Figures clicks, keys, openDialog, loads;
 };
 
-// Starts the program and times its answers; the Load only when CharPath is
+// Starts the program and times its answers; the Load only when FullPath is
 // given (the bare template has no Load behind its button).
 Answers timeAnswers(const std::string& Path, const std::string& Arguments, int Runs,
-                    const std::string& CharPath) {
+                    const std::string& FullPath, const std::string& BlankPath) {
   Answers Result;
   const double Start = probe::nowMs();
   Process Program(Path, Arguments);
@@ -214,9 +218,10 @@ Answers timeAnswers(const std::string& Path, const std::string& Arguments, int R
   probe::IdleProbe Probe(Window);
   Result.clicks = timeClicks(Window, Probe, Runs);
   Result.keys = timeKeys(Window, Probe, Runs);
-  if (CharPath.empty()) return Result;
+  if (FullPath.empty()) return Result;
   for (int Run = 0; Run < std::max(1, Runs / 4); ++Run) {
-    const LoadTimes Times = timeLoad(Program, Window, Probe, CharPath, "Name of the full sheet");
+    if (timeLoad(Program, Window, Probe, BlankPath, "").loadMs < 0) Result.loads.add(-1);
+    const LoadTimes Times = timeLoad(Program, Window, Probe, FullPath, FullSheetName);
     Result.openDialog.add(Times.openDialogMs);
     Result.loads.add(Times.loadMs);
   }
@@ -226,14 +231,16 @@ Answers timeAnswers(const std::string& Path, const std::string& Arguments, int R
 }  // namespace
 
 int main(int ArgumentCount, char** Arguments) {
-  if (ArgumentCount < 4) {
-    std::fprintf(stderr, "usage: speed_driver SHEET_EXE BARE_DIALOG_EXE FULL_CHAR [RUNS]\n");
+  if (ArgumentCount < 5) {
+    std::fprintf(stderr,
+                 "usage: speed_driver SHEET_EXE BARE_DIALOG_EXE FULL_CHAR BLANK_CHAR [RUNS]\n");
     return 2;
   }
   const std::string SheetExe = Arguments[1];
   const std::string BareExe = Arguments[2];
-  const std::string CharPath = Arguments[3];
-  const int Runs = ArgumentCount > 4 ? std::max(1, std::atoi(Arguments[4])) : 20;
+  const std::string FullPath = Arguments[3];
+  const std::string BlankPath = Arguments[4];
+  const int Runs = ArgumentCount > 5 ? std::max(1, std::atoi(Arguments[5])) : 20;
   const std::string SheetTemplate = std::to_string(IDD_SHEET);
   const Targets Goal;
 
@@ -256,8 +263,8 @@ int main(int ArgumentCount, char** Arguments) {
               Template.median() / Empty.median(), Goal.startUpRatio,
               verdict(StartMeasured, Ratio <= Goal.startUpRatio));
 
-  const Answers Bare = timeAnswers(BareExe, SheetTemplate, Runs, "");
-  const Answers Program = timeAnswers(SheetExe, "", Runs, CharPath);
+  const Answers Bare = timeAnswers(BareExe, SheetTemplate, Runs, "", "");
+  const Answers Program = timeAnswers(SheetExe, "", Runs, FullPath, BlankPath);
   if (!Bare.started || !Program.started) {
     std::printf("a program did not start\n");
     return 2;
@@ -268,7 +275,7 @@ int main(int ArgumentCount, char** Arguments) {
   std::printf("Keystroke in the Name edit box, until settled:\n");
   reportTimes("the sheet's template, no program behind it", Bare.keys);
   reportAnswer("the sheet", Program.keys, Goal.keyMs);
-  std::printf("Load of a full character with 1,000 rotes:\n");
+  std::printf("Load of a full character with 1,000 rotes into a blank sheet:\n");
   reportTimes("Open button until the Open dialog is gone", Program.openDialog);
   reportAnswer("from then until the sheet is settled", Program.loads, Goal.loadMs);
   return Status;
