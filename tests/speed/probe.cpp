@@ -2,6 +2,8 @@
 
 #include "idle_probe.h"
 
+#include <vector>
+
 namespace probe {
 
 namespace {
@@ -39,6 +41,12 @@ BOOL CALLBACK collectVisibleOf(HWND Window, LPARAM Param) {
 BOOL CALLBACK collect(HWND Window, LPARAM Windows) {
   reinterpret_cast<std::vector<HWND>*>(Windows)->push_back(Window);
   return TRUE;
+}
+
+std::vector<HWND> descendants(HWND Window) {
+  std::vector<HWND> Windows;
+  EnumChildWindows(Window, collect, reinterpret_cast<LPARAM>(&Windows));
+  return Windows;
 }
 
 std::vector<HWND> topWindows(DWORD ProcessId) {
@@ -104,15 +112,9 @@ HWND dialogOf(DWORD ProcessId, HWND Except) {
   return nullptr;
 }
 
-std::vector<HWND> withDescendants(HWND Window) {
-  std::vector<HWND> Windows{Window};
-  EnumChildWindows(Window, collect, reinterpret_cast<LPARAM>(&Windows));
-  return Windows;
-}
-
 HWND descendantById(HWND Parent, int Id, const std::string& Class) {
-  for (HWND Window : withDescendants(Parent))
-    if (Window != Parent && GetWindowLongA(Window, GWL_ID) == Id && classOf(Window) == Class)
+  for (HWND Window : descendants(Parent))
+    if (GetWindowLongA(Window, GWL_ID) == Id && classOf(Window) == Class)
       return Window;
   return nullptr;
 }

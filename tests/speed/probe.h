@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace probe {
 
@@ -25,9 +24,6 @@ HWND topWindow(DWORD ProcessId, const std::string& Caption);
 
 // A visible top-level "#32770" window of the process other than Except.
 HWND dialogOf(DWORD ProcessId, HWND Except);
-
-// The window and every window below it.
-std::vector<HWND> withDescendants(HWND Window);
 
 // The window of this class at any depth below Parent with this control id,
 // or null.
@@ -52,15 +48,16 @@ class IdleProbe {
   WPARAM probeNumber = 0;
 };
 
-// A message sent and answered, within the bound.
+// The answer to a message sent to another program's window, within the bound.
 LRESULT ask(HWND Window, UINT Message, WPARAM First = 0, LPARAM Second = 0);
+// A control's text, asked of its program.
 std::string textOf(HWND Window);
 
 // A left click with the mouse at the window's centre, as real input.
 void click(HWND Window);
 // Gives the window the keyboard focus of its program.
 void focus(HWND Window);
-// One key press and release of a letter, as real input.
+// One key press and release of a lower-case letter, as real input.
 void typeKey(char Letter);
 
 }  // namespace probe
