@@ -12,13 +12,14 @@ import sys
 
 # Control sizes in dialog units.
 TEXT_HEIGHT = 8
-FIELD_HEIGHT = 10
+FIELD_HEIGHT = 9
 BORDER_FIELD_HEIGHT = 12
-DOT_SIZE = 10
+DOT_SIZE = 9
 BUTTON_WIDTH = 50
 BUTTON_HEIGHT = 14
 BUTTON_GAP = 4
 CELL_GAP = 4
+LABEL_GAP = 2
 HEADING_PITCH = 11
 
 STATIC = "WS_CHILD | WS_VISIBLE | SS_LEFT | WS_GROUP"
@@ -145,16 +146,16 @@ def place_row(T, Col, Word, Args, DotPitch):
     if Word == "label":
         T.label(Args[0], X, Y, Col.Width)
     elif Word == "field":
-        T.label(Args[0], X, Y, Col.Label)
+        T.label(Args[0], X, Y, Col.Label - LABEL_GAP)
         T.edit(Args[1], X + Col.Label, Y, Col.Width - Col.Label, "border" in Args[2:])
     elif Word == "edit":
         T.edit(Args[0], X, Y, Col.Width)
     elif Word == "dots":
-        T.label(Args[0], X, Y, Col.Dots - 2)
+        T.label(Args[0], X, Y, Col.Dots - LABEL_GAP)
         T.run(Args[1], "radio", X + Col.Dots, Y, DotPitch)
     elif Word == "skill":
         T.control("check", Args[0], T.ident(Args[1] + "_ROTE"), "Button", CHECK,
-                  X, Y, Col.Dots - 2, DOT_SIZE)
+                  X, Y, Col.Dots - LABEL_GAP, DOT_SIZE)
         T.run(Args[1], "radio", X + Col.Dots, Y, DotPitch)
     elif Word == "merit":
         T.edit(Args[0] + "_NAME", X, Y, Col.Dots - 4)
@@ -173,7 +174,7 @@ def place_row(T, Col, Word, Args, DotPitch):
         # Row N of the track reads N; the mark sits at the row's right end
         # and is alone in the group its label starts.
         for Row in range(10, 0, -1):
-            T.label(str(Row), X, Y, Col.Label - 2)
+            T.label(str(Row), X, Y, Col.Label - LABEL_GAP)
             T.control("edit", "", T.ident("WISDOM_TEXT_FIRST", Row - 1), "Edit", EDIT,
                       X + Col.Label, Y, Col.Width - Col.Label - DOT_SIZE - 4, FIELD_HEIGHT)
             T.control("radio", "", T.ident("WISDOM_MARK_FIRST", Row - 1), "Button", RADIO,
