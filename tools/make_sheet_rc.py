@@ -33,7 +33,7 @@ class LayoutError(Exception):
     pass
 
 
-def read_ids(Path):
+def readIds(Path):
     """The identifiers of control_ids.h by name, and the set the sheet's
     template must place: every one in a "Sheet" section, runs expanded."""
     Ids = {}
@@ -89,7 +89,7 @@ class Template:
                           % (Quoted, Ident + ",", '"%s",' % Class, Style, X, Y, W, H))
 
     def label(self, Text, X, Y, W, Ident="IDC_STATIC"):
-        self.control("static", Text, Ident, "Static", STATIC, X, Y + 1, W, TEXT_HEIGHT)
+        self.control("static", Text, Ident, "Static", STATIC, X, Y, W, TEXT_HEIGHT)
 
     def edit(self, Name, X, Y, W, Border=False):
         if Border:
@@ -129,7 +129,7 @@ class Column:
         return self.X + self.Width
 
 
-def cell_spans(Column):
+def cellSpans(Column):
     Spans = []
     for Index, Start in enumerate(Column.Cells):
         End = Column.Cells[Index + 1] - CELL_GAP if Index + 1 < len(Column.Cells) else Column.Width
@@ -137,7 +137,7 @@ def cell_spans(Column):
     return Spans
 
 
-def place_row(T, Col, Word, Args, DotPitch):
+def placeRow(T, Col, Word, Args, DotPitch):
     """Places one row at the column's cursor; returns how far it moves."""
     X, Y = Col.X, Col.Y
     if Word == "heading":
@@ -185,10 +185,10 @@ def place_row(T, Col, Word, Args, DotPitch):
         Col.Cells = [int(A) for A in Args]
         return 0
     elif Word == "labels":
-        for (CellX, CellW), Text in zip(cell_spans(Col), Args):
+        for (CellX, CellW), Text in zip(cellSpans(Col), Args):
             T.label(Text, CellX, Y, CellW)
     elif Word == "edits":
-        for (CellX, CellW), Name in zip(cell_spans(Col), Args):
+        for (CellX, CellW), Name in zip(cellSpans(Col), Args):
             T.edit(Name, CellX, Y, CellW)
     elif Word == "buttons":
         for Index in range(0, len(Args), 2):
@@ -225,7 +225,7 @@ def build(LayoutPath, Ids):
                 elif Word == "gap":
                     Col.Y += int(Args[0])
                 else:
-                    Col.Y += place_row(T, Col, Word, Args, DotPitch)
+                    Col.Y += placeRow(T, Col, Word, Args, DotPitch)
             except (LayoutError, IndexError, ValueError, KeyError) as Error:
                 raise LayoutError("%s:%d: %s" % (LayoutPath, Number, Error))
     return T, Size, Expected
@@ -235,7 +235,7 @@ def main(Argv):
     if len(Argv) != 4:
         sys.exit(__doc__)
     LayoutPath, IdsPath, OutputPath = Argv[1:]
-    Ids, Wanted = read_ids(IdsPath)
+    Ids, Wanted = readIds(IdsPath)
     try:
         T, Size, Expected = build(LayoutPath, Ids)
         Missing = sorted(Wanted - set(T.Placed))

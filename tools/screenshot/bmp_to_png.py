@@ -7,7 +7,7 @@ import sys
 import zlib
 
 
-def read_bmp(Path):
+def readBmp(Path):
     with open(Path, "rb") as File:
         Data = File.read()
     Offset = struct.unpack_from("<I", Data, 10)[0]
@@ -29,7 +29,7 @@ def chunk(Kind, Body):
     return struct.pack(">I", len(Body)) + Kind + Body + struct.pack(">I", zlib.crc32(Kind + Body))
 
 
-def write_png(Path, Width, Height, Rows):
+def writePng(Path, Width, Height, Rows):
     Raw = b"".join(b"\0" + Row for Row in Rows)
     with open(Path, "wb") as File:
         File.write(b"\x89PNG\r\n\x1a\n")
@@ -41,4 +41,4 @@ def write_png(Path, Width, Height, Rows):
 if __name__ == "__main__":
     if len(sys.argv) != 3:
         sys.exit(__doc__)
-    write_png(sys.argv[2], *read_bmp(sys.argv[1]))
+    writePng(sys.argv[2], *readBmp(sys.argv[1]))
