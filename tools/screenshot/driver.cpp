@@ -1,11 +1,15 @@
 // Drives vellumark.exe from outside for the screenshots: starts it, checks
 // the sheet's layout, loads a character through the Open dialog, opens the
-// Rotes window beside the sheet and captures both, then closes the program.
+// Rotes window beside the sheet and captures both, then lowers Academics by
+// one dot and closes the program, saving the sheet.
 //
 // driver.exe PROGRAM CHARACTER OUTDIR
-// writes OUTDIR\layout.txt, OUTDIR\sheet.bmp and OUTDIR\rotes.bmp; exits 1
-// when the layout or the run went wrong, saying why in layout.txt.
+// runs the program in OUTDIR and writes OUTDIR\layout.txt, sheet.bmp and
+// rotes.bmp there; exits 1 when the layout or the run went wrong, saying why
+// in layout.txt.
 #include <windows.h>
+
+#include "ui/control_ids.h"
 
 #include <cstdio>
 #include <string>
@@ -208,7 +212,7 @@ RECT windowRect(HWND Window) {
 }
 
 bool load(HWND Sheet, const char* Character) {
-  click(Sheet, 1456);
+  click(Sheet, IDC_SHEET_LOAD);
   HWND Open = waitForWindow("Open");
   if (!Open) return problem("no Open dialog"), false;
   SendMessageA(findChild(Open, 1148, "Edit"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Character));
@@ -221,7 +225,7 @@ bool load(HWND Sheet, const char* Character) {
   }
   // An edit's text lives in its own process: ask it.
   char Name[256] = "";
-  SendMessageA(findChild(Sheet, 1045, "Edit"), WM_GETTEXT, sizeof Name, reinterpret_cast<LPARAM>(Name));
+  SendMessageA(findChild(Sheet, IDC_IDENTITY_NAME, "Edit"), WM_GETTEXT, sizeof Name, reinterpret_cast<LPARAM>(Name));
   note(std::string("loaded \"") + Name + "\"");
   return true;
 }
@@ -258,7 +262,7 @@ int main(int Count, char** Args) {
 
   if (load(Sheet, Args[2])) {
     capture(windowRect(Sheet), OutDir + "\\sheet.bmp");
-    click(Sheet, 1437);
+    click(Sheet, IDC_SHEET_ROTES);
     if (HWND Rotes = waitForWindow("Rotes")) {
       const RECT SheetRect = windowRect(Sheet);
       SetWindowPos(Rotes, HWND_TOP, SheetRect.right + 8, SheetRect.top + 24, 0, 0, SWP_NOSIZE);
@@ -267,14 +271,22 @@ int main(int Count, char** Args) {
       RECT Both;
       UnionRect(&Both, &SheetRect, &RotesRect);
       capture(Both, OutDir + "\\rotes.bmp");
-      click(Rotes, 1450);
+      note("rotes listed: " + std::to_string(SendMessageA(findChild(Rotes, IDC_ROTES_LIST, "ListBox"),
+                                                          LB_GETCOUNT, 0, 0)));
+      click(Rotes, IDC_ROTES_CLOSE);
     } else {
       problem("no Rotes window");
     }
   }
 
-  // The sheet was only loaded, so Close ends it without a prompt.
-  click(Sheet, 1450);
+  // A click on the second of Academics' three dots lowers it to two.
+  click(Sheet, IDC_SKILL_ACADEMICS_FIRST + 1);
+  waitIdle(Sheet);
+  click(Sheet, IDC_SHEET_CLOSE);
+  if (HWND Prompt = waitForWindow("Exit", 5000))
+    click(Prompt, IDYES);
+  else
+    problem("no save prompt");
   DWORD ExitCode = 1;
   if (WaitForSingleObject(Process.hProcess, 10000) != WAIT_OBJECT_0) {
     problem("the program did not end on Close");
