@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the main sheet's dialog template (sheet.rc) from the layout
-description src/ui/sheet_layout.txt, checking it against control_ids.h: every
-sheet identifier placed exactly once, no unknown name, and the control counts
-the description expects.
+description src/ui/sheet_layout.txt, checking it against control_ids.h (every
+sheet identifier placed exactly once, no unknown name), against the control
+counts the description expects, and for spacing: every control inside the
+dialog and at least one dialog unit clear of every other, since controls that
+merely touch can overlap once their edges are rounded to pixels.
 
 Usage: make_sheet_rc.py LAYOUT CONTROL_IDS OUTPUT"""
 
@@ -21,6 +23,8 @@ BUTTON_GAP = 4
 CELL_GAP = 4
 LABEL_GAP = 2
 HEADING_PITCH = 11
+TAIL_LABEL_WIDTH = 20
+TAIL_VALUE_WIDTH = 16
 
 STATIC = "WS_CHILD | WS_VISIBLE | SS_LEFT | WS_GROUP"
 EDIT = "WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | WS_TABSTOP"
@@ -71,6 +75,7 @@ class Template:
         self.Lines = []
         self.Placed = {}
         self.Kinds = {}
+        self.Rects = []
 
     def ident(self, Name, Offset=0):
         Symbol = "IDC_" + Name
@@ -84,6 +89,7 @@ class Template:
 
     def control(self, Kind, Text, Ident, Class, Style, X, Y, W, H):
         self.Kinds[Kind] = self.Kinds.get(Kind, 0) + 1
+        self.Rects.append((X, Y, X + W, Y + H, "%s %s" % (Kind, Text or Ident)))
         Quoted = '"%s",' % Text.replace('"', '""')
         self.Lines.append("    CONTROL %-24s %-28s %-9s %s, %d, %d, %d, %d"
                           % (Quoted, Ident + ",", '"%s",' % Class, Style, X, Y, W, H))
@@ -98,7 +104,7 @@ class Template:
         else:
             self.control("edit", "", self.ident(Name), "Edit", EDIT, X, Y, W, FIELD_HEIGHT)
 
-    def run(self, Name, Kind, X, Y, Pitch, Start=0, Count=None, Group=True):
+    def run(self, Name, Kind, X, Y, Pitch, Start=0, Count=None):
         First = self.Ids["IDC_%s_FIRST" % Name]
         Last = self.Ids["IDC_%s_LAST" % Name]
         if Count is None:
@@ -108,7 +114,7 @@ class Template:
         for Dot in range(Count):
             Ident = self.ident(Name + "_FIRST", Start + Dot)
             if Kind == "radio":
-                Style = RADIO + (" | WS_GROUP" if Group and Dot == 0 else "")
+                Style = RADIO + (" | WS_GROUP" if Dot == 0 else "")
             else:
                 Style = CHECK
             self.control(Kind, "", Ident, "Button", Style,
@@ -158,7 +164,7 @@ def placeRow(T, Col, Word, Args, DotPitch):
                   X, Y, Col.Dots - LABEL_GAP, DOT_SIZE)
         T.run(Args[1], "radio", X + Col.Dots, Y, DotPitch)
     elif Word == "merit":
-        T.edit(Args[0] + "_NAME", X, Y, Col.Dots - 4)
+        T.edit(Args[0] + "_NAME", X, Y, Col.Dots - CELL_GAP)
         T.run(Args[0], "radio", X + Col.Dots, Y, DotPitch)
     elif Word == "track":
         # NAME KIND [START COUNT] [LABEL VALUE-NAME VALUE-TEXT]
@@ -168,15 +174,16 @@ def placeRow(T, Col, Word, Args, DotPitch):
         End = T.run(Args[0], Args[1], X, Y, DotPitch, Start, Count)
         if Tail:
             LabelText, Name, Value = Tail
-            T.label(LabelText, End + 4, Y, 20)
-            T.label(Value, End + 26, Y, 16, T.ident(Name))
+            T.label(LabelText, End + CELL_GAP, Y, TAIL_LABEL_WIDTH)
+            T.label(Value, End + CELL_GAP + TAIL_LABEL_WIDTH + LABEL_GAP, Y, TAIL_VALUE_WIDTH,
+                    T.ident(Name))
     elif Word == "wisdom":
         # Row N of the track reads N; the mark sits at the row's right end
         # and is alone in the group its label starts.
         for Row in range(10, 0, -1):
             T.label(str(Row), X, Y, Col.Label - LABEL_GAP)
             T.control("edit", "", T.ident("WISDOM_TEXT_FIRST", Row - 1), "Edit", EDIT,
-                      X + Col.Label, Y, Col.Width - Col.Label - DOT_SIZE - 4, FIELD_HEIGHT)
+                      X + Col.Label, Y, Col.Width - Col.Label - DOT_SIZE - CELL_GAP, FIELD_HEIGHT)
             T.control("radio", "", T.ident("WISDOM_MARK_FIRST", Row - 1), "Button", RADIO,
                       Col.right - DOT_SIZE, Y, DOT_SIZE, DOT_SIZE)
             Y += Col.Pitch
@@ -231,6 +238,16 @@ def build(LayoutPath, Ids):
     return T, Size, Expected
 
 
+def checkSpacing(Rects, Size):
+    for Index, (Left, Top, Right, Bottom, Name) in enumerate(Rects):
+        if Left < 0 or Top < 0 or Right > Size[0] or Bottom > Size[1]:
+            raise LayoutError("%s leaves the dialog" % Name)
+        for Other in Rects[Index + 1:]:
+            if Left <= Other[2] and Other[0] <= Right and Top <= Other[3] and Other[1] <= Bottom:
+                raise LayoutError("%s at %d,%d touches %s at %d,%d"
+                                  % (Name, Left, Top, Other[4], Other[0], Other[1]))
+
+
 def main(Argv):
     if len(Argv) != 4:
         sys.exit(__doc__)
@@ -242,6 +259,7 @@ def main(Argv):
         Stray = sorted(set(T.Placed) - Wanted)
         if Missing or Stray:
             raise LayoutError("identifiers not placed: %s; not of the sheet: %s" % (Missing, Stray))
+        checkSpacing(T.Rects, Size)
         for Kind, Count in Expected.items():
             if T.Kinds.get(Kind, 0) != Count:
                 raise LayoutError("%d %s controls, %d expected" % (T.Kinds.get(Kind, 0), Kind, Count))
