@@ -394,6 +394,7 @@ TEST_F(ChatBridge, OpenRpgClosedAfterTheSearchCastsToTheClipboard) {
   const long long Ms = castTimed(ChatInput, Ward);
   expectOnClipboard(Ward);
   EXPECT_LT(Ms, ChatSendBoundMs);
+  std::printf("Cast to a closed OpenRPG returned after %lld ms\n", Ms);
 }
 
 TEST_F(ChatBridge, AHungOpenRpgCastsToTheClipboardWithinTheBound) {
