@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the main sheet's dialog template (sheet.rc) from the layout
-description src/ui/sheet_layout.txt, checking it against control_ids.h: every
-sheet identifier placed exactly once, no unknown name, and the control counts
-the description expects.
+description src/ui/sheet_layout.txt, checking it against control_ids.h (every
+sheet identifier placed exactly once, no unknown name), against the control
+counts the description expects, and for spacing: every control inside the
+dialog and at least one dialog unit clear of every other, since controls that
+merely touch can overlap once their edges are rounded to pixels.
 
 Usage: make_sheet_rc.py LAYOUT CONTROL_IDS OUTPUT"""
 
@@ -12,14 +14,17 @@ import sys
 
 # Control sizes in dialog units.
 TEXT_HEIGHT = 8
-FIELD_HEIGHT = 10
+FIELD_HEIGHT = 9
 BORDER_FIELD_HEIGHT = 12
-DOT_SIZE = 10
+DOT_SIZE = 9
 BUTTON_WIDTH = 50
 BUTTON_HEIGHT = 14
 BUTTON_GAP = 4
 CELL_GAP = 4
+LABEL_GAP = 2
 HEADING_PITCH = 11
+TAIL_LABEL_WIDTH = 20
+TAIL_VALUE_WIDTH = 16
 
 STATIC = "WS_CHILD | WS_VISIBLE | SS_LEFT | WS_GROUP"
 EDIT = "WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | WS_TABSTOP"
@@ -32,7 +37,7 @@ class LayoutError(Exception):
     pass
 
 
-def read_ids(Path):
+def readIds(Path):
     """The identifiers of control_ids.h by name, and the set the sheet's
     template must place: every one in a "Sheet" section, runs expanded."""
     Ids = {}
@@ -70,6 +75,7 @@ class Template:
         self.Lines = []
         self.Placed = {}
         self.Kinds = {}
+        self.Rects = []
 
     def ident(self, Name, Offset=0):
         Symbol = "IDC_" + Name
@@ -83,12 +89,13 @@ class Template:
 
     def control(self, Kind, Text, Ident, Class, Style, X, Y, W, H):
         self.Kinds[Kind] = self.Kinds.get(Kind, 0) + 1
+        self.Rects.append((X, Y, X + W, Y + H, "%s %s" % (Kind, Text or Ident)))
         Quoted = '"%s",' % Text.replace('"', '""')
         self.Lines.append("    CONTROL %-24s %-28s %-9s %s, %d, %d, %d, %d"
                           % (Quoted, Ident + ",", '"%s",' % Class, Style, X, Y, W, H))
 
     def label(self, Text, X, Y, W, Ident="IDC_STATIC"):
-        self.control("static", Text, Ident, "Static", STATIC, X, Y + 1, W, TEXT_HEIGHT)
+        self.control("static", Text, Ident, "Static", STATIC, X, Y, W, TEXT_HEIGHT)
 
     def edit(self, Name, X, Y, W, Border=False):
         if Border:
@@ -97,7 +104,7 @@ class Template:
         else:
             self.control("edit", "", self.ident(Name), "Edit", EDIT, X, Y, W, FIELD_HEIGHT)
 
-    def run(self, Name, Kind, X, Y, Pitch, Start=0, Count=None, Group=True):
+    def run(self, Name, Kind, X, Y, Pitch, Start=0, Count=None):
         First = self.Ids["IDC_%s_FIRST" % Name]
         Last = self.Ids["IDC_%s_LAST" % Name]
         if Count is None:
@@ -107,7 +114,7 @@ class Template:
         for Dot in range(Count):
             Ident = self.ident(Name + "_FIRST", Start + Dot)
             if Kind == "radio":
-                Style = RADIO + (" | WS_GROUP" if Group and Dot == 0 else "")
+                Style = RADIO + (" | WS_GROUP" if Dot == 0 else "")
             else:
                 Style = CHECK
             self.control(Kind, "", Ident, "Button", Style,
@@ -128,7 +135,7 @@ class Column:
         return self.X + self.Width
 
 
-def cell_spans(Column):
+def cellSpans(Column):
     Spans = []
     for Index, Start in enumerate(Column.Cells):
         End = Column.Cells[Index + 1] - CELL_GAP if Index + 1 < len(Column.Cells) else Column.Width
@@ -136,7 +143,7 @@ def cell_spans(Column):
     return Spans
 
 
-def place_row(T, Col, Word, Args, DotPitch):
+def placeRow(T, Col, Word, Args, DotPitch):
     """Places one row at the column's cursor; returns how far it moves."""
     X, Y = Col.X, Col.Y
     if Word == "heading":
@@ -145,19 +152,19 @@ def place_row(T, Col, Word, Args, DotPitch):
     if Word == "label":
         T.label(Args[0], X, Y, Col.Width)
     elif Word == "field":
-        T.label(Args[0], X, Y, Col.Label)
+        T.label(Args[0], X, Y, Col.Label - LABEL_GAP)
         T.edit(Args[1], X + Col.Label, Y, Col.Width - Col.Label, "border" in Args[2:])
     elif Word == "edit":
         T.edit(Args[0], X, Y, Col.Width)
     elif Word == "dots":
-        T.label(Args[0], X, Y, Col.Dots - 2)
+        T.label(Args[0], X, Y, Col.Dots - LABEL_GAP)
         T.run(Args[1], "radio", X + Col.Dots, Y, DotPitch)
     elif Word == "skill":
         T.control("check", Args[0], T.ident(Args[1] + "_ROTE"), "Button", CHECK,
-                  X, Y, Col.Dots - 2, DOT_SIZE)
+                  X, Y, Col.Dots - LABEL_GAP, DOT_SIZE)
         T.run(Args[1], "radio", X + Col.Dots, Y, DotPitch)
     elif Word == "merit":
-        T.edit(Args[0] + "_NAME", X, Y, Col.Dots - 4)
+        T.edit(Args[0] + "_NAME", X, Y, Col.Dots - CELL_GAP)
         T.run(Args[0], "radio", X + Col.Dots, Y, DotPitch)
     elif Word == "track":
         # NAME KIND [START COUNT] [LABEL VALUE-NAME VALUE-TEXT]
@@ -167,15 +174,16 @@ def place_row(T, Col, Word, Args, DotPitch):
         End = T.run(Args[0], Args[1], X, Y, DotPitch, Start, Count)
         if Tail:
             LabelText, Name, Value = Tail
-            T.label(LabelText, End + 4, Y, 20)
-            T.label(Value, End + 26, Y, 16, T.ident(Name))
+            T.label(LabelText, End + CELL_GAP, Y, TAIL_LABEL_WIDTH)
+            T.label(Value, End + CELL_GAP + TAIL_LABEL_WIDTH + LABEL_GAP, Y, TAIL_VALUE_WIDTH,
+                    T.ident(Name))
     elif Word == "wisdom":
         # Row N of the track reads N; the mark sits at the row's right end
         # and is alone in the group its label starts.
         for Row in range(10, 0, -1):
-            T.label(str(Row), X, Y, Col.Label - 2)
+            T.label(str(Row), X, Y, Col.Label - LABEL_GAP)
             T.control("edit", "", T.ident("WISDOM_TEXT_FIRST", Row - 1), "Edit", EDIT,
-                      X + Col.Label, Y, Col.Width - Col.Label - DOT_SIZE - 4, FIELD_HEIGHT)
+                      X + Col.Label, Y, Col.Width - Col.Label - DOT_SIZE - CELL_GAP, FIELD_HEIGHT)
             T.control("radio", "", T.ident("WISDOM_MARK_FIRST", Row - 1), "Button", RADIO,
                       Col.right - DOT_SIZE, Y, DOT_SIZE, DOT_SIZE)
             Y += Col.Pitch
@@ -184,10 +192,10 @@ def place_row(T, Col, Word, Args, DotPitch):
         Col.Cells = [int(A) for A in Args]
         return 0
     elif Word == "labels":
-        for (CellX, CellW), Text in zip(cell_spans(Col), Args):
+        for (CellX, CellW), Text in zip(cellSpans(Col), Args):
             T.label(Text, CellX, Y, CellW)
     elif Word == "edits":
-        for (CellX, CellW), Name in zip(cell_spans(Col), Args):
+        for (CellX, CellW), Name in zip(cellSpans(Col), Args):
             T.edit(Name, CellX, Y, CellW)
     elif Word == "buttons":
         for Index in range(0, len(Args), 2):
@@ -224,23 +232,34 @@ def build(LayoutPath, Ids):
                 elif Word == "gap":
                     Col.Y += int(Args[0])
                 else:
-                    Col.Y += place_row(T, Col, Word, Args, DotPitch)
+                    Col.Y += placeRow(T, Col, Word, Args, DotPitch)
             except (LayoutError, IndexError, ValueError, KeyError) as Error:
                 raise LayoutError("%s:%d: %s" % (LayoutPath, Number, Error))
     return T, Size, Expected
+
+
+def checkSpacing(Rects, Size):
+    for Index, (Left, Top, Right, Bottom, Name) in enumerate(Rects):
+        if Left < 0 or Top < 0 or Right > Size[0] or Bottom > Size[1]:
+            raise LayoutError("%s leaves the dialog" % Name)
+        for Other in Rects[Index + 1:]:
+            if Left <= Other[2] and Other[0] <= Right and Top <= Other[3] and Other[1] <= Bottom:
+                raise LayoutError("%s at %d,%d touches %s at %d,%d"
+                                  % (Name, Left, Top, Other[4], Other[0], Other[1]))
 
 
 def main(Argv):
     if len(Argv) != 4:
         sys.exit(__doc__)
     LayoutPath, IdsPath, OutputPath = Argv[1:]
-    Ids, Wanted = read_ids(IdsPath)
+    Ids, Wanted = readIds(IdsPath)
     try:
         T, Size, Expected = build(LayoutPath, Ids)
         Missing = sorted(Wanted - set(T.Placed))
         Stray = sorted(set(T.Placed) - Wanted)
         if Missing or Stray:
             raise LayoutError("identifiers not placed: %s; not of the sheet: %s" % (Missing, Stray))
+        checkSpacing(T.Rects, Size)
         for Kind, Count in Expected.items():
             if T.Kinds.get(Kind, 0) != Count:
                 raise LayoutError("%d %s controls, %d expected" % (T.Kinds.get(Kind, 0), Kind, Count))
