@@ -209,7 +209,6 @@ html { background: #d9d6cf; }
 body { margin: 0; font: 8.4pt/1.35 "DejaVu Sans", "Verdana", sans-serif; color: #1d1a16; }
 .page { width: 193mm; margin: 8mm auto; padding: 9mm 10mm; background: #fffdf8;
         box-shadow: 0 1mm 4mm rgba(0,0,0,.25); }
-.sheet { break-after: auto; }
 header { text-align: center; border-bottom: 0.6mm double #1d1a16; margin-bottom: 2.5mm;
          padding-bottom: 1mm; }
 h1 { font: small-caps bold 21pt/1 "DejaVu Serif", Georgia, serif; margin: 0; letter-spacing: 1pt; }
