@@ -148,7 +148,10 @@ class Checker {
                                          : std::to_string(strays.count) + " stray words from " +
                                                quoted(strays.first.text);
     Text += " where a rote should start; the program ";
-    Text += strays.addedEmptyRote ? "adds an empty rote" : "passes over them";
+    if (strays.addedEmptyRote)
+      Text += "adds an empty rote";
+    else
+      Text += strays.count == 1 ? "passes over it" : "passes over them";
     report.findings.push_back(atLine(strays.first.line, Text));
     strays = StrayWords();
   }

@@ -117,6 +117,16 @@ TEST_F(CheckCommand, ReportsEachRatingOutsideItsDots) {
   EXPECT_EQ(Report.readErrors, 0);
 }
 
+TEST_F(CheckCommand, ReportsAStrayWordAfterARote) {
+  std::string Bytes = readBytes(dataPath("sample.char"));
+  Bytes.insert(Bytes.find("Rote: Glimpse"), "spells\r\n");
+  const CheckReport Report = checkCharacter(Bytes);
+  ASSERT_EQ(Report.findings.size(), 1u);
+  EXPECT_EQ(Report.findings[0],
+            "line 135: the stray word \"spells\" where a rote should start; the program passes "
+            "over it");
+}
+
 TEST_F(CheckCommand, ReportsARunOfStrayWordsOnce) {
   std::string Bytes = readBytes(dataPath("sample.char"));
   Bytes.insert(Bytes.find("Rote: Glimpse"), "my rotes\r\n");
