@@ -169,17 +169,25 @@ def main():
     sample = args.data / "sample.char"
     notes = (args.data / "sample.notes").read_bytes().decode("utf-8")
 
-    # The sample, and the same sheet without rotes and notes.
-    bare = args.out / "bare.char"
-    bare.write_bytes(b"".join(sample.read_bytes().splitlines(keepends=True)[:132]))
+    # The sample, and its sheet with fewer or more rotes and notes beside it.
+    lines = sample.read_bytes().splitlines(keepends=True)
+    long_notes = "\r\n".join(f"Line {n} of a long account of the chronicle." for n in range(250))
+    derived = {"bare": (132, None), "one-rote": (134, None), "long-notes": (140, long_notes)}
+    for name, (kept, notes_text) in derived.items():
+        (args.out / f"{name}.char").write_bytes(b"".join(lines[:kept]))
+        if notes_text is not None:
+            (args.out / f"{name}.notes").write_bytes(notes_text.encode("utf-8"))
     cases = [
-        # name, character file, pages, page holding rotes and notes (0: none)
-        ("sample", sample, 2, 2),
-        ("bare", bare, 1, 0),
+        # name, character file, notes, least and most pages, page where the
+        # rotes and notes begin (0: there are none), casts shown
+        ("sample", sample, notes, 2, 2, 2, SAMPLE_CASTS),
+        ("bare", args.out / "bare.char", "", 1, 1, 0, []),
+        ("one-rote", args.out / "one-rote.char", "", 1, 1, 1, SAMPLE_CASTS[:1]),
+        ("long-notes", args.out / "long-notes.char", long_notes, 3, 99, 2, SAMPLE_CASTS),
     ]
 
     failures = Failures()
-    for name, character, pages, more_page in cases:
+    for name, character, notes_text, least, most, more_page, casts in cases:
         sheet = read_sheet(character)
         html = args.out / f"{name}.html"
         run([args.tool, "print", str(character), "-o", str(html)])
@@ -193,13 +201,15 @@ def main():
             render(chromium, source, pdf, args.out / f"profile-{name}-{paper}")
             count = page_count(pdf)
             print(f"{label}: {count} page(s)")
-            failures.check(count == pages, f"{label}: {count} pages, expected {pages}")
+            failures.check(least <= count <= most,
+                           f"{label}: {count} pages, expected {least} to {most}")
             first = page_text(pdf, 1)
             check_sheet_page(failures, label, first, sheet)
-            if more_page:
+            if more_page > 1:
                 failures.check("Rotes" not in first, f"{label}: rotes begin on page 1")
-                check_more_page(failures, label, page_text(pdf, more_page), sheet, notes,
-                                SAMPLE_CASTS)
+            if more_page:
+                rest = "".join(page_text(pdf, n) for n in range(more_page, count + 1))
+                check_more_page(failures, label, rest, sheet, notes_text, casts)
 
     png = args.out / "printed-sheet"
     run(["pdftoppm", "-png", "-r", "110", "-f", "1", "-l", "1", "-singlefile",
