@@ -1,0 +1,76 @@
+// What a player does in the Rotes and Notes windows and what the tests read
+// back from them and from around them (the clipboard, a stand-in OpenRPG),
+// on top of the harness.
+//
+// Every helper that gives input waits for its visible effect, so the next
+// step never races with input still queued. A step without a visible effect
+// must be followed by one with an effect in the same window (closing it
+// serves) before the result is read.
+#pragma once
+
+#include "harness.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// A real left click at the centre of the control, its window brought to the
+// front and raised first. Unlike the harness's click, the button goes down
+// only once the pointer has arrived: under Wine a press sent together with
+// the move lands where the pointer was before.
+void clickSteadily(HWND Control);
+
+// Presses a button of the sheet that opens a window and waits for it;
+// null when it did not show.
+HWND openFromSheet(const Program& Running, HWND Sheet, int ButtonId, const std::string& Caption);
+
+// Number of the process's visible top-level windows with this caption.
+int countWindows(const Program& Running, const std::string& Caption);
+
+// Clicks the window's Close button and waits until the window is gone.
+bool closeWindow(HWND Window, int CloseId);
+
+// Lines of a list box, or entries of a combo box, as the control holds them.
+std::vector<std::string> listLines(HWND List);
+std::vector<std::string> comboEntries(HWND Combo);
+// Index of the selected list line, -1 when none.
+int selectedLine(HWND List);
+
+// Picks an entry of a drop-down list with the keyboard (Home, then Down
+// until it is reached); false when the list lacks it or it did not show.
+bool pick(HWND Combo, const std::string& Choice);
+// Selects a line of a list box with the keyboard, the same way.
+bool selectLine(HWND List, int Index);
+
+// Replaces the whole text of a single-line edit by typing over it.
+bool replaceText(HWND Edit, const std::string& Text);
+
+// Presses keys together (the first held while the next go down), in the
+// control that has the focus.
+void pressChord(const std::vector<WORD>& Keys);
+// The control of the process's GUI thread that has the keyboard focus.
+HWND focusedControl(HWND Window);
+
+// Plain text on the clipboard; nullopt when it holds none.
+std::optional<std::string> clipboardText();
+bool setClipboardText(const std::string& Text);
+
+// A stand-in OpenRPG with a 1.6.3 main window, running until the object goes.
+class OpenRpg {
+ public:
+  OpenRpg();
+  ~OpenRpg();
+  OpenRpg(const OpenRpg&) = delete;
+  OpenRpg& operator=(const OpenRpg&) = delete;
+
+  // Its chat input, once every window exists; null when it did not start.
+  HWND chatInput() const { return input; }
+
+ private:
+  HANDLE process = nullptr;
+  HWND input = nullptr;
+};
+
+}  // namespace e2e
