@@ -69,15 +69,17 @@ class RotesAndNotes : public testing::Test {
     ASSERT_NE(Sheet, nullptr) << Running.describeWindows();
   }
 
-  HWND openRotes() { return openFromSheet(Running, Sheet, SheetRotes, "Rotes"); }
-  HWND openNotes() { return openFromSheet(Running, Sheet, SheetNotes, "Notes"); }
+  // Below the sheet's buttons and beside each other, so that no click
+  // falls on a window other than the one meant.
+  HWND openRotes() { return openFromSheet(Running, Sheet, SheetRotes, "Rotes", {700, 600}); }
+  HWND openNotes() { return openFromSheet(Running, Sheet, SheetNotes, "Notes", {0, 705}); }
 
   // Loads a fixture of tests/data/e2e/rotes through Load and the Open
   // dialog; an unchanged sheet asks nothing first.
   bool load(const std::string& Fixture, const std::string& As) {
     if (!Running.copyFixture("rotes\\" + Fixture, As)) return false;
     clickSteadily(control(Sheet, SheetLoad));
-    return openFile(Running, Running.fileInFolder(As));
+    return openInWorkFolder(Running, As);
   }
 
   static bool enter(HWND Rotes, const RoteInput& Rote) {
@@ -327,7 +329,7 @@ TEST_F(RotesAndNotes, CastWithoutOpenRpgPutsTheExpressionOnTheClipboard) {
 TEST_F(RotesAndNotes, CastWithOpenRpgFillsItsChatInput) {
   const OpenRpg Peer;
   ASSERT_NE(Peer.chatInput(), nullptr);
-  ASSERT_TRUE(load("mira.char", "mira.char"));
+  ASSERT_TRUE(load("mira.char", "mira.char")) << Running.describeWindows();
   // OpenRPG is looked for when the window opens.
   HWND Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
@@ -371,10 +373,11 @@ TEST_F(RotesAndNotes, TypedNotesAreKeptAndSavedByteForByte) {
 
   clickSteadily(control(Sheet, SheetClose));
   const MessageBoxSeen Prompt = waitForMessageBox(Running);
-  ASSERT_NE(Prompt.window, nullptr);
+  ASSERT_NE(Prompt.window, nullptr) << Running.describeWindows();
   ASSERT_TRUE(answer(Prompt, IDYES));
   EXPECT_EQ(Running.waitForExit(), 0u);
-  EXPECT_EQ(readFile(Running.fileInFolder("Mira Vance.notes")), Golden);
+  EXPECT_EQ(readFile(Running.fileInFolder("Mira Vance.notes")), Golden)
+      << testing::PrintToString(filesIn(Running.folder()));
 }
 
 TEST_F(RotesAndNotes, ALoadClosesBothWindowsAndTheyReopenWithTheLoadedCharacter) {
@@ -390,9 +393,9 @@ TEST_F(RotesAndNotes, ALoadClosesBothWindowsAndTheyReopenWithTheLoadedCharacter)
   ASSERT_TRUE(Running.copyFixture("rotes\\mira.notes", "mira.notes"));
   clickSteadily(control(Sheet, SheetLoad));
   const MessageBoxSeen Prompt = waitForMessageBox(Running);
-  ASSERT_NE(Prompt.window, nullptr);
+  ASSERT_NE(Prompt.window, nullptr) << Running.describeWindows();
   ASSERT_TRUE(answer(Prompt, IDNO));
-  ASSERT_TRUE(openFile(Running, Running.fileInFolder("mira.char")));
+  ASSERT_TRUE(openInWorkFolder(Running, "mira.char"));
   EXPECT_TRUE(waitUntil([&] { return !IsWindow(Rotes) && !IsWindow(Notes); }))
       << Running.describeWindows();
 

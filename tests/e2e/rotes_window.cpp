@@ -90,9 +90,19 @@ void clickSteadily(HWND Control) {
   sendMouse(MOUSEEVENTF_LEFTUP, Centre);
 }
 
-HWND openFromSheet(const Program& Running, HWND Sheet, int ButtonId, const std::string& Caption) {
+bool moveWindow(HWND Window, POINT To) {
+  SetWindowPos(Window, nullptr, To.x, To.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return waitUntil([&] {
+    RECT Box = {};
+    return GetWindowRect(Window, &Box) && Box.left == To.x && Box.top == To.y;
+  });
+}
+
+HWND openFromSheet(const Program& Running, HWND Sheet, int ButtonId, const std::string& Caption,
+                   POINT To) {
   clickSteadily(control(Sheet, ButtonId));
-  return Running.waitForWindow(Caption);
+  HWND Window = Running.waitForWindow(Caption);
+  return Window && moveWindow(Window, To) ? Window : nullptr;
 }
 
 namespace {
@@ -125,6 +135,36 @@ int countWindows(const Program& Running, const std::string& Caption) {
 bool closeWindow(HWND Window, int CloseId) {
   clickSteadily(control(Window, CloseId));
   return waitUntil([Window] { return !IsWindow(Window); });
+}
+
+namespace {
+
+HWND childOfClass(HWND Window, int Id, const std::string& Class) {
+  for (HWND Child : children(Window))
+    if (GetWindowLongA(Child, GWL_ID) == Id && className(Child) == Class) return Child;
+  return nullptr;
+}
+
+}  // namespace
+
+bool openInWorkFolder(const Program& Running, const std::string& Name) {
+  HWND Dialog = Running.waitForWindow("Open");
+  if (!Dialog) return false;
+  const int FileNameId = 1148;
+  const int LookInId = 1137;
+  HWND FileName = nullptr;
+  if (!waitUntil([&] { return (FileName = childOfClass(Dialog, FileNameId, "Edit")) != nullptr; }))
+    return false;
+  HWND LookIn = childOfClass(Dialog, LookInId, "ComboBox");
+  const std::string Folder = Running.folder();
+  const std::string Path = Folder.substr(0, Folder.size() - 1);
+  const std::string FolderName = Path.substr(Path.find_last_of('\\') + 1);
+  if (!replaceText(FileName, Folder)) return false;
+  pressKey(FileName, VK_RETURN);
+  if (!waitUntil([&] { return text(LookIn) == FolderName; })) return false;
+  if (!replaceText(FileName, Name)) return false;
+  pressButton(GetDlgItem(Dialog, IDOK));
+  return waitUntil([Dialog] { return !IsWindow(Dialog); });
 }
 
 std::vector<std::string> listLines(HWND List) {
@@ -231,7 +271,9 @@ OpenRpg::OpenRpg() {
   const std::string Ready = std::to_string(Info.dwProcessId);
   if (!waitUntil([&] { return FindWindowA("OpenRpgStandinReady", Ready.c_str()) != nullptr; }))
     return;
-  if (HWND Main = FindWindowA("wxWindowClass", "OpenRPG v1.6.3")) input = control(Main, -226);
+  HWND Main = FindWindowA("wxWindowClass", "OpenRPG v1.6.3");
+  // Right of the sheet, clear of the program's windows.
+  if (Main && moveWindow(Main, {1000, 0})) input = control(Main, -226);
 }
 
 OpenRpg::~OpenRpg() {

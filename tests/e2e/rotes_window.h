@@ -22,15 +22,27 @@ namespace e2e {
 // the move lands where the pointer was before.
 void clickSteadily(HWND Control);
 
-// Presses a button of the sheet that opens a window and waits for it;
-// null when it did not show.
-HWND openFromSheet(const Program& Running, HWND Sheet, int ButtonId, const std::string& Caption);
+// Moves a top-level window, as a player drags it, and waits until it is
+// there. Without a window manager a click does not raise the window it
+// falls on, so the tests keep the windows they click from overlapping.
+bool moveWindow(HWND Window, POINT To);
+
+// Presses a button of the sheet that opens a window, waits for it and moves
+// it to the given place; null when it did not show.
+HWND openFromSheet(const Program& Running, HWND Sheet, int ButtonId, const std::string& Caption,
+                   POINT To);
 
 // Number of the process's visible top-level windows with this caption.
 int countWindows(const Program& Running, const std::string& Caption);
 
 // Clicks the window's Close button and waits until the window is gone.
 bool closeWindow(HWND Window, int CloseId);
+
+// Waits for the Open dialog, goes to the program's working folder in it and
+// opens the file Name there. Wine's dialog starts in the folder that any
+// program used last, and given a whole path it leaves the program's working
+// folder there, so that the next save would go there.
+bool openInWorkFolder(const Program& Running, const std::string& Name);
 
 // Lines of a list box, or entries of a combo box, as the control holds them.
 std::vector<std::string> listLines(HWND List);
