@@ -29,8 +29,10 @@ std::string lineValue(std::istream& Stream) {
   return Rest;
 }
 
+// At the end of the stream there is nothing to skip, and ignore() would
+// fail the stream for a last line without its line end.
 void skipLine(std::istream& Stream) {
-  Stream.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  if (Stream.good()) Stream.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
 }
 
 // Takes the next word; a word other than Key is reported and stays consumed.

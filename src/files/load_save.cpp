@@ -84,10 +84,9 @@ bool saveSheet(platform::Window Owner) {
   if (Trimmed.empty()) return false;
   const std::string Base = safeBaseName(Trimmed);
   const bool CharacterSaved = saveCharacterFile(Owner, Base + ".char");
+  if (CharacterSaved) rotes.markSaved();
   const bool NotesSaved = saveNotesFile(Owner, Base + ".notes");
-  if (!CharacterSaved || !NotesSaved) return false;
-  rotes.markSaved();
-  return true;
+  return CharacterSaved && NotesSaved;
 }
 
 }  // namespace

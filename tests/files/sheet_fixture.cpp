@@ -59,6 +59,12 @@ const Rote AdaRotes[] = {
     Rote(0, "alder", "Presence", "Animal Ken", "Life", "beasts only"),
 };
 
+}  // namespace
+
+const std::string AdaNotes = "First line of notes\r\n\r\n\tIndented,  two blanks\r\nLast line, no break";
+
+namespace {
+
 template <typename Values, typename Value>
 Value expectedValue(const Values& List, const std::string& Key, Value Default) {
   for (const auto& Entry : List)
@@ -101,6 +107,14 @@ void writeFile(const std::string& Path, const std::string& Bytes) {
   Out << Bytes;
 }
 
+std::string adaCharWith(const std::string& Line, const std::string& Replacement) {
+  std::string Bytes = readFile(goldenPath("ada.char"));
+  const size_t At = Bytes.find(Line + "\r\n");
+  EXPECT_NE(At, std::string::npos) << Line;
+  if (At != std::string::npos) Bytes.replace(At, Line.size(), Replacement);
+  return Bytes;
+}
+
 bool fileExists(const std::string& Path) { return std::filesystem::exists(Path); }
 
 std::vector<std::string> messageTexts() {
@@ -114,6 +128,7 @@ void fillAda() {
   for (const auto& [Key, Value] : AdaRatings) ratings.at(Key).value = Value;
   for (const char* Key : AdaFlags) flags.at(Key).value = true;
   for (const Rote& R : AdaRotes) rotes.insert(R);
+  notesField.text = AdaNotes;
 }
 
 void expectAda() {

@@ -26,11 +26,18 @@ std::string readFile(const std::string& Path);
 void writeFile(const std::string& Path, const std::string& Bytes);
 bool fileExists(const std::string& Path);
 
+// Golden file ada.char with the line Line (without its line end) replaced.
+std::string adaCharWith(const std::string& Line, const std::string& Replacement);
+
 // The texts of every message box shown since the last stub::reset().
 std::vector<std::string> messageTexts();
 
-// Gives the sheet the values that golden file ada.char holds, as a player
-// would: current values only, so the sheet counts as changed.
+// The notes text that golden file ada.notes holds, as the notes control
+// reports it.
+extern const std::string AdaNotes;
+
+// Gives the sheet the values that golden files ada.char and ada.notes hold,
+// as a player would: current values only, so the sheet counts as changed.
 void fillAda();
 // Expects the sheet to hold ada.char's values, current and saved.
 void expectAda();

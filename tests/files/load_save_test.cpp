@@ -1,0 +1,440 @@
+#include "files/load_save.h"
+
+#include "files/sheet_fixture.h"
+#include "support/platform_stub.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Prompt = "Character sheet changed, Save?";
+
+class LoadSave : public SheetTest {
+ protected:
+  // Whether the sheet counts as changed: only then does the prompt show.
+  // Answering Cancel leaves everything as it was.
+  bool countsAsChanged() {
+    const size_t Before = stub::messages.size();
+    stub::messageAnswers.assign({platform::AnswerCancel});
+    const bool MayGoOn = promptSaveChanges(mainWindow());
+    stub::messageAnswers.clear();
+    const bool Asked = stub::messages.size() > Before;
+    EXPECT_NE(MayGoOn, Asked);
+    stub::messages.resize(Before);
+    return Asked;
+  }
+
+  bool promptAnswered(platform::MessageAnswer Answer) {
+    stub::messageAnswers.assign({Answer});
+    return promptSaveChanges(mainWindow());
+  }
+
+  // The Load button: the prompt, then the Open File dialog, then the load.
+  void pressLoad() {
+    if (!promptSaveChanges(mainWindow())) return;
+    const std::string Path = chooseCharacterFile(mainWindow(), true);
+    if (!Path.empty()) loadSheet(Path);
+  }
+
+  void loadAda() {
+    ASSERT_TRUE(loadSheet(goldenPath("ada.char")));
+    stub::reset();
+  }
+
+  platform::Window mainWindow() { return main.window(); }
+
+  stub::Dialog main;
+};
+
+// The names of the files in the working folder.
+std::set<std::string> filesHere() {
+  std::set<std::string> Names;
+  for (const auto& Entry : fs::directory_iterator(fs::current_path()))
+    Names.insert(Entry.path().filename().string());
+  return Names;
+}
+
+void expectMessage(size_t Index, platform::Window Owner, const std::string& Text,
+                   const std::string& Caption, platform::MessageButtons Buttons) {
+  ASSERT_GT(stub::messages.size(), Index);
+  const stub::MessageRecord& Shown = stub::messages[Index];
+  EXPECT_EQ(Shown.owner, Owner);
+  EXPECT_EQ(Shown.text, Text);
+  EXPECT_EQ(Shown.caption, Caption);
+  EXPECT_EQ(Shown.buttons, Buttons);
+}
+
+// The prompt.
+
+TEST_F(LoadSave, UnchangedSheetGoesOnWithoutAsking) {
+  EXPECT_TRUE(promptSaveChanges(mainWindow()));
+  EXPECT_TRUE(stub::messages.empty());
+  loadAda();
+  EXPECT_TRUE(promptSaveChanges(mainWindow()));
+  EXPECT_TRUE(stub::messages.empty());
+  EXPECT_TRUE(filesHere().empty());
+}
+
+TEST_F(LoadSave, EveryKindOfChangeMakesThePromptAsk) {
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } Cases[] = {
+      {"text", [] { textFields.at("WisdomText9").text = "x"; }},
+      {"rating", [] { ratings.at("Wits").onClick(1005); }},
+      {"flag", [] { flags.at("Wisdom1").onClick(1411); }},
+      {"new rote", [] { rotes.insert(Rote(1, "New", "Wits", "Brawl", "Life", "")); }},
+      {"notes", [] { notesField.text += "."; }},
+      {"removed saved rote", [] { rotes.removeAt(1); }},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.change);
+    loadAda();
+    Case.make();
+    stub::messageAnswers.assign({platform::AnswerCancel});
+    EXPECT_FALSE(promptSaveChanges(mainWindow()));
+    ASSERT_EQ(stub::messages.size(), 1u);
+    expectMessage(0, mainWindow(), Prompt, "Exit", platform::ButtonsYesNoCancel);
+  }
+}
+
+TEST_F(LoadSave, ChangesUndoneOrNeverSavedDoNotCount) {
+  loadAda();
+  ratings.at("Wits").onClick(1005);
+  ratings.at("Wits").onClick(1007);  // back to its three dots
+  rotes.insert(Rote(1, "Passing", "Wits", "Brawl", "Life", ""));
+  rotes.removeAt(0);  // "Passing" sorts first
+  EXPECT_FALSE(countsAsChanged());
+}
+
+TEST_F(LoadSave, AnswerNoGoesOnWritingNothing) {
+  fillAda();
+  EXPECT_TRUE(promptAnswered(platform::AnswerNo));
+  EXPECT_TRUE(filesHere().empty());
+  EXPECT_TRUE(countsAsChanged());
+}
+
+TEST_F(LoadSave, AnswerCancelStopsWritingNothing) {
+  fillAda();
+  EXPECT_FALSE(promptAnswered(platform::AnswerCancel));
+  EXPECT_TRUE(filesHere().empty());
+  EXPECT_TRUE(countsAsChanged());
+}
+
+TEST_F(LoadSave, AnswerYesWritesBothGoldenFilesAndLeavesTheSheetUnchanged) {
+  fillAda();
+  EXPECT_TRUE(promptAnswered(platform::AnswerYes));
+  EXPECT_EQ(filesHere(), (std::set<std::string>{"Ada Quill.char", "Ada Quill.notes"}));
+  EXPECT_EQ(readFile("Ada Quill.char"), readFile(goldenPath("ada.char")));
+  EXPECT_EQ(readFile("Ada Quill.notes"), readFile(goldenPath("ada.notes")));
+  EXPECT_EQ(stub::messages.size(), 1u);
+
+  stub::reset();
+  EXPECT_TRUE(promptSaveChanges(mainWindow()));
+  EXPECT_TRUE(stub::messages.empty());
+}
+
+TEST_F(LoadSave, SaveReplacesAnExistingFile) {
+  writeFile("Ada Quill.char", std::string(100000, 'x'));
+  writeFile("Ada Quill.notes", "old notes that are longer than the new ones");
+  fillAda();
+  notesField.text = "new";
+  EXPECT_TRUE(promptAnswered(platform::AnswerYes));
+  EXPECT_EQ(readFile("Ada Quill.char"), readFile(goldenPath("ada.char")));
+  EXPECT_EQ(readFile("Ada Quill.notes"), "new");
+}
+
+TEST_F(LoadSave, EmptyNotesGiveAnEmptyFile) {
+  textFields.at("Name").text = "Ada";
+  EXPECT_TRUE(promptAnswered(platform::AnswerYes));
+  EXPECT_TRUE(fileExists("Ada.notes"));
+  EXPECT_EQ(readFile("Ada.notes"), "");
+}
+
+// File names of a save.
+
+TEST_F(LoadSave, SaveIsNamedAfterTheNameTrimmedOfSpacesInTheWorkingFolder) {
+  const struct {
+    const char* name;
+    const char* base;
+  } Cases[] = {
+      {"  Ada  ", "Ada"},
+      {"Ada  Quill", "Ada  Quill"},
+      {"\tAda ", "_Ada"},
+      {" ../Ada", ".._Ada"},
+      {"..\\..\\Ada", ".._.._Ada"},
+      {"C:\\Ada", "C__Ada"},
+      {"con", "_con"},
+      {"Lpt1", "_Lpt1"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.name);
+    for (const auto& Entry : fs::directory_iterator(fs::current_path())) fs::remove(Entry.path());
+    textFields.at("Name").text = Case.name;
+    EXPECT_TRUE(promptAnswered(platform::AnswerYes));
+    EXPECT_EQ(filesHere(),
+              (std::set<std::string>{Case.base + std::string(".char"), Case.base + std::string(".notes")}));
+    EXPECT_EQ(textFields.at("Name").text, Case.name);
+  }
+  EXPECT_FALSE(fileExists("../Ada.char"));
+}
+
+TEST_F(LoadSave, YesWithoutANameStopsWritingNothingAndShowingNothingMore) {
+  const char* const Names[] = {"", " ", "     "};
+  for (const char* Name : Names) {
+    SCOPED_TRACE(std::string("'") + Name + "'");
+    stub::reset();
+    fillAda();
+    textFields.at("Name").text = Name;
+    EXPECT_FALSE(promptAnswered(platform::AnswerYes));
+    EXPECT_EQ(stub::messages.size(), 1u);
+    EXPECT_TRUE(filesHere().empty());
+    EXPECT_TRUE(countsAsChanged());
+  }
+}
+
+// A file that cannot be written.
+
+TEST_F(LoadSave, CharacterFileThatCannotBeWrittenKeepsTheOldFileAndTheChanges) {
+  writeFile("Ada Quill.char", "the old file\r\n");
+  stub::failingReplaceTargets = {"Ada Quill.char"};
+  fillAda();
+
+  EXPECT_FALSE(promptAnswered(platform::AnswerYes));
+  ASSERT_EQ(stub::messages.size(), 2u);
+  expectMessage(1, mainWindow(), "Could not write Ada Quill.char", "Save Error", platform::ButtonsOk);
+  EXPECT_EQ(readFile("Ada Quill.char"), "the old file\r\n");
+  EXPECT_EQ(readFile("Ada Quill.notes"), readFile(goldenPath("ada.notes")));
+  EXPECT_EQ(filesHere(), (std::set<std::string>{"Ada Quill.char", "Ada Quill.notes"}));
+  EXPECT_EQ(textFields.at("Name").savedText, "");
+  EXPECT_EQ(ratings.at("Wits").savedValue, 0);
+  EXPECT_FALSE(flags.at("Wisdom7").savedValue);
+  EXPECT_TRUE(rotes.isChanged());
+  EXPECT_FALSE(notesField.isChanged());
+  EXPECT_TRUE(countsAsChanged());
+
+  stub::failingReplaceTargets.clear();
+  EXPECT_TRUE(promptAnswered(platform::AnswerYes));
+  EXPECT_EQ(readFile("Ada Quill.char"), readFile(goldenPath("ada.char")));
+  EXPECT_FALSE(countsAsChanged());
+}
+
+TEST_F(LoadSave, TargetThatIsAFolderCannotBeWrittenAndIsReported) {
+  fs::create_directory("Ada Quill.char");
+  fillAda();
+  EXPECT_FALSE(promptAnswered(platform::AnswerYes));
+  ASSERT_EQ(stub::messages.size(), 2u);
+  expectMessage(1, mainWindow(), "Could not write Ada Quill.char", "Save Error", platform::ButtonsOk);
+  EXPECT_TRUE(fs::is_directory("Ada Quill.char"));
+  EXPECT_EQ(filesHere(), (std::set<std::string>{"Ada Quill.char", "Ada Quill.notes"}));
+  EXPECT_TRUE(countsAsChanged());
+}
+
+TEST_F(LoadSave, NotesFileThatCannotBeWrittenKeepsTheNotesChangedAndTheRestSaved) {
+  loadAda();
+  rotes.removeAt(0);
+  notesField.text = "new notes";
+  stub::failingReplaceTargets = {"Ada Quill.notes"};
+
+  EXPECT_FALSE(promptAnswered(platform::AnswerYes));
+  ASSERT_EQ(stub::messages.size(), 2u);
+  expectMessage(1, mainWindow(), "Could not write Ada Quill.notes", "Save Error", platform::ButtonsOk);
+  EXPECT_EQ(filesHere(), std::set<std::string>{"Ada Quill.char"});
+  EXPECT_FALSE(rotes.isChanged());
+  EXPECT_TRUE(notesField.isChanged());
+  EXPECT_TRUE(countsAsChanged());
+}
+
+TEST_F(LoadSave, CloseAfterAFailedSaveKeepsTheSheetOpenAndLoadAsksForNoFile) {
+  stub::failingReplaceTargets = {"Ada Quill.char"};
+  fillAda();
+  stub::messageAnswers.assign({platform::AnswerYes});
+  pressLoad();
+  EXPECT_TRUE(stub::openFileCalls.empty());
+  EXPECT_EQ(textFields.at("Name").text, "Ada Quill");
+}
+
+// Deleting a rote.
+
+TEST_F(LoadSave, DeletingASavedRoteIsAChangeUntilTheNextSave) {
+  loadAda();
+  const std::string Removed = rotes.atPosition(0)->name;
+  rotes.removeAt(0);
+  EXPECT_TRUE(countsAsChanged());
+
+  EXPECT_TRUE(promptAnswered(platform::AnswerYes));
+  EXPECT_FALSE(countsAsChanged());
+  EXPECT_EQ(readFile("Ada Quill.char").find("Rote: " + Removed + "\r\n"), std::string::npos);
+}
+
+TEST_F(LoadSave, DeletingASavedRoteIsAChangeUntilTheNextLoad) {
+  loadAda();
+  rotes.removeAt(2);
+  EXPECT_TRUE(countsAsChanged());
+  loadAda();
+  EXPECT_FALSE(countsAsChanged());
+}
+
+// The Open File dialog.
+
+TEST_F(LoadSave, OpenFileDialogAsksForOneCharFile) {
+  stub::openFileAnswers.assign({{1, "C:\\Games\\party.char"}, {1, "other.char"}});
+  EXPECT_EQ(chooseCharacterFile(mainWindow(), true), "C:\\Games\\party.char");
+  EXPECT_EQ(chooseCharacterFile(mainWindow(), false), "other.char");
+  ASSERT_EQ(stub::openFileCalls.size(), 2u);
+  for (const auto& Call : stub::openFileCalls) {
+    EXPECT_EQ(Call.owner, mainWindow());
+    EXPECT_EQ(Call.filter, std::string("char\0*.char\0\0", 13));
+    EXPECT_EQ(Call.bufferSize, 260u);
+  }
+  EXPECT_EQ(stub::openFileCalls[0].flags, 0x1800u);
+  EXPECT_EQ(stub::openFileCalls[1].flags, 0u);
+}
+
+TEST_F(LoadSave, OpenFileDialogGivesAPathOnlyWhenItAnswersOne) {
+  const int32_t Results[] = {0, 2, -1};
+  for (int32_t Result : Results) {
+    stub::openFileAnswers.assign({{Result, "party.char"}});
+    EXPECT_EQ(chooseCharacterFile(mainWindow(), true), "") << Result;
+  }
+}
+
+// Loading.
+
+TEST_F(LoadSave, LoadReadsTheCharacterAndTheNotesBesideIt) {
+  ratings.at("Death").value = 4;
+  notesField.text = "earlier";
+  EXPECT_TRUE(loadSheet(goldenPath("ada.char")));
+  expectAda();
+  EXPECT_EQ(notesField.text, AdaNotes);
+  EXPECT_FALSE(notesField.isChanged());
+  EXPECT_TRUE(stub::messages.empty());
+  EXPECT_FALSE(countsAsChanged());
+}
+
+TEST_F(LoadSave, LoadShowsWhatItReadInTheBoundControls) {
+  main.add(1045);
+  main.addRun(1000, 1004);
+  main.add(1411);
+  textFields.at("Name").bindControls(mainWindow());
+  ratings.at("Intelligence").bindControls(mainWindow());
+  flags.at("Wisdom1").bindControls(mainWindow());
+  flags.at("Wisdom1").value = true;
+  EXPECT_TRUE(loadSheet(goldenPath("ada.char")));
+  EXPECT_EQ(main.at(1045).text, "Ada Quill");
+  EXPECT_TRUE(main.at(1003).checked);
+  EXPECT_FALSE(main.at(1004).checked);
+  EXPECT_FALSE(main.at(1411).checked);
+}
+
+TEST_F(LoadSave, CharacterFileThatDoesNotOpenChangesNothing) {
+  fillAda();
+  writeFile("missing.notes", "notes without their character");
+  EXPECT_FALSE(loadSheet("missing.char"));
+  EXPECT_FALSE(loadSheet(""));
+  EXPECT_EQ(textFields.at("Name").text, "Ada Quill");
+  EXPECT_EQ(rotes.size(), 4u);
+  EXPECT_EQ(notesField.text, AdaNotes);
+  EXPECT_TRUE(stub::messages.empty());
+  EXPECT_TRUE(countsAsChanged());
+}
+
+TEST_F(LoadSave, MissingNotesFileKeepsTheNotesOfTheSheetBefore) {
+  writeFile("party.char", readFile(goldenPath("ada.char")));
+  notesField.text = "earlier";
+  notesField.savedText = "saved earlier";
+  EXPECT_TRUE(loadSheet("party.char"));
+  EXPECT_EQ(textFields.at("Name").text, "Ada Quill");
+  EXPECT_EQ(notesField.text, "earlier");
+  EXPECT_EQ(notesField.savedText, "saved earlier");
+}
+
+TEST_F(LoadSave, PathWithoutADotReadsNoNotes) {
+  writeFile("party", readFile(goldenPath("ada.char")));
+  writeFile("party.notes", "not these");
+  writeFile(".notes", "nor these");
+  notesField.text = "earlier";
+  EXPECT_TRUE(loadSheet("party"));
+  EXPECT_EQ(textFields.at("Name").text, "Ada Quill");
+  EXPECT_EQ(notesField.text, "earlier");
+}
+
+TEST_F(LoadSave, PathWhoseOnlyDotIsInAFolderTakesTheNotesFromTheFolderName) {
+  fs::create_directory("saves.v1");
+  writeFile("saves.v1/party", readFile(goldenPath("ada.char")));
+  writeFile("saves.notes", "beside the folder");
+  EXPECT_TRUE(loadSheet("saves.v1/party"));
+  EXPECT_EQ(notesField.text, "beside the folder");
+}
+
+TEST_F(LoadSave, LoadedFileIsSavedUnderTheNameItHoldsAndLeftAsItWas) {
+  const std::string Party = adaCharWith("Name Ada Quill", "Name Bob");
+  writeFile("party.char", Party);
+  ASSERT_TRUE(loadSheet("party.char"));
+  ratings.at("Wits").onClick(1005);
+  EXPECT_TRUE(promptAnswered(platform::AnswerYes));
+  EXPECT_EQ(filesHere(), (std::set<std::string>{"party.char", "Bob.char", "Bob.notes"}));
+  EXPECT_EQ(readFile("party.char"), Party);
+  EXPECT_NE(readFile("Bob.char").find("\r\nWits 1\r\n"), std::string::npos);
+}
+
+TEST_F(LoadSave, FilesAreReadInBinaryModeUpToTheirLastByte) {
+  std::string Bytes = readFile(goldenPath("ada.char"));
+  Bytes.replace(Bytes.find("The Lantern Circle"), 3, "\x1a\x1a\x1a");
+  writeFile("party.char", Bytes);
+  writeFile("party.notes", "before\x1a" "after\r\nend");
+  ASSERT_TRUE(loadSheet("party.char"));
+  EXPECT_EQ(textFields.at("Cabal").text, "\x1a\x1a\x1a Lantern Circle");
+  EXPECT_EQ(rotes.size(), 4u);
+  EXPECT_EQ(notesField.text, "before\x1a" "after\r\nend");
+  EXPECT_TRUE(stub::messages.empty());
+}
+
+// The Load button's flow.
+
+TEST_F(LoadSave, LoadAfterNoAndACancelledDialogKeepsTheUnsavedChanges) {
+  fillAda();
+  stub::messageAnswers.assign({platform::AnswerNo});
+  pressLoad();
+  EXPECT_EQ(stub::openFileCalls.size(), 1u);
+  EXPECT_EQ(textFields.at("Name").text, "Ada Quill");
+  EXPECT_TRUE(filesHere().empty());
+  EXPECT_TRUE(countsAsChanged());
+}
+
+TEST_F(LoadSave, LoadAfterNoReplacesTheUnsavedChanges) {
+  textFields.at("Name").text = "Unsaved";
+  stub::messageAnswers.assign({platform::AnswerNo});
+  stub::openFileAnswers.assign({{1, goldenPath("ada.char")}});
+  pressLoad();
+  expectAda();
+  EXPECT_TRUE(filesHere().empty());
+}
+
+TEST_F(LoadSave, LoadAfterYesSavesTheSheetFirst) {
+  fillAda();
+  writeFile("other.char", adaCharWith("Name Ada Quill", "Name Other"));
+  stub::messageAnswers.assign({platform::AnswerYes});
+  stub::openFileAnswers.assign({{1, "other.char"}});
+  pressLoad();
+  EXPECT_EQ(readFile("Ada Quill.char"), readFile(goldenPath("ada.char")));
+  EXPECT_EQ(textFields.at("Name").text, "Other");
+  EXPECT_FALSE(countsAsChanged());
+}
+
+TEST_F(LoadSave, LoadAfterCancelShowsNoOpenFileDialog) {
+  fillAda();
+  stub::messageAnswers.assign({platform::AnswerCancel});
+  pressLoad();
+  EXPECT_TRUE(stub::openFileCalls.empty());
+  EXPECT_TRUE(countsAsChanged());
+}
+
+}  // namespace
