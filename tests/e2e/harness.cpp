@@ -27,20 +27,28 @@ DWORD windowProcess(HWND Window) {
   return Process;
 }
 
+struct WindowSearch {
+  DWORD process;
+  std::vector<HWND> found;
+};
+
+// Enumeration callbacks are stdcall, which a lambda cannot be on 32 bits.
+BOOL CALLBACK collectTopWindow(HWND Window, LPARAM Param) {
+  auto* Search = reinterpret_cast<WindowSearch*>(Param);
+  if (windowProcess(Window) == Search->process && IsWindowVisible(Window))
+    Search->found.push_back(Window);
+  return TRUE;
+}
+
+BOOL CALLBACK collectChild(HWND Child, LPARAM Param) {
+  reinterpret_cast<std::vector<HWND>*>(Param)->push_back(Child);
+  return TRUE;
+}
+
 std::vector<HWND> topWindowsOf(DWORD Process) {
-  struct Search {
-    DWORD process;
-    std::vector<HWND> found;
-  } State{Process, {}};
-  EnumWindows(
-      [](HWND Window, LPARAM Param) -> BOOL {
-        auto* Self = reinterpret_cast<Search*>(Param);
-        if (windowProcess(Window) == Self->process && IsWindowVisible(Window))
-          Self->found.push_back(Window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&State));
-  return State.found;
+  WindowSearch Search{Process, {}};
+  EnumWindows(collectTopWindow, reinterpret_cast<LPARAM>(&Search));
+  return Search.found;
 }
 
 std::string caption(HWND Window) {
@@ -215,13 +223,7 @@ std::string Program::describeWindows() const {
 
 std::vector<HWND> children(HWND Window) {
   std::vector<HWND> Found;
-  EnumChildWindows(
-      Window,
-      [](HWND Child, LPARAM Param) -> BOOL {
-        reinterpret_cast<std::vector<HWND>*>(Param)->push_back(Child);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&Found));
+  EnumChildWindows(Window, collectChild, reinterpret_cast<LPARAM>(&Found));
   return Found;
 }
 

@@ -21,6 +21,9 @@ namespace e2e {
 // Default bound of every wait, in milliseconds.
 constexpr int WaitBoundMs = 10000;
 
+// Caption of the main sheet window.
+constexpr const char* SheetCaption = "Mage The Awakening";
+
 // Path of the vellumark.exe under test, in Windows form.
 std::string programPath();
 
