@@ -215,10 +215,17 @@ std::optional<DWORD> Program::waitForExit(int BoundMs) const {
   return Code;
 }
 
+std::vector<HWND> Program::windows() const { return topWindowsOf(id); }
+
 std::string Program::describeWindows() const {
   std::ostringstream Out;
   for (HWND Window : topWindowsOf(id)) Out << "[" << className(Window) << " \"" << caption(Window) << "\"] ";
   return Out.str();
+}
+
+bool settle(HWND Window, int BoundMs) {
+  DWORD_PTR Result = 0;
+  return SendMessageTimeoutA(Window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, BoundMs, &Result) != 0;
 }
 
 std::vector<HWND> children(HWND Window) {
@@ -322,6 +329,7 @@ MessageBoxSeen waitForMessageBox(const Program& Running, int BoundMs) {
       },
       BoundMs);
   if (Seen.window) {
+    Seen.owner = GetWindow(Seen.window, GW_OWNER);
     Seen.caption = caption(Seen.window);
     // The box may still be filling in its text when it first shows.
     waitUntil([&] { return !(Seen.text = messageText(Seen.window)).empty(); }, 1000);
@@ -334,6 +342,18 @@ bool answer(const MessageBoxSeen& Box, int ButtonId) {
   if (!Button) return false;
   pressButton(Button);
   return waitUntilGone(Box.window);
+}
+
+bool answerSavePrompt(const Program& Running, HWND Sheet, int Button) {
+  const MessageBoxSeen Box = waitForMessageBox(Running);
+  if (!Box.window) {
+    ADD_FAILURE() << "no save prompt; windows: " << Running.describeWindows();
+    return false;
+  }
+  EXPECT_EQ(Box.caption, "Exit");
+  EXPECT_EQ(Box.text, "Character sheet changed, Save?");
+  EXPECT_EQ(Box.owner, Sheet) << "the prompt belongs to the sheet";
+  return answer(Box, Button);
 }
 
 namespace {
