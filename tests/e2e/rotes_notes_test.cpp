@@ -271,31 +271,29 @@ TEST_F(RotesAndNotes, RotesEditsAndUnsavedRotesLeaveTheSheetUnchanged) {
   EXPECT_EQ(Running.waitForExit(), 0u) << "no prompt expected: " << Running.describeWindows();
 }
 
-// A Cast w/ Modifier case: the edit's text and what reaches the peer, or
-// nothing for none.
-struct ModifierCase {
+// Cast w/ Modifier on Hound Speech: the edit's text and what reaches the
+// clipboard.
+const struct {
   const char* modifier;
   const char* cast;
+} ModifierCasts[] = {
+    {"-2", "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+Modifier(-2) [4d10.open(10).vs(8)]"},
+    {"", "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1) [6d10.open(10).vs(8)]"},
+    {" +3 ", "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+Modifier(3) [9d10.open(10).vs(8)]"},
+    {"0", "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1) [6d10.open(10).vs(8)]"},
+    {"-9", "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+Modifier(-9) [1d10.open(10).vs(8)]"},
 };
 
-const ModifierCase ModifierCases[] = {
-    {"", "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1) [6d10.open(10).vs(8)]"},
-    {"0", "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1) [6d10.open(10).vs(8)]"},
-    {"-2", "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+Modifier(-2) [4d10.open(10).vs(8)]"},
-    {" +3 ", "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+Modifier(3) [9d10.open(10).vs(8)]"},
-    {"-9", "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+Modifier(-9) [1d10.open(10).vs(8)]"},
-    {"abc", nullptr},
-    {"2 2", nullptr},
-    {" ", nullptr},
-};
+// Modifier texts that are no signed integer: nothing is cast.
+const char* const ModifierRefusals[] = {"abc", "2 2", " ", "+", "99999999999"};
 
 TEST_F(RotesAndNotes, CastWithoutOpenRpgPutsTheExpressionOnTheClipboard) {
+  ASSERT_TRUE(setClipboardText(Untouched));
   ASSERT_TRUE(load("mira.char", "mira.char"));
   HWND Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
 
   // No line selected: nothing to cast.
-  ASSERT_TRUE(setClipboardText(Untouched));
   clickSteadily(control(Rotes, RoteCast));
   ASSERT_TRUE(closeWindow(Rotes, RoteClose));
   EXPECT_EQ(clipboardText(), Untouched);
@@ -304,21 +302,26 @@ TEST_F(RotesAndNotes, CastWithoutOpenRpgPutsTheExpressionOnTheClipboard) {
   ASSERT_NE(Rotes, nullptr);
   for (int Line : {0, 1}) {
     ASSERT_TRUE(selectLine(control(Rotes, RoteList), Line));
+    const DWORD Before = GetClipboardSequenceNumber();
     clickSteadily(control(Rotes, RoteCast));
-    const std::string& Expected = Line == 0 ? HoundSpeechCast : QuietLampCast;
-    EXPECT_TRUE(waitUntil([&] { return clipboardText() == Expected; })) << clipboardText().value_or("");
+    EXPECT_EQ(clipboardTextAfter(Before), Line == 0 ? HoundSpeechCast : QuietLampCast);
   }
 
-  for (const ModifierCase& Case : ModifierCases) {
+  ASSERT_TRUE(selectLine(control(Rotes, RoteList), 0));
+  for (const auto& Case : ModifierCasts) {
     SCOPED_TRACE(std::string("modifier \"") + Case.modifier + "\"");
-    ASSERT_TRUE(selectLine(control(Rotes, RoteList), 0));
     ASSERT_TRUE(replaceText(control(Rotes, RoteModifier), Case.modifier));
-    ASSERT_TRUE(setClipboardText(Untouched));
+    const DWORD Before = GetClipboardSequenceNumber();
     clickSteadily(control(Rotes, RoteCastModifier));
-    if (Case.cast) {
-      EXPECT_TRUE(waitUntil([&] { return clipboardText() == Case.cast; })) << clipboardText().value_or("");
-      continue;
-    }
+    EXPECT_EQ(clipboardTextAfter(Before), Case.cast);
+  }
+
+  ASSERT_TRUE(setClipboardText(Untouched));
+  for (const char* Modifier : ModifierRefusals) {
+    SCOPED_TRACE(std::string("modifier \"") + Modifier + "\"");
+    ASSERT_TRUE(selectLine(control(Rotes, RoteList), 0));
+    ASSERT_TRUE(replaceText(control(Rotes, RoteModifier), Modifier));
+    clickSteadily(control(Rotes, RoteCastModifier));
     ASSERT_TRUE(closeWindow(Rotes, RoteClose));
     EXPECT_EQ(clipboardText(), Untouched);
     Rotes = openRotes();
@@ -327,13 +330,13 @@ TEST_F(RotesAndNotes, CastWithoutOpenRpgPutsTheExpressionOnTheClipboard) {
 }
 
 TEST_F(RotesAndNotes, CastWithOpenRpgFillsItsChatInput) {
+  ASSERT_TRUE(setClipboardText(Untouched));
   const OpenRpg Peer;
   ASSERT_NE(Peer.chatInput(), nullptr);
   ASSERT_TRUE(load("mira.char", "mira.char")) << Running.describeWindows();
   // OpenRPG is looked for when the window opens.
   HWND Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
-  ASSERT_TRUE(setClipboardText(Untouched));
 
   ASSERT_TRUE(selectLine(control(Rotes, RoteList), 1));
   clickSteadily(control(Rotes, RoteCast));

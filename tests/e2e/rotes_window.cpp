@@ -242,6 +242,12 @@ std::optional<std::string> clipboardText() {
   return Text;
 }
 
+std::optional<std::string> clipboardTextAfter(DWORD Sequence) {
+  if (!waitUntil([Sequence] { return GetClipboardSequenceNumber() != Sequence; }))
+    return std::nullopt;
+  return clipboardText();
+}
+
 bool setClipboardText(const std::string& Text) {
   if (!openClipboard()) return false;
   EmptyClipboard();

@@ -67,6 +67,11 @@ HWND focusedControl(HWND Window);
 
 // Plain text on the clipboard; nullopt when it holds none.
 std::optional<std::string> clipboardText();
+// The clipboard's text once its sequence number has moved past Sequence
+// (from GetClipboardSequenceNumber); nullopt when it did not change within
+// the bound. It waits without opening the clipboard, since a cast that
+// finds the clipboard open elsewhere gives up.
+std::optional<std::string> clipboardTextAfter(DWORD Sequence);
 bool setClipboardText(const std::string& Text);
 
 // A stand-in OpenRPG with a 1.6.3 main window, running until the object goes.
