@@ -86,6 +86,8 @@ void clickSteadily(HWND Control) {
     POINT At = {};
     return GetCursorPos(&At) && At.x == Centre.x && At.y == Centre.y;
   });
+  // The window has taken in the move before the button goes down.
+  settle(Root);
   sendMouse(MOUSEEVENTF_LEFTDOWN, Centre);
   sendMouse(MOUSEEVENTF_LEFTUP, Centre);
 }
@@ -102,7 +104,7 @@ HWND openFromSheet(const Program& Running, HWND Sheet, int ButtonId, const std::
                    POINT To) {
   clickSteadily(control(Sheet, ButtonId));
   HWND Window = Running.waitForWindow(Caption);
-  return Window && moveWindow(Window, To) ? Window : nullptr;
+  return Window && moveWindow(Window, To) && settle(Window) ? Window : nullptr;
 }
 
 namespace {
