@@ -21,6 +21,7 @@ enum : int {
   SheetNotes = 1454,
   SheetLoad = 1456,
   SheetClose = 1450,
+  SheetName = 1045,
   RoteName = 1441,
   RoteAttribute = 1442,
   RoteSkill = 1443,
@@ -248,11 +249,7 @@ TEST_F(RotesAndNotes, DeletingASavedRoteMakesCloseAsk) {
   EXPECT_EQ(listLines(control(Rotes, RoteList)), std::vector<std::string>{QuietLampLine});
 
   clickSteadily(control(Sheet, SheetClose));
-  const MessageBoxSeen Prompt = waitForMessageBox(Running);
-  ASSERT_NE(Prompt.window, nullptr) << "deleting a saved rote is a change";
-  EXPECT_EQ(Prompt.caption, "Exit");
-  EXPECT_EQ(Prompt.text, "Character sheet changed, Save?");
-  ASSERT_TRUE(answer(Prompt, IDNO));
+  ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDNO)) << "deleting a saved rote is a change";
   EXPECT_EQ(Running.waitForExit(), 0u);
 }
 
@@ -266,6 +263,8 @@ TEST_F(RotesAndNotes, RotesEditsAndUnsavedRotesLeaveTheSheetUnchanged) {
   ASSERT_TRUE(waitUntil([&] { return listLines(List).empty(); }));
   // The window's Name and Notes edits are its own, not the sheet's.
   ASSERT_TRUE(replaceText(control(Rotes, RoteName), "Mira"));
+  ASSERT_TRUE(replaceText(control(Rotes, RoteNotes), "scratch"));
+  EXPECT_EQ(text(control(Sheet, SheetName)), "");
 
   clickSteadily(control(Sheet, SheetClose));
   EXPECT_EQ(Running.waitForExit(), 0u) << "no prompt expected: " << Running.describeWindows();
@@ -352,6 +351,45 @@ TEST_F(RotesAndNotes, CastWithOpenRpgFillsItsChatInput) {
   EXPECT_EQ(clipboardText(), Untouched);
 }
 
+TEST_F(RotesAndNotes, AnOpenRpgStartedLaterIsFoundAtTheNextOpening) {
+  ASSERT_TRUE(setClipboardText(Untouched));
+  ASSERT_TRUE(load("mira.char", "mira.char"));
+  HWND Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr);
+  const OpenRpg Peer;
+  ASSERT_NE(Peer.chatInput(), nullptr);
+
+  ASSERT_TRUE(selectLine(control(Rotes, RoteList), 0));
+  const DWORD Before = GetClipboardSequenceNumber();
+  clickSteadily(control(Rotes, RoteCast));
+  EXPECT_EQ(clipboardTextAfter(Before), HoundSpeechCast);
+  EXPECT_EQ(text(Peer.chatInput()), "");
+
+  ASSERT_TRUE(closeWindow(Rotes, RoteClose));
+  Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr);
+  ASSERT_TRUE(selectLine(control(Rotes, RoteList), 1));
+  clickSteadily(control(Rotes, RoteCast));
+  EXPECT_TRUE(waitUntil([&] { return text(Peer.chatInput()) == QuietLampCast; }))
+      << text(Peer.chatInput());
+}
+
+TEST_F(RotesAndNotes, NotesTypedAndTakenBackLeaveTheSheetUnchanged) {
+  HWND Notes = openNotes();
+  ASSERT_NE(Notes, nullptr);
+  HWND Text = control(Notes, NotesText);
+  typeText(Text, "x");
+  ASSERT_TRUE(waitUntil([&] { return text(Text) == "x"; }));
+  clickSteadily(control(Sheet, SheetClose));
+  ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDCANCEL)) << "a typed note is a change";
+
+  pressKey(Text, VK_BACK);
+  ASSERT_TRUE(waitUntil([&] { return text(Text).empty(); }));
+
+  clickSteadily(control(Sheet, SheetClose));
+  EXPECT_EQ(Running.waitForExit(), 0u) << "no prompt expected: " << Running.describeWindows();
+}
+
 TEST_F(RotesAndNotes, TypedNotesAreKeptAndSavedByteForByte) {
   // A character without a notes file gives the sheet its name only.
   ASSERT_TRUE(load("mira.char", "solo.char"));
@@ -375,9 +413,7 @@ TEST_F(RotesAndNotes, TypedNotesAreKeptAndSavedByteForByte) {
   EXPECT_EQ(text(control(Notes, NotesText)), *Golden);
 
   clickSteadily(control(Sheet, SheetClose));
-  const MessageBoxSeen Prompt = waitForMessageBox(Running);
-  ASSERT_NE(Prompt.window, nullptr) << Running.describeWindows();
-  ASSERT_TRUE(answer(Prompt, IDYES));
+  ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDYES));
   EXPECT_EQ(Running.waitForExit(), 0u);
   EXPECT_EQ(readFile(Running.fileInFolder("Mira Vance.notes")), Golden)
       << testing::PrintToString(filesIn(Running.folder()));
@@ -395,9 +431,7 @@ TEST_F(RotesAndNotes, ALoadClosesBothWindowsAndTheyReopenWithTheLoadedCharacter)
   ASSERT_TRUE(Running.copyFixture("rotes\\mira.char", "mira.char"));
   ASSERT_TRUE(Running.copyFixture("rotes\\mira.notes", "mira.notes"));
   clickSteadily(control(Sheet, SheetLoad));
-  const MessageBoxSeen Prompt = waitForMessageBox(Running);
-  ASSERT_NE(Prompt.window, nullptr) << Running.describeWindows();
-  ASSERT_TRUE(answer(Prompt, IDNO));
+  ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDNO));
   ASSERT_TRUE(openInWorkFolder(Running, "mira.char"));
   EXPECT_TRUE(waitUntil([&] { return !IsWindow(Rotes) && !IsWindow(Notes); }))
       << Running.describeWindows();
