@@ -80,7 +80,14 @@ void clickSteadily(HWND Control) {
   RECT Box = {};
   GetWindowRect(Control, &Box);
   const POINT Centre = {(Box.left + Box.right) / 2, (Box.top + Box.bottom) / 2};
-  waitUntil([&] { return GetForegroundWindow() == Root && WindowFromPoint(Centre) == Control; });
+  // Activation reaches the window's thread after the foreground has moved;
+  // once it has put the focus back into the window, a press is no longer
+  // cancelled by it.
+  waitUntil([&] {
+    HWND Focus = focusedControl(Root);
+    return GetForegroundWindow() == Root && (Focus == Root || IsChild(Root, Focus)) &&
+           WindowFromPoint(Centre) == Control;
+  });
   sendMouse(MOUSEEVENTF_MOVE, Centre);
   waitUntil([Centre] {
     POINT At = {};
