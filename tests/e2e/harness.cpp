@@ -168,6 +168,9 @@ Program::Program(const std::string& Path)
   std::error_code Error;
   std::filesystem::remove_all(workFolder, Error);
   std::filesystem::create_directories(workFolder, Error);
+  // The Open dialog starts in, and under Wine makes current, the folder it
+  // was last used in, which would be an earlier test's.
+  RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32");
 
   std::string CommandLine = "\"" + Path + "\"";
   STARTUPINFOA Startup = {};
@@ -368,13 +371,26 @@ HWND openDialogFileNameBox(HWND Dialog) {
 
 bool openFile(const Program& Running, const std::string& Path) {
   HWND Dialog = Running.waitForWindow("Open");
-  if (!Dialog) return false;
+  if (!Dialog) {
+    ADD_FAILURE() << "no Open dialog; windows: " << Running.describeWindows();
+    return false;
+  }
   HWND FileName = nullptr;
-  if (!waitUntil([&] { return (FileName = openDialogFileNameBox(Dialog)) != nullptr; })) return false;
+  if (!waitUntil([&] { return (FileName = openDialogFileNameBox(Dialog)) != nullptr; })) {
+    ADD_FAILURE() << "the Open dialog has no file name box";
+    return false;
+  }
   typeText(FileName, Path);
-  if (!waitUntil([&] { return text(FileName) == Path; })) return false;
+  if (!waitUntil([&] { return text(FileName) == Path; })) {
+    ADD_FAILURE() << "the file name box shows \"" << text(FileName) << "\"";
+    return false;
+  }
   pressButton(GetDlgItem(Dialog, IDOK));
-  return waitUntilGone(Dialog);
+  if (!waitUntilGone(Dialog)) {
+    ADD_FAILURE() << "the Open dialog stayed; windows: " << Running.describeWindows();
+    return false;
+  }
+  return true;
 }
 
 bool cancelOpenFile(const Program& Running) {

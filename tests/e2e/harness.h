@@ -45,8 +45,9 @@ std::vector<std::string> filesIn(const std::string& Folder);
 bool waitUntil(const std::function<bool()>& Condition, int BoundMs = WaitBoundMs);
 
 // One run of a program. The working folder, named after the running test,
-// is emptied (or made) before the start. A program still running when the
-// object goes is terminated.
+// is emptied (or made) before the start, and the file dialogs forget the
+// folders they were last used in. A program still running when the object
+// goes is terminated.
 class Program {
  public:
   // Starts vellumark.exe, or the given program, in the fresh folder.
@@ -153,7 +154,8 @@ bool answer(const MessageBoxSeen& Box, int ButtonId);
 bool answerSavePrompt(const Program& Running, HWND Sheet, int Button);
 
 // Waits for the Open dialog, types Path into its file name box and presses
-// Open; false when the dialog did not come or did not close.
+// Open; false when the dialog did not come or did not close, each step that
+// went wrong reported as a test failure.
 bool openFile(const Program& Running, const std::string& Path);
 
 // Waits for the Open dialog and cancels it; false when it did not come.
