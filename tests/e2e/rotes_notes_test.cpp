@@ -66,7 +66,7 @@ class RotesAndNotes : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Running.started());
-    Sheet = Running.waitForWindow("Mage The Awakening");
+    Sheet = Running.waitForWindow(SheetCaption);
     ASSERT_NE(Sheet, nullptr) << Running.describeWindows();
   }
 
@@ -417,6 +417,24 @@ TEST_F(RotesAndNotes, TypedNotesAreKeptAndSavedByteForByte) {
   EXPECT_EQ(Running.waitForExit(), 0u);
   EXPECT_EQ(readFile(Running.fileInFolder("Mira Vance.notes")), Golden)
       << testing::PrintToString(filesIn(Running.folder()));
+}
+
+TEST_F(RotesAndNotes, EmptiedNotesSaveAnEmptyFile) {
+  ASSERT_TRUE(Running.copyFixture("rotes\\mira.notes", "mira.notes"));
+  ASSERT_TRUE(load("mira.char", "mira.char"));
+  HWND Notes = openNotes();
+  ASSERT_NE(Notes, nullptr);
+  HWND Text = control(Notes, NotesText);
+  ASSERT_EQ(text(Text), MiraNotes);
+  focus(Text);
+  pressChord({VK_CONTROL, 'A'});
+  pressChord({VK_DELETE});
+  ASSERT_TRUE(waitUntil([&] { return text(Text).empty(); })) << text(Text);
+
+  clickSteadily(control(Sheet, SheetClose));
+  ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDYES));
+  EXPECT_EQ(Running.waitForExit(), 0u);
+  EXPECT_EQ(readFile(Running.fileInFolder("Mira Vance.notes")), "");
 }
 
 TEST_F(RotesAndNotes, ALoadClosesBothWindowsAndTheyReopenWithTheLoadedCharacter) {

@@ -272,6 +272,8 @@ bool setClipboardText(const std::string& Text) {
   return Placed;
 }
 
+// Started here rather than as a harness Program, which would empty the
+// working folder of the program under test.
 OpenRpg::OpenRpg() {
   const std::string Path = windowsPath(OPENRPG_STANDIN_EXE);
   std::string CommandLine = "\"" + Path + "\" --v163";
