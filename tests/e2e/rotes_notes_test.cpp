@@ -437,6 +437,19 @@ TEST_F(RotesAndNotes, EmptiedNotesSaveAnEmptyFile) {
   EXPECT_EQ(readFile(Running.fileInFolder("Mira Vance.notes")), "");
 }
 
+TEST_F(RotesAndNotes, ACancelledLoadLeavesBothWindowsOpen) {
+  HWND Rotes = openRotes();
+  HWND Notes = openNotes();
+  ASSERT_NE(Rotes, nullptr);
+  ASSERT_NE(Notes, nullptr);
+  clickSteadily(control(Sheet, SheetLoad));
+  ASSERT_TRUE(cancelOpenFile(Running));
+  ASSERT_TRUE(settle(Sheet));
+  EXPECT_TRUE(IsWindowVisible(Rotes));
+  EXPECT_TRUE(IsWindowVisible(Notes));
+  ASSERT_TRUE(add(Rotes, HoundSpeech, {HoundSpeechLine}));
+}
+
 TEST_F(RotesAndNotes, ALoadClosesBothWindowsAndTheyReopenWithTheLoadedCharacter) {
   HWND Rotes = openRotes();
   HWND Notes = openNotes();
