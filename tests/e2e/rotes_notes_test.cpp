@@ -374,6 +374,19 @@ TEST_F(RotesAndNotes, AnOpenRpgStartedLaterIsFoundAtTheNextOpening) {
       << text(Peer.chatInput());
 }
 
+TEST_F(RotesAndNotes, TabInTheNotesTypesATabAtTheCaret) {
+  HWND Notes = openNotes();
+  ASSERT_NE(Notes, nullptr);
+  HWND Text = control(Notes, NotesText);
+  typeText(Text, "ab");
+  ASSERT_TRUE(waitUntil([&] { return text(Text) == "ab"; }));
+  pressKey(Text, VK_LEFT);
+  pressKey(Text, VK_TAB);
+  typeText(Text, "c");
+  EXPECT_TRUE(waitUntil([&] { return text(Text) == "a\tcb"; })) << text(Text);
+  EXPECT_EQ(focusedControl(Notes), Text);
+}
+
 TEST_F(RotesAndNotes, NotesTypedAndTakenBackLeaveTheSheetUnchanged) {
   HWND Notes = openNotes();
   ASSERT_NE(Notes, nullptr);
