@@ -125,10 +125,9 @@ TEST(SheetEdit, EnterEscapeAndCloseRequestLeaveTheSheetOpen) {
       // Typed after the key, so seen only once the key was handled.
       e2e::typeText(Edit, "x");
       Expected += "x";
-      EXPECT_TRUE(e2e::waitUntil([&] { return e2e::text(Edit) == Expected; }))
+      ASSERT_TRUE(e2e::waitUntil([&] { return e2e::text(Edit) == Expected; }))
           << "key " << Key << " at edit " << GetDlgCtrlID(Edit) << ": " << e2e::text(Edit);
-      EXPECT_TRUE(IsWindowVisible(Sheet));
-      EXPECT_EQ(Running.windows(), std::vector<HWND>{Sheet}) << Running.describeWindows();
+      ASSERT_EQ(Running.windows(), std::vector<HWND>{Sheet}) << Running.describeWindows();
     }
   }
   // What a window manager's close box would send.
