@@ -27,20 +27,28 @@ DWORD windowProcess(HWND Window) {
   return Process;
 }
 
+struct WindowSearch {
+  DWORD process;
+  std::vector<HWND> found;
+};
+
+// Enumeration callbacks are stdcall, which a lambda cannot be on 32 bits.
+BOOL CALLBACK collectTopWindow(HWND Window, LPARAM Param) {
+  auto* Search = reinterpret_cast<WindowSearch*>(Param);
+  if (windowProcess(Window) == Search->process && IsWindowVisible(Window))
+    Search->found.push_back(Window);
+  return TRUE;
+}
+
+BOOL CALLBACK collectChild(HWND Child, LPARAM Param) {
+  reinterpret_cast<std::vector<HWND>*>(Param)->push_back(Child);
+  return TRUE;
+}
+
 std::vector<HWND> topWindowsOf(DWORD Process) {
-  struct Search {
-    DWORD process;
-    std::vector<HWND> found;
-  } State{Process, {}};
-  EnumWindows(
-      [](HWND Window, LPARAM Param) -> BOOL {
-        auto* Self = reinterpret_cast<Search*>(Param);
-        if (windowProcess(Window) == Self->process && IsWindowVisible(Window))
-          Self->found.push_back(Window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&State));
-  return State.found;
+  WindowSearch Search{Process, {}};
+  EnumWindows(collectTopWindow, reinterpret_cast<LPARAM>(&Search));
+  return Search.found;
 }
 
 std::string caption(HWND Window) {
@@ -160,6 +168,9 @@ Program::Program(const std::string& Path)
   std::error_code Error;
   std::filesystem::remove_all(workFolder, Error);
   std::filesystem::create_directories(workFolder, Error);
+  // The Open dialog starts in, and under Wine makes current, the folder it
+  // was last used in, which would be an earlier test's.
+  RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32");
 
   std::string CommandLine = "\"" + Path + "\"";
   STARTUPINFOA Startup = {};
@@ -207,21 +218,22 @@ std::optional<DWORD> Program::waitForExit(int BoundMs) const {
   return Code;
 }
 
+std::vector<HWND> Program::windows() const { return topWindowsOf(id); }
+
 std::string Program::describeWindows() const {
   std::ostringstream Out;
   for (HWND Window : topWindowsOf(id)) Out << "[" << className(Window) << " \"" << caption(Window) << "\"] ";
   return Out.str();
 }
 
+bool settle(HWND Window, int BoundMs) {
+  DWORD_PTR Result = 0;
+  return SendMessageTimeoutA(Window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, BoundMs, &Result) != 0;
+}
+
 std::vector<HWND> children(HWND Window) {
   std::vector<HWND> Found;
-  EnumChildWindows(
-      Window,
-      [](HWND Child, LPARAM Param) -> BOOL {
-        reinterpret_cast<std::vector<HWND>*>(Param)->push_back(Child);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&Found));
+  EnumChildWindows(Window, collectChild, reinterpret_cast<LPARAM>(&Found));
   return Found;
 }
 
@@ -320,6 +332,7 @@ MessageBoxSeen waitForMessageBox(const Program& Running, int BoundMs) {
       },
       BoundMs);
   if (Seen.window) {
+    Seen.owner = GetWindow(Seen.window, GW_OWNER);
     Seen.caption = caption(Seen.window);
     // The box may still be filling in its text when it first shows.
     waitUntil([&] { return !(Seen.text = messageText(Seen.window)).empty(); }, 1000);
@@ -334,6 +347,18 @@ bool answer(const MessageBoxSeen& Box, int ButtonId) {
   return waitUntilGone(Box.window);
 }
 
+bool answerSavePrompt(const Program& Running, HWND Sheet, int Button) {
+  const MessageBoxSeen Box = waitForMessageBox(Running);
+  if (!Box.window) {
+    ADD_FAILURE() << "no save prompt; windows: " << Running.describeWindows();
+    return false;
+  }
+  EXPECT_EQ(Box.caption, "Exit");
+  EXPECT_EQ(Box.text, "Character sheet changed, Save?");
+  EXPECT_EQ(Box.owner, Sheet) << "the prompt belongs to the sheet";
+  return answer(Box, Button);
+}
+
 namespace {
 
 HWND openDialogFileNameBox(HWND Dialog) {
@@ -346,13 +371,26 @@ HWND openDialogFileNameBox(HWND Dialog) {
 
 bool openFile(const Program& Running, const std::string& Path) {
   HWND Dialog = Running.waitForWindow("Open");
-  if (!Dialog) return false;
+  if (!Dialog) {
+    ADD_FAILURE() << "no Open dialog; windows: " << Running.describeWindows();
+    return false;
+  }
   HWND FileName = nullptr;
-  if (!waitUntil([&] { return (FileName = openDialogFileNameBox(Dialog)) != nullptr; })) return false;
+  if (!waitUntil([&] { return (FileName = openDialogFileNameBox(Dialog)) != nullptr; })) {
+    ADD_FAILURE() << "the Open dialog has no file name box";
+    return false;
+  }
   typeText(FileName, Path);
-  if (!waitUntil([&] { return text(FileName) == Path; })) return false;
+  if (!waitUntil([&] { return text(FileName) == Path; })) {
+    ADD_FAILURE() << "the file name box shows \"" << text(FileName) << "\"";
+    return false;
+  }
   pressButton(GetDlgItem(Dialog, IDOK));
-  return waitUntilGone(Dialog);
+  if (!waitUntilGone(Dialog)) {
+    ADD_FAILURE() << "the Open dialog stayed; windows: " << Running.describeWindows();
+    return false;
+  }
+  return true;
 }
 
 bool cancelOpenFile(const Program& Running) {

@@ -21,6 +21,9 @@ namespace e2e {
 // Default bound of every wait, in milliseconds.
 constexpr int WaitBoundMs = 10000;
 
+// Caption of the main sheet window.
+constexpr const char* SheetCaption = "Mage The Awakening";
+
 // Path of the vellumark.exe under test, in Windows form.
 std::string programPath();
 
@@ -42,8 +45,9 @@ std::vector<std::string> filesIn(const std::string& Folder);
 bool waitUntil(const std::function<bool()>& Condition, int BoundMs = WaitBoundMs);
 
 // One run of a program. The working folder, named after the running test,
-// is emptied (or made) before the start. A program still running when the
-// object goes is terminated.
+// is emptied (or made) before the start, and the file dialogs forget the
+// folders they were last used in. A program still running when the object
+// goes is terminated.
 class Program {
  public:
   // Starts vellumark.exe, or the given program, in the fresh folder.
@@ -74,6 +78,9 @@ class Program {
   // the end of the bound.
   std::optional<DWORD> waitForExit(int BoundMs = WaitBoundMs) const;
 
+  // This process's visible top-level windows.
+  std::vector<HWND> windows() const;
+
   // Captions of this process's visible top-level windows, for messages.
   std::string describeWindows() const;
 
@@ -82,6 +89,11 @@ class Program {
   HANDLE process = nullptr;
   DWORD id = 0;
 };
+
+// Waits until the window's thread next takes a message, so that whatever
+// it was doing (a save after an answered box, say) is done; false when it
+// did not answer within the bound. Input still queued is not waited for.
+bool settle(HWND Window, int BoundMs = WaitBoundMs);
 
 // A control of a window by identifier, at any depth; null when none.
 HWND control(HWND Window, int Id);
@@ -123,6 +135,7 @@ void pressKey(HWND Control, WORD VirtualKey);
 // A message box as it was seen.
 struct MessageBoxSeen {
   HWND window = nullptr;
+  HWND owner = nullptr;
   std::string caption;
   std::string text;
 };
@@ -135,8 +148,14 @@ MessageBoxSeen waitForMessageBox(const Program& Running, int BoundMs = WaitBound
 // box has gone; false when the button is missing or the box stayed.
 bool answer(const MessageBoxSeen& Box, int ButtonId);
 
+// Waits for the save prompt of the sheet window, checks its caption, text
+// and owner (as test failures), and presses Button; false when no prompt
+// came or it did not close.
+bool answerSavePrompt(const Program& Running, HWND Sheet, int Button);
+
 // Waits for the Open dialog, types Path into its file name box and presses
-// Open; false when the dialog did not come or did not close.
+// Open; false when the dialog did not come or did not close, each step that
+// went wrong reported as a test failure.
 bool openFile(const Program& Running, const std::string& Path);
 
 // Waits for the Open dialog and cancels it; false when it did not come.

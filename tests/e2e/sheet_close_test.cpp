@@ -1,0 +1,166 @@
+// Closing the sheet: the save prompt's answers, the files a save writes and
+// the saves that must not happen.
+#include "harness.h"
+
+#include "ui/control_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using e2e::Program;
+using Names = std::vector<std::string>;
+
+// Types into an edit and waits until it shows the whole text.
+void typeInto(HWND Sheet, int Id, const std::string& Text) {
+  HWND Edit = e2e::control(Sheet, Id);
+  e2e::typeText(Edit, Text);
+  EXPECT_TRUE(e2e::waitUntil([&] { return e2e::text(Edit) == Text; }))
+      << "edit " << Id << " shows \"" << e2e::text(Edit) << "\"";
+}
+
+// Clicks a dot or mark and waits until it shows checked.
+void check(HWND Sheet, int Id) {
+  HWND Button = e2e::control(Sheet, Id);
+  e2e::click(Button);
+  EXPECT_TRUE(e2e::waitUntil([&] { return e2e::isChecked(Button); })) << "button " << Id;
+}
+
+// The sheet is still there and nothing else is: no box, no exit.
+void expectOnlySheetOpen(const Program& Running, HWND Sheet) {
+  ASSERT_TRUE(e2e::settle(Sheet));
+  EXPECT_FALSE(Running.waitForExit(0)) << "the program ended";
+  EXPECT_EQ(Running.windows(), std::vector<HWND>{Sheet}) << Running.describeWindows();
+}
+
+void closeWithoutSaving(const Program& Running, HWND Sheet) {
+  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDNO));
+  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
+}
+
+TEST(SheetClose, YesSavesBothFilesUnderTheTrimmedName) {
+  Program Running;
+  HWND Sheet = Running.waitForWindow(e2e::SheetCaption);
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
+
+  typeInto(Sheet, IDC_IDENTITY_NAME, "  Ada Quill  ");
+  typeInto(Sheet, IDC_IDENTITY_CONCEPT, "Wandering scholar");
+  check(Sheet, 1017);
+  check(Sheet, IDC_SKILL_INVESTIGATION_ROTE);
+  check(Sheet, IDC_WISDOM_MARK_FIRST + 6);
+
+  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDYES));
+  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
+
+  EXPECT_EQ(e2e::filesIn(Running.folder()), (Names{"Ada Quill.char", "Ada Quill.notes"}));
+  EXPECT_EQ(e2e::readFile(Running.fileInFolder("Ada Quill.char")),
+            e2e::readFile(e2e::fixturePath("ada-quill.char")));
+  EXPECT_EQ(e2e::readFile(Running.fileInFolder("Ada Quill.notes")), std::string());
+}
+
+// Answers that stop the close: the sheet stays as it was and can still be
+// closed afterwards, asking again.
+struct StoppedClose {
+  const char* label;
+  const char* name;
+  int answer;
+};
+
+class SheetCloseStopped : public testing::TestWithParam<StoppedClose> {};
+
+TEST_P(SheetCloseStopped, KeepsTheSheetOpenAndWritesNothing) {
+  Program Running;
+  HWND Sheet = Running.waitForWindow(e2e::SheetCaption);
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
+
+  if (*GetParam().name) typeInto(Sheet, IDC_IDENTITY_NAME, GetParam().name);
+  check(Sheet, 1017);
+  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, GetParam().answer));
+
+  expectOnlySheetOpen(Running, Sheet);
+  EXPECT_TRUE(e2e::filesIn(Running.folder()).empty());
+  EXPECT_EQ(e2e::checkedRun(Sheet, IDC_ATTR_STRENGTH_FIRST, 5),
+            (std::vector<bool>{true, true, true, false, false}));
+
+  closeWithoutSaving(Running, Sheet);
+  EXPECT_TRUE(e2e::filesIn(Running.folder()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SheetCloseStopped,
+    testing::Values(StoppedClose{"YesWithoutName", "", IDYES},
+                    StoppedClose{"YesWithBlankName", "   ", IDYES},
+                    StoppedClose{"Cancel", "Ada", IDCANCEL}),
+    [](const testing::TestParamInfo<StoppedClose>& Info) { return Info.param.label; });
+
+TEST(SheetClose, UnwritableCharacterFileShowsSaveErrorAndKeepsTheSheetOpen) {
+  Program Running;
+  HWND Sheet = Running.waitForWindow(e2e::SheetCaption);
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
+  // A folder where the character file should go cannot be replaced.
+  ASSERT_TRUE(std::filesystem::create_directory(Running.fileInFolder("Ada.char")));
+
+  typeInto(Sheet, IDC_IDENTITY_NAME, "Ada");
+  check(Sheet, 1017);
+  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDYES));
+
+  const e2e::MessageBoxSeen Error = e2e::waitForMessageBox(Running);
+  ASSERT_TRUE(Error.window) << Running.describeWindows();
+  EXPECT_EQ(Error.caption, "Save Error");
+  EXPECT_EQ(Error.text, "Could not write Ada.char");
+  EXPECT_EQ(Error.owner, Sheet);
+  EXPECT_TRUE(e2e::answer(Error, IDOK));
+
+  expectOnlySheetOpen(Running, Sheet);
+  // The notes file is written all the same; nothing else is left behind.
+  EXPECT_EQ(e2e::filesIn(Running.folder()), (Names{"Ada.char", "Ada.notes"}));
+  EXPECT_TRUE(std::filesystem::is_directory(Running.fileInFolder("Ada.char")));
+  EXPECT_TRUE(e2e::filesIn(Running.fileInFolder("Ada.char")).empty());
+  EXPECT_EQ(e2e::readFile(Running.fileInFolder("Ada.notes")), std::string());
+
+  // Not saved, so still changed.
+  closeWithoutSaving(Running, Sheet);
+}
+
+// A Name that would lead elsewhere or name a device is saved under a safe
+// base name in the working folder.
+struct UnsafeName {
+  const char* label;
+  const char* typed;
+  const char* baseName;
+};
+
+class SheetCloseUnsafeName : public testing::TestWithParam<UnsafeName> {};
+
+TEST_P(SheetCloseUnsafeName, SavesUnderTheReplacedName) {
+  Program Running;
+  HWND Sheet = Running.waitForWindow(e2e::SheetCaption);
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
+
+  typeInto(Sheet, IDC_IDENTITY_NAME, GetParam().typed);
+  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDYES));
+  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
+
+  const std::string Base = GetParam().baseName;
+  EXPECT_EQ(e2e::filesIn(Running.folder()), (Names{Base + ".char", Base + ".notes"}));
+  // The Name itself is saved as typed.
+  const std::string NameLine = "\r\nName " + std::string(GetParam().typed) + "\r\n";
+  EXPECT_NE(e2e::readFile(Running.fileInFolder(Base + ".char")).value_or("").find(NameLine),
+            std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SheetCloseUnsafeName,
+    testing::Values(UnsafeName{"UpAndAcross", "..\\Ada/Quill", ".._Ada_Quill"},
+                    UnsafeName{"DriveAndWildcards", " C:Ada*?<\"Quill\">| ", "C_Ada____Quill___"},
+                    UnsafeName{"Device", "con", "_con"}),
+    [](const testing::TestParamInfo<UnsafeName>& Info) { return Info.param.label; });
+
+}  // namespace

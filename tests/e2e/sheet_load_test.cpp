@@ -1,0 +1,266 @@
+// Loading a character through the Open dialog: what the sheet shows
+// afterwards, what a later save writes, and what a bad file reports.
+#include "harness.h"
+
+#include "ui/control_ids.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using e2e::Program;
+using Names = std::vector<std::string>;
+
+// What the sheet shows after loading party.char.
+const struct {
+  const char* key;
+  int id;
+  const char* text;
+} PartyTexts[] = {
+    {"ArmorPoints", 1432, "2"},
+    {"ArmorType", 1431, "Reinforced coat"},
+    {"Cabal", 1059, "The Lantern Circle"},
+    {"Chronicle", 1048, "Boston Nights"},
+    {"Concept", 1049, " Wandering scholar "},
+    {"Defense", 1275, "3"},
+    {"Experience", 1278, "12"},
+    {"Flaws1", 1271, "Nightmares"},
+    {"Flaws2", 1272, "Sworn enemy"},
+    {"Flaws3", 1273, ""},
+    {"Initiative_Mod", 1276, "5"},
+    {"Merits1", 1199, "Library"},
+    {"Merits2", 1205, "Hallow"},
+    {"Merits3", 1211, "Sanctum"},
+    {"Merits4", 1217, "Status (Order)"},
+    {"Merits5", 1247, "Resources"},
+    {"Merits6", 1253, "Allies"},
+    {"Merits7", 1259, "Contacts"},
+    {"Merits8", 1265, "Destiny"},
+    {"Name", 1045, "Mira Vale"},
+    {"Order", 1058, "Mysterium"},
+    {"Path", 1057, "Acanthus"},
+    {"Player", 1046, "Sam"},
+    {"ProtSpellName1", 1433, "Ward"},
+    {"ProtSpellName2", 1434, "Shield of Thorns"},
+    {"ProtSpellPoints1", 1435, "2"},
+    {"ProtSpellPoints2", 1436, "1"},
+    {"Size", 1274, "5"},
+    {"Speed", 1277, "10"},
+    {"Vice", 1051, "Pride"},
+    {"Virtue", 1050, "Faith"},
+    {"WisdomText1", 1421, "Row one"},
+    {"WisdomText10", 1430, "Row ten"},
+    {"WisdomText2", 1422, "Row two"},
+    {"WisdomText3", 1423, "Row three"},
+    {"WisdomText4", 1424, "Row four"},
+    {"WisdomText5", 1425, "Row five"},
+    {"WisdomText6", 1426, "Row six"},
+    {"WisdomText7", 1427, "Row seven"},
+    {"WisdomText8", 1428, "Row eight"},
+    {"WisdomText9", 1429, "Row nine"},
+};
+
+const struct {
+  const char* key;
+  int firstId;
+  int count;
+  int value;
+} PartyRatings[] = {
+    {"Academics", 1052, 5, 3},     {"AnimalKen", 1158, 5, 1},      {"Athletics", 1118, 5, 2},
+    {"Brawl", 1123, 5, 0},         {"Composure", 1040, 5, 4},      {"Computer", 1083, 5, 5},
+    {"Crafts", 1088, 5, 1},        {"Death", 1279, 5, 2},          {"Dexterity", 1020, 5, 3},
+    {"Drive", 1128, 5, 4},         {"Empathy", 1163, 5, 5},        {"Expression", 1168, 5, 0},
+    {"Fate", 1284, 5, 1},          {"Firearms", 1133, 5, 2},       {"Forces", 1289, 5, 3},
+    {"Gnosis", 1399, 10, 7},       {"HealthMax", 1344, 15, 9},     {"HealthCurrent", 1329, 15, 6},
+    {"Intelligence", 1000, 5, 5},  {"Intimidation", 1173, 5, 4},   {"Investigation", 1093, 5, 3},
+    {"Larceny", 1138, 5, 2},       {"Life", 1294, 5, 1},           {"Mana", 1379, 20, 13},
+    {"Manipulation", 1035, 5, 2},  {"Matter", 1299, 5, 0},         {"Medicine", 1098, 5, 1},
+    {"Merits1", 1200, 5, 2},       {"Merits2", 1206, 5, 3},        {"Merits3", 1212, 5, 4},
+    {"Merits4", 1218, 5, 5},       {"Merits5", 1248, 5, 1},        {"Merits6", 1254, 5, 0},
+    {"Merits7", 1260, 5, 2},       {"Merits8", 1266, 5, 4},        {"Mind", 1304, 5, 5},
+    {"Occult", 1103, 5, 4},        {"Persuasion", 1178, 5, 3},     {"Politics", 1108, 5, 2},
+    {"Presence", 1030, 5, 1},      {"Prime", 1309, 5, 4},          {"Resolve", 1010, 5, 3},
+    {"Science", 1113, 5, 5},       {"Socialize", 1183, 5, 2},      {"Space", 1314, 5, 1},
+    {"Spirit", 1319, 5, 3},        {"Stamina", 1025, 5, 2},        {"Stealth", 1143, 5, 5},
+    {"Streetwise", 1188, 5, 4},    {"Strength", 1015, 5, 2},       {"Subterfuge", 1193, 5, 1},
+    {"Survival", 1148, 5, 3},      {"Time", 1324, 5, 4},           {"Weaponry", 1153, 5, 1},
+    {"WillpowerCurrent", 1359, 10, 4}, {"WillpowerMax", 1369, 10, 8}, {"Wits", 1005, 5, 4},
+};
+
+const struct {
+  const char* key;
+  int id;
+  bool set;
+} PartyFlags[] = {
+    {"Rote:Academics", 1047, true},      {"Rote:AnimalKen", 1075, false},
+    {"Rote:Athletics", 1067, true},      {"Rote:Brawl", 1068, false},
+    {"Rote:Computer", 1060, false},      {"Rote:Crafts", 1061, true},
+    {"Rote:Drive", 1069, false},         {"Rote:Empathy", 1076, true},
+    {"Rote:Expression", 1077, false},    {"Rote:Firearms", 1070, false},
+    {"Rote:Intimidation", 1078, true},   {"Rote:InvestigationRote", 1062, true},
+    {"Rote:Larceny", 1071, false},       {"Rote:Medicine", 1063, false},
+    {"Rote:Occult", 1064, true},         {"Rote:Persuasion", 1079, false},
+    {"Rote:Politics", 1065, false},      {"Rote:Science", 1066, true},
+    {"Rote:Socialize", 1080, false},     {"Rote:Stealth", 1072, true},
+    {"Rote:Streetwise", 1081, false},    {"Rote:Subterfuge", 1082, false},
+    {"Rote:Survival", 1073, true},       {"Rote:Weaponry", 1074, false},
+    {"Wisdom1", 1411, false},            {"Wisdom10", 1420, true},
+    {"Wisdom2", 1412, false},            {"Wisdom3", 1413, true},
+    {"Wisdom4", 1414, false},            {"Wisdom5", 1415, false},
+    {"Wisdom6", 1416, false},            {"Wisdom7", 1417, true},
+    {"Wisdom8", 1418, false},            {"Wisdom9", 1419, false},
+};
+
+std::vector<bool> dotsShown(int Value, int Count) {
+  std::vector<bool> Dots(static_cast<size_t>(Count), false);
+  for (int Index = 0; Index < Value; ++Index) Dots[static_cast<size_t>(Index)] = true;
+  return Dots;
+}
+
+// Presses Load and, when the sheet had changes, answers the prompt.
+void pressLoad(const Program& Running, HWND Sheet, std::optional<int> PromptAnswer) {
+  e2e::click(e2e::control(Sheet, IDC_SHEET_LOAD));
+  if (PromptAnswer) {
+    EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, *PromptAnswer));
+  }
+}
+
+// Loads a file of the working folder by typing its path into the Open
+// dialog, and waits until the load is done.
+void loadFromFolder(const Program& Running, HWND Sheet, const std::string& File,
+                    std::optional<int> PromptAnswer = std::nullopt) {
+  pressLoad(Running, Sheet, PromptAnswer);
+  EXPECT_TRUE(e2e::openFile(Running, Running.fileInFolder(File))) << Running.describeWindows();
+  EXPECT_TRUE(e2e::settle(Sheet));
+}
+
+HWND startWith(const Program& Running, const Names& Fixtures) {
+  for (const std::string& Fixture : Fixtures)
+    EXPECT_TRUE(Running.copyFixture(Fixture)) << Fixture;
+  return Running.waitForWindow(e2e::SheetCaption);
+}
+
+TEST(SheetLoad, ShowsEveryFieldOfTheFileAndCountsAsUnchanged) {
+  Program Running;
+  HWND Sheet = startWith(Running, {"party.char", "party.notes"});
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
+
+  // Nothing changed yet, so Load asks nothing before the Open dialog.
+  loadFromFolder(Running, Sheet, "party.char");
+
+  for (const auto& Field : PartyTexts)
+    EXPECT_EQ(e2e::text(e2e::control(Sheet, Field.id)), Field.text) << Field.key;
+  for (const auto& Rating : PartyRatings)
+    EXPECT_EQ(e2e::checkedRun(Sheet, Rating.firstId, Rating.count),
+              dotsShown(Rating.value, Rating.count))
+        << Rating.key;
+  for (const auto& Flag : PartyFlags)
+    EXPECT_EQ(e2e::isChecked(e2e::control(Sheet, Flag.id)), Flag.set) << Flag.key;
+  EXPECT_EQ(Running.windows(), std::vector<HWND>{Sheet}) << "no message; " << Running.describeWindows();
+
+  // Everything as loaded: Close asks nothing and writes nothing.
+  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
+  EXPECT_EQ(e2e::filesIn(Running.folder()), (Names{"party.char", "party.notes"}));
+  EXPECT_EQ(e2e::readFile(Running.fileInFolder("party.char")),
+            e2e::readFile(e2e::fixturePath("party.char")));
+}
+
+TEST(SheetLoad, EditAfterLoadSavesEverythingUnderTheLoadedName) {
+  Program Running;
+  HWND Sheet = startWith(Running, {"party.char", "party.notes"});
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
+  loadFromFolder(Running, Sheet, "party.char");
+
+  // Strength from 2 to 5.
+  HWND LastStrengthDot = e2e::control(Sheet, IDC_ATTR_STRENGTH_LAST);
+  e2e::click(LastStrengthDot);
+  ASSERT_TRUE(e2e::waitUntil([&] { return e2e::isChecked(LastStrengthDot); }));
+  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDYES));
+  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
+
+  EXPECT_EQ(e2e::filesIn(Running.folder()),
+            (Names{"Mira Vale.char", "Mira Vale.notes", "party.char", "party.notes"}));
+  // The loaded file but for that one line, rotes and notes included.
+  std::string Expected = e2e::readFile(e2e::fixturePath("party.char")).value_or("");
+  const std::string Before = "\r\nStrength 2\r\n";
+  ASSERT_NE(Expected.find(Before), std::string::npos);
+  Expected.replace(Expected.find(Before), Before.size(), "\r\nStrength 5\r\n");
+  EXPECT_EQ(e2e::readFile(Running.fileInFolder("Mira Vale.char")), Expected);
+  EXPECT_EQ(e2e::readFile(Running.fileInFolder("Mira Vale.notes")),
+            e2e::readFile(e2e::fixturePath("party.notes")));
+  EXPECT_EQ(e2e::readFile(Running.fileInFolder("party.char")),
+            e2e::readFile(e2e::fixturePath("party.char")));
+}
+
+TEST(SheetLoad, StrayLineShowsEachMismatchAndKeepsThoseFields) {
+  Program Running;
+  HWND Sheet = startWith(Running, {"stray.char"});
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
+  HWND Wisdom8 = e2e::control(Sheet, IDC_WISDOM_MARK_FIRST + 7);
+  HWND Wisdom9 = e2e::control(Sheet, IDC_WISDOM_MARK_FIRST + 8);
+  e2e::click(Wisdom9);
+  ASSERT_TRUE(e2e::waitUntil([&] { return e2e::isChecked(Wisdom9); }));
+
+  pressLoad(Running, Sheet, IDNO);
+  ASSERT_TRUE(e2e::openFile(Running, Running.fileInFolder("stray.char")));
+
+  // The stray line takes the place of Wisdom8, its second word that of
+  // Wisdom9; both boxes stand alone, owned by no window.
+  for (const char* Expected : {"Input expected: Wisdom8 But read: Stray",
+                               "Input expected: Wisdom9 But read: line"}) {
+    const e2e::MessageBoxSeen Box = e2e::waitForMessageBox(Running);
+    ASSERT_TRUE(Box.window) << "waiting for: " << Expected << "; " << Running.describeWindows();
+    EXPECT_EQ(Box.caption, "File Read Error");
+    EXPECT_EQ(Box.text, Expected);
+    EXPECT_EQ(Box.owner, nullptr);
+    EXPECT_TRUE(e2e::answer(Box, IDOK));
+  }
+  ASSERT_TRUE(e2e::settle(Sheet));
+  EXPECT_EQ(Running.windows(), std::vector<HWND>{Sheet}) << "no further box; " << Running.describeWindows();
+
+  // The lines before the stray one were read; the two mismatched marks keep
+  // what the sheet showed, although the file holds Wisdom8 set.
+  EXPECT_EQ(e2e::text(e2e::control(Sheet, IDC_IDENTITY_NAME)), "Stray Cat");
+  EXPECT_EQ(e2e::checkedRun(Sheet, IDC_ATTR_STRENGTH_FIRST, 5),
+            (std::vector<bool>{true, true, true, false, false}));
+  EXPECT_TRUE(e2e::isChecked(e2e::control(Sheet, IDC_WISDOM_MARK_FIRST + 6)));
+  EXPECT_FALSE(e2e::isChecked(Wisdom8));
+  EXPECT_TRUE(e2e::isChecked(Wisdom9));
+
+  // Wisdom9 still differs from its saved value.
+  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDNO));
+  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
+  EXPECT_EQ(e2e::filesIn(Running.folder()), (Names{"stray.char"}));
+}
+
+TEST(SheetLoad, CancelledPromptOrOpenDialogKeepsTheChanges) {
+  Program Running;
+  HWND Sheet = startWith(Running, {"party.char"});
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
+  HWND Name = e2e::control(Sheet, IDC_IDENTITY_NAME);
+  e2e::typeText(Name, "Ada");
+  ASSERT_TRUE(e2e::waitUntil([&] { return e2e::text(Name) == "Ada"; }));
+
+  // Cancel at the prompt: no Open dialog.
+  pressLoad(Running, Sheet, IDCANCEL);
+  ASSERT_TRUE(e2e::settle(Sheet));
+  EXPECT_EQ(Running.windows(), std::vector<HWND>{Sheet}) << Running.describeWindows();
+
+  // No at the prompt, then a cancelled Open dialog: nothing is read.
+  pressLoad(Running, Sheet, IDNO);
+  EXPECT_TRUE(e2e::cancelOpenFile(Running)) << Running.describeWindows();
+  ASSERT_TRUE(e2e::settle(Sheet));
+  EXPECT_EQ(Running.windows(), std::vector<HWND>{Sheet}) << Running.describeWindows();
+  EXPECT_EQ(e2e::text(Name), "Ada");
+
+  // Still a change, so Close asks again.
+  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDNO));
+  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
+  EXPECT_EQ(e2e::filesIn(Running.folder()), (Names{"party.char"}));
+}
+
+}  // namespace
