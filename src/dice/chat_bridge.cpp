@@ -23,8 +23,20 @@ bool sendToChatInput(HWND ChatInput, const std::string& SpellString) {
          Answer != FALSE;
 }
 
+// Another program may hold the clipboard open for a moment (a clipboard
+// manager reading it); a Cast waits that out rather than being lost.
+bool openClipboardPatiently(HWND Owner) {
+  constexpr int Attempts = 25;
+  constexpr DWORD PauseMs = 20;
+  for (int Attempt = 0; Attempt < Attempts; ++Attempt) {
+    if (OpenClipboard(Owner)) return true;
+    Sleep(PauseMs);
+  }
+  return false;
+}
+
 void copyToClipboard(HWND Owner, const std::string& SpellString) {
-  if (!OpenClipboard(Owner)) return;
+  if (!openClipboardPatiently(Owner)) return;
   EmptyClipboard();
   const size_t Size = SpellString.size() + 1;
   HGLOBAL Block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, Size);

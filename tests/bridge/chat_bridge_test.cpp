@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -364,6 +365,24 @@ TEST_F(ChatBridge, WithoutAChatInputTheClipboardHoldsExactlyTheExpression) {
     expectOnClipboard(Text);
     EXPECT_LT(Ms, ChatSendBoundMs);
   }
+}
+
+TEST_F(ChatBridge, AClipboardHeldOpenForAMomentStillTakesTheCast) {
+  HANDLE Opened = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  ASSERT_NE(Opened, nullptr);
+  // The clipboard is held per thread, as another program would hold it.
+  std::thread Holder([Opened] {
+    if (!OpenClipboard(nullptr)) return;
+    SetEvent(Opened);
+    Sleep(150);
+    CloseClipboard();
+  });
+  const bool Held = WaitForSingleObject(Opened, WaitBoundMs) == WAIT_OBJECT_0;
+  if (Held) deliverSpellString(rotesWindow, nullptr, Ward);
+  Holder.join();
+  CloseHandle(Opened);
+  ASSERT_TRUE(Held);
+  expectOnClipboard(Ward);
 }
 
 TEST_F(ChatBridge, A163WindowWithoutChatInputCastsToTheClipboardWhileOpenRpgPlusRuns) {
