@@ -97,6 +97,21 @@ void appendCharacter(std::vector<INPUT>& Inputs, char Character) {
   if (Shift) Inputs.push_back(keyInput(VK_SHIFT, true));
 }
 
+void sendMouse(DWORD Flags, POINT At) {
+  INPUT Mouse = {};
+  Mouse.type = INPUT_MOUSE;
+  Mouse.mi.dx = MulDiv(At.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  Mouse.mi.dy = MulDiv(At.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  Mouse.mi.dwFlags = Flags | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &Mouse, sizeof Mouse);
+}
+
+HWND focusedControl(DWORD Thread) {
+  GUITHREADINFO Info = {};
+  Info.cbSize = sizeof Info;
+  return GetGUIThreadInfo(Thread, &Info) ? Info.hwndFocus : nullptr;
+}
+
 bool hasChildOfClass(HWND Window, const std::string& Class) {
   for (HWND Child : children(Window))
     if (className(Child) == Class) return true;
@@ -278,33 +293,38 @@ void focus(HWND Control) {
   SetForegroundWindow(GetAncestor(Control, GA_ROOT));
   SetFocus(Control);
   AttachThreadInput(Own, Target, FALSE);
-  waitUntil([&] {
-    GUITHREADINFO Info = {};
-    Info.cbSize = sizeof Info;
-    return GetGUIThreadInfo(Target, &Info) && Info.hwndFocus == Control;
-  });
+  waitUntil([&] { return focusedControl(Target) == Control; });
 }
 
 void click(HWND Control) {
-  const DWORD Own = GetCurrentThreadId();
+  HWND Root = GetAncestor(Control, GA_ROOT);
   const DWORD Target = GetWindowThreadProcessId(Control, nullptr);
+  const DWORD Own = GetCurrentThreadId();
   AttachThreadInput(Own, Target, TRUE);
-  SetForegroundWindow(GetAncestor(Control, GA_ROOT));
+  SetForegroundWindow(Root);
   AttachThreadInput(Own, Target, FALSE);
+  // Without a window manager nothing raises the window that becomes active.
+  SetWindowPos(Root, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
   RECT Box = {};
   GetWindowRect(Control, &Box);
-  const LONG X = (Box.left + Box.right) / 2;
-  const LONG Y = (Box.top + Box.bottom) / 2;
-  INPUT Mouse = {};
-  Mouse.type = INPUT_MOUSE;
-  Mouse.mi.dx = MulDiv(X, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-  Mouse.mi.dy = MulDiv(Y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-  std::vector<INPUT> Inputs(3, Mouse);
-  Inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  Inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-  Inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-  sendInputs(Inputs);
+  const POINT Centre = {(Box.left + Box.right) / 2, (Box.top + Box.bottom) / 2};
+  // Activation reaches the window's thread after the foreground has moved,
+  // and a press that comes before it has put its focus back is cancelled.
+  waitUntil([&] {
+    HWND Focus = focusedControl(Target);
+    return GetForegroundWindow() == Root && (Focus == Root || IsChild(Root, Focus)) &&
+           WindowFromPoint(Centre) == Control;
+  });
+  // A press sent along with the move would land where the pointer was.
+  sendMouse(MOUSEEVENTF_MOVE, Centre);
+  waitUntil([Centre] {
+    POINT At = {};
+    return GetCursorPos(&At) && At.x == Centre.x && At.y == Centre.y;
+  });
+  settle(Root);
+  sendMouse(MOUSEEVENTF_LEFTDOWN, Centre);
+  sendMouse(MOUSEEVENTF_LEFTUP, Centre);
 }
 
 void pressButton(HWND Button) { PostMessageA(Button, BM_CLICK, 0, 0); }
