@@ -8,10 +8,6 @@ namespace {
 constexpr LONG ChatInput163Id = -226;
 constexpr LONG ChatInputPlusId = -230;
 
-// How long a Cast waits for OpenRPG to take the line before it goes to the
-// clipboard instead.
-constexpr UINT SendBoundMs = 2000;
-
 BOOL matchControlId(HWND Window, LPARAM Found, LONG Id) {
   if (GetWindowLongA(Window, GWL_ID) != Id) return TRUE;
   *reinterpret_cast<HWND*>(Found) = Window;
@@ -23,7 +19,7 @@ bool sendToChatInput(HWND ChatInput, const std::string& SpellString) {
   DWORD_PTR Answer = FALSE;
   return SendMessageTimeoutA(ChatInput, WM_SETTEXT, 0,
                              reinterpret_cast<LPARAM>(SpellString.c_str()),
-                             SMTO_ABORTIFHUNG, SendBoundMs, &Answer) != 0 &&
+                             SMTO_ABORTIFHUNG, ChatSendBoundMs, &Answer) != 0 &&
          Answer != FALSE;
 }
 

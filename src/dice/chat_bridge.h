@@ -9,8 +9,13 @@
 // input; sets ChatInput to it, or leaves it null when there is none.
 void findChatInput(HWND& ChatInput);
 
-// Puts the expression into the chat input; when there is none, or it no
-// longer answers, onto the clipboard owned by the Rotes window.
+// How long a Cast waits for the chat input to take the line, in milliseconds.
+constexpr UINT ChatSendBoundMs = 2000;
+
+// Puts the expression into the chat input; when there is none, it is gone,
+// refuses the text or does not take it within ChatSendBoundMs, onto the
+// clipboard (CF_TEXT, the expression and its terminating zero) owned by the
+// Rotes window.
 void deliverSpellString(HWND RotesWindow, HWND ChatInput, const std::string& SpellString);
 
 // Enumeration tests; each stores a matching window through the HWND* in

@@ -10,23 +10,22 @@ namespace {
 
 constexpr char LineEnd[] = "\r\n";
 
-// The rest of the current line without its line end. A last line without a
-// line end is no failure, even when nothing is left of it.
-std::string restOfLine(std::istream& Stream) {
-  std::string Rest;
-  if (Stream.fail()) return Rest;
-  std::getline(Stream, Rest);
+// Reads the rest of the current line, without its line end, into Into
+// (reusing its buffer). A last line without a line end is no failure, even
+// when nothing is left of it.
+void readRestOfLine(std::istream& Stream, std::string& Into) {
+  Into.clear();
+  if (Stream.fail()) return;
+  std::getline(Stream, Into);
   if (Stream.fail() && Stream.eof() && !Stream.bad()) Stream.clear(std::ios::eofbit);
-  if (!Rest.empty() && Rest.back() == '\r') Rest.pop_back();
-  return Rest;
+  if (!Into.empty() && Into.back() == '\r') Into.pop_back();
 }
 
 // What follows the key on its line, less the one byte (a space when we wrote
 // it) that separates the two.
-std::string lineValue(std::istream& Stream) {
-  std::string Rest = restOfLine(Stream);
-  if (!Rest.empty()) Rest.erase(0, 1);
-  return Rest;
+void readLineValue(std::istream& Stream, std::string& Into) {
+  readRestOfLine(Stream, Into);
+  if (!Into.empty()) Into.erase(0, 1);
 }
 
 // At the end of the stream there is nothing to skip, and ignore() would
@@ -77,7 +76,7 @@ std::ostream& operator<<(std::ostream& Stream, Rote& Record) {
 
 std::istream& operator>>(std::istream& Stream, TextField& Field) {
   if (!keyMatches(Stream, Field.key)) return Stream;
-  Field.text = lineValue(Stream);
+  readLineValue(Stream, Field.text);
   Field.savedText = Field.text;
   Field.refreshControls();
   return Stream;
@@ -110,10 +109,10 @@ std::istream& operator>>(std::istream& Stream, FlagField& Flag) {
 std::istream& operator>>(std::istream& Stream, Rote& Record) {
   std::string Word;
   if (!(Stream >> Word) || Word != "Rote:") return Stream;
-  Record.name = lineValue(Stream);
+  readLineValue(Stream, Record.name);
   Stream >> Record.dots >> Record.attribute >> Record.skill >> Record.arcanum;
   if (!Stream) return Stream;
-  Record.notes = lineValue(Stream);
+  readLineValue(Stream, Record.notes);
   Record.saved = true;
   return Stream;
 }

@@ -37,7 +37,11 @@ std::string Rote::listLine() const {
 }
 
 bool RoteTable::insert(const Rote& NewRote) {
-  return entries.emplace(NewRote.name, NewRote).second;
+  // A file lists its rotes in name order, so each goes at the end: the hint
+  // makes loading a long list linear.
+  const size_t Before = entries.size();
+  entries.emplace_hint(entries.end(), NewRote.name, NewRote);
+  return entries.size() > Before;
 }
 
 void RoteTable::removeAt(size_t Index) {

@@ -72,6 +72,9 @@ bool onChange(int32_t ControlId) {
 
 INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM) {
   if (Message == WM_INITDIALOG) {
+    // For the taskbar and Alt+Tab; the caption has no icon of its own.
+    SendMessageA(Dialog, WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(LoadIconA(GetModuleHandleA(nullptr), "VELLUMARK")));
     for (auto& Entry : textFields) Entry.second.bindControls(Dialog);
     for (auto& Entry : ratings) Entry.second.bindControls(Dialog);
     for (auto& Entry : flags) Entry.second.bindControls(Dialog);

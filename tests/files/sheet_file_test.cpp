@@ -2,6 +2,7 @@
 
 #include "files/sheet_fixture.h"
 #include "support/platform_stub.h"
+#include "support/sheet_streams.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::string writtenSheet() {
-  std::ostringstream Stream;
-  writeSheet(Stream);
-  return Stream.str();
-}
-
-void readSheetFrom(const std::string& Bytes) {
-  std::istringstream Stream(Bytes);
-  readSheet(Stream);
-}
 
 // The golden file up to the first rote.
 std::string adaWithoutRotes() {

@@ -4,9 +4,9 @@
 // one dot and closes the program, saving the sheet.
 //
 // driver.exe PROGRAM CHARACTER OUTDIR
-// runs the program in OUTDIR and writes OUTDIR\layout.txt, sheet.bmp and
+// runs the program in OUTDIR and writes OUTDIR\report.txt, sheet.bmp and
 // rotes.bmp there; exits 1 when the layout or the run went wrong, saying why
-// in layout.txt.
+// in report.txt.
 #include <windows.h>
 
 #include "ui/control_ids.h"
@@ -214,14 +214,17 @@ RECT windowRect(HWND Window) {
 bool load(HWND Sheet, const char* Character) {
   click(Sheet, IDC_SHEET_LOAD);
   HWND Open = waitForWindow("Open");
-  if (!Open) return problem("no Open dialog"), false;
+  if (!Open) {
+    problem("no Open dialog");
+    return false;
+  }
   SendMessageA(findChild(Open, 1148, "Edit"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Character));
   click(Open, IDOK);
   for (int Tries = 0; Tries < 100 && IsWindow(Open); ++Tries) Sleep(50);
   waitIdle(Sheet);
   if (HWND Error = FindWindowA("#32770", "File Read Error")) {
-    HWND Text = FindWindowExA(Error, nullptr, "Static", nullptr);
-    return problem("File Read Error: " + windowText(Text)), false;
+    problem("File Read Error: " + windowText(FindWindowExA(Error, nullptr, "Static", nullptr)));
+    return false;
   }
   // An edit's text lives in its own process: ask it.
   char Name[256] = "";
@@ -238,7 +241,7 @@ int main(int Count, char** Args) {
     return 2;
   }
   const std::string OutDir = Args[3];
-  Report = fopen((OutDir + "\\layout.txt").c_str(), "w");
+  Report = fopen((OutDir + "\\report.txt").c_str(), "w");
   if (!Report) return 2;
 
   STARTUPINFOA Startup{};

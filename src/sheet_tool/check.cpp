@@ -1,0 +1,205 @@
+#include "sheet_tool/check.h"
+
+#include "files/character_file.h"
+#include "model/sheet.h"
+#include "sheet_tool/console_platform.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+bool isBlank(char Byte) {
+  return Byte == ' ' || Byte == '\t' || Byte == '\n' || Byte == '\v' || Byte == '\f' ||
+         Byte == '\r';
+}
+
+std::string quoted(const std::string& Text) { return '"' + Text + '"'; }
+
+// A word of the file as the readers take it, and where it stands.
+struct Word {
+  size_t line = 0;  // counting from 1; one past the last line at the end
+  std::string text;
+  size_t end = 0;
+};
+
+// Finds the words of the bytes by offset, for telling where a reader was.
+class WordFinder {
+ public:
+  explicit WordFinder(const std::string& Bytes) : bytes(Bytes) {
+    for (size_t Index = 0; Index < Bytes.size(); ++Index)
+      if (Bytes[Index] == '\n') lineEnds.push_back(Index);
+  }
+
+  // The next word at or after Offset.
+  Word at(size_t Offset) const {
+    size_t Start = std::min(Offset, bytes.size());
+    while (Start < bytes.size() && isBlank(bytes[Start])) ++Start;
+    size_t End = Start;
+    while (End < bytes.size() && !isBlank(bytes[End])) ++End;
+    return {lineOf(Start), bytes.substr(Start, End - Start), End};
+  }
+
+ private:
+  size_t lineOf(size_t Offset) const {
+    const auto Ends = std::lower_bound(lineEnds.begin(), lineEnds.end(), Offset);
+    return static_cast<size_t>(Ends - lineEnds.begin()) + 1;
+  }
+
+  const std::string& bytes;
+  std::vector<size_t> lineEnds;
+};
+
+std::string found(const Word& What) {
+  return What.text.empty() ? "the end of the file" : quoted(What.text);
+}
+
+std::string atLine(size_t Line, const std::string& Text) {
+  return "line " + std::to_string(Line) + ": " + Text;
+}
+
+// Walks the bytes record by record with the program's readers, watching the
+// messages they show and the stream they leave.
+class Checker {
+ public:
+  Checker(const std::string& Bytes, CheckReport& Report)
+      : stream(Bytes), words(Bytes), report(Report) {}
+
+  template <typename Table>
+  void readFields(Table& Fields) {
+    for (auto& Entry : Fields) readField(Entry.second);
+  }
+
+  void readRotes() {
+    if (stream.fail()) return;  // the loader then finds no rote either
+    RoteTable Rotes;
+    Rote Buffer;
+    for (;;) {
+      const Word Start = words.at(offset());
+      if (!(stream >> Buffer)) {
+        reportStrayWords();
+        if (Start.text == "Rote:")
+          report.findings.push_back(atLine(
+              Start.line,
+              "the rote " + quoted(Buffer.name) + " cannot be read to its end; the program drops it"));
+        return;
+      }
+      // The loader files the buffer after a stray word too.
+      const bool Inserted = Rotes.insert(Buffer);
+      if (Start.text != "Rote:") {
+        if (strays.count++ == 0) strays.first = Start;
+        strays.addedEmptyRote = strays.addedEmptyRote || Inserted;
+        continue;
+      }
+      reportStrayWords();
+      if (!Inserted)
+        report.findings.push_back(atLine(
+            Start.line, "a second rote named " + quoted(Buffer.name) + "; the program keeps the first"));
+    }
+  }
+
+ private:
+  size_t offset() {
+    // Asked of the buffer: the stream's own tellg would fail a stream at its end.
+    const auto Offset = stream.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+    return Offset < 0 ? 0 : static_cast<size_t>(Offset);
+  }
+
+  template <typename Field>
+  void readField(Field& Record) {
+    const bool WasFailed = stream.fail();
+    const Word Start = words.at(offset());
+    const size_t Before = console::shownMessages().size();
+    stream >> Record;
+    // Every record after the first bad line follows from it.
+    if (console::shownMessages().size() > Before) {
+      noteBadLine(Start.line, "expected the key " + quoted(Record.key) + ", found " + found(Start));
+      return;
+    }
+    if (!WasFailed && stream.fail()) {
+      noteBadLine(Start.line, "expected a number after the key " + quoted(Record.key) +
+                                  ", found " + found(words.at(Start.end)));
+      return;
+    }
+    checkRange(Start.line, Record);
+  }
+
+  void noteBadLine(size_t Line, const std::string& Text) {
+    if (badLineFound) return;
+    badLineFound = true;
+    report.findings.push_back(atLine(Line, Text));
+  }
+
+  void checkRange(size_t, const TextField&) {}
+  void checkRange(size_t, const FlagField&) {}
+  void checkRange(size_t Line, const DotRating& Rating) {
+    if (Rating.value >= 0 && Rating.value <= Rating.size) return;
+    report.findings.push_back(atLine(
+        Line, quoted(Rating.key) + " is " + std::to_string(Rating.value) + ", outside its 0 to " +
+                  std::to_string(Rating.size) + " dots; the program keeps it but cannot show it"));
+  }
+
+  // One finding for a run of words where rotes should start.
+  void reportStrayWords() {
+    if (strays.count == 0) return;
+    std::string Text = strays.count == 1 ? "the stray word " + quoted(strays.first.text)
+                                         : std::to_string(strays.count) + " stray words from " +
+                                               quoted(strays.first.text);
+    Text += " where a rote should start; the program ";
+    if (strays.addedEmptyRote)
+      Text += "adds an empty rote";
+    else
+      Text += strays.count == 1 ? "passes over it" : "passes over them";
+    report.findings.push_back(atLine(strays.first.line, Text));
+    strays = StrayWords();
+  }
+
+  struct StrayWords {
+    size_t count = 0;
+    Word first;
+    bool addedEmptyRote = false;
+  };
+
+  std::istringstream stream;
+  WordFinder words;
+  CheckReport& report;
+  bool badLineFound = false;
+  StrayWords strays;
+};
+
+}  // namespace
+
+CheckReport checkCharacter(const std::string& Bytes) {
+  RatingTable Ratings;
+  TextFieldTable TextFields;
+  FlagTable Flags;
+  buildSheetFields(Ratings, TextFields, Flags);
+  console::forgetMessages();
+  CheckReport Report;
+  Checker Reader(Bytes, Report);
+  // In the order of the program's loader.
+  Reader.readFields(TextFields);
+  Reader.readFields(Ratings);
+  Reader.readFields(Flags);
+  Reader.readRotes();
+  for (const auto& Message : console::shownMessages())
+    if (Message.caption == "File Read Error") ++Report.readErrors;
+  return Report;
+}
+
+int runCheck(const std::string& Path, std::ostream& Out, std::ostream& Errors) {
+  std::ifstream File(Path, std::ios::binary);
+  const std::string Bytes{std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
+  if (!File.is_open() || File.bad()) {
+    Errors << "vellumark-sheet: cannot read " << Path << '\n';
+    return 2;
+  }
+  const CheckReport Report = checkCharacter(Bytes);
+  for (const auto& Finding : Report.findings) Out << Finding << '\n';
+  if (Report.readErrors == 0) return 0;
+  Out << "loading shows " << Report.readErrors << " \"File Read Error\" message"
+      << (Report.readErrors == 1 ? "" : "s") << '\n';
+  return 1;
+}

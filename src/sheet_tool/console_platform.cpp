@@ -1,0 +1,43 @@
+#include "sheet_tool/console_platform.h"
+
+#include "platform/platform.h"
+
+namespace console {
+
+namespace {
+std::vector<ShownMessage> Shown;
+}  // namespace
+
+const std::vector<ShownMessage>& shownMessages() { return Shown; }
+
+void forgetMessages() { Shown.clear(); }
+
+}  // namespace console
+
+namespace platform {
+
+Window dialogItem(Window, int32_t) { return nullptr; }
+
+// Fields are never bound here, so no control is ever touched.
+void setCheck(Window, bool) {}
+void setText(Window, const std::string&) {}
+int32_t textLength(Window) { return 0; }
+
+void copyText(Window, char* Buffer, int32_t Capacity) {
+  if (Capacity > 0) Buffer[0] = '\0';
+}
+
+// Nobody is there to answer: OK for a notice, Cancel for a question, so
+// nothing is ever saved.
+MessageAnswer messageBox(Window, const std::string& Text, const std::string& Caption,
+                         MessageButtons Buttons) {
+  console::Shown.push_back({Caption, Text});
+  return Buttons == ButtonsOk ? AnswerOk : AnswerCancel;
+}
+
+int32_t openFileDialog(const OpenFileRequest&) { return 0; }
+
+// The companion never saves a sheet.
+bool replaceFile(const std::string&, const std::string&) { return false; }
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+// Loads arbitrary bytes as a character file and as a notes file. Beyond
+// what the sanitizers catch, whatever was read must survive a save: the
+// bytes written for it read back into a sheet that writes the same bytes.
+#include "model/sheet.h"
+#include "support/platform_stub.h"
+#include "support/sheet_streams.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+  static const bool Built = (buildSheetFields(ratings, textFields, flags), true);
+  (void)Built;
+  const std::string Bytes(reinterpret_cast<const char*>(Data), Size);
+
+  stub::reset();
+  readSheetFrom(Bytes);
+  const std::string Saved = writtenSheet();
+  stub::reset();
+  readSheetFrom(Saved);
+  if (!stub::messages.empty() || writtenSheet() != Saved) std::abort();
+
+  const std::string Notes = readNotesFrom(Bytes);
+  if (notesField.isChanged() || readNotesFrom(writtenNotes()) != Notes) std::abort();
+  return 0;
+}
