@@ -135,6 +135,15 @@ std::string messageText(HWND Box) {
   return Text;
 }
 
+// A press that comes before a new window has taken in its activation is
+// cancelled by it.
+void waitUntilActive(HWND Window) {
+  const DWORD Thread = GetWindowThreadProcessId(Window, nullptr);
+  waitUntil([&] {
+    return GetForegroundWindow() == Window && IsChild(Window, focusedControl(Thread));
+  });
+}
+
 bool waitUntilGone(HWND Window) {
   return waitUntil([Window] { return !IsWindow(Window) || !IsWindowVisible(Window); });
 }
@@ -363,6 +372,7 @@ MessageBoxSeen waitForMessageBox(const Program& Running, int BoundMs) {
 bool answer(const MessageBoxSeen& Box, int ButtonId) {
   HWND Button = Box.window ? GetDlgItem(Box.window, ButtonId) : nullptr;
   if (!Button) return false;
+  waitUntilActive(Box.window);
   pressButton(Button);
   return waitUntilGone(Box.window);
 }
@@ -416,6 +426,7 @@ bool openFile(const Program& Running, const std::string& Path) {
 bool cancelOpenFile(const Program& Running) {
   HWND Dialog = Running.waitForWindow("Open");
   if (!Dialog) return false;
+  waitUntilActive(Dialog);
   pressButton(GetDlgItem(Dialog, IDCANCEL));
   return waitUntilGone(Dialog);
 }
