@@ -340,6 +340,11 @@ void pressButton(HWND Button) { PostMessageA(Button, BM_CLICK, 0, 0); }
 
 void typeText(HWND Control, const std::string& Text) {
   focus(Control);
+  // A window still taking in its activation resets the keyboard state and
+  // would drop a Shift held for the first character.
+  HWND Root = GetAncestor(Control, GA_ROOT);
+  waitUntilActive(Root);
+  settle(Root);
   std::vector<INPUT> Inputs;
   for (char Character : Text) appendCharacter(Inputs, Character);
   sendInputs(Inputs);
@@ -410,8 +415,13 @@ bool openFile(const Program& Running, const std::string& Path) {
     ADD_FAILURE() << "the Open dialog has no file name box";
     return false;
   }
-  typeText(FileName, Path);
-  if (!waitUntil([&] { return text(FileName) == Path; })) {
+  // The dialog is not ours: a key it lost while coming up is typed again.
+  for (int Attempt = 0; Attempt < 2 && text(FileName) != Path; ++Attempt) {
+    SendMessageA(FileName, EM_SETSEL, 0, -1);
+    typeText(FileName, Path);
+    waitUntil([&] { return text(FileName) == Path; }, 2000);
+  }
+  if (text(FileName) != Path) {
     ADD_FAILURE() << "the file name box shows \"" << text(FileName) << "\"";
     return false;
   }
