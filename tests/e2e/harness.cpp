@@ -97,6 +97,21 @@ void appendCharacter(std::vector<INPUT>& Inputs, char Character) {
   if (Shift) Inputs.push_back(keyInput(VK_SHIFT, true));
 }
 
+// Polls until the condition has held for a while without a break, or the
+// bound passes.
+void waitUntilSteady(const std::function<bool()>& Condition) {
+  constexpr ULONGLONG SteadyMs = 60;
+  ULONGLONG Since = 0;
+  waitUntil([&] {
+    if (!Condition()) {
+      Since = 0;
+      return false;
+    }
+    if (!Since) Since = GetTickCount64();
+    return GetTickCount64() - Since >= SteadyMs;
+  });
+}
+
 void sendMouse(DWORD Flags, POINT At) {
   INPUT Mouse = {};
   Mouse.type = INPUT_MOUSE;
@@ -319,8 +334,9 @@ void click(HWND Control) {
   GetWindowRect(Control, &Box);
   const POINT Centre = {(Box.left + Box.right) / 2, (Box.top + Box.bottom) / 2};
   // Activation reaches the window's thread after the foreground has moved,
-  // and a press that comes before it has put its focus back is cancelled.
-  waitUntil([&] {
+  // and a press that comes before it has put its focus back is cancelled;
+  // after another window closed, the activation can change more than once.
+  waitUntilSteady([&] {
     HWND Focus = focusedControl(Target);
     return GetForegroundWindow() == Root && (Focus == Root || IsChild(Root, Focus)) &&
            WindowFromPoint(Centre) == Control;
