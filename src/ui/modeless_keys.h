@@ -1,6 +1,10 @@
 // Dialog keyboard handling (Tab, Shift+Tab, Enter for the default button)
-// for the modeless Rotes and Notes windows, which the main dialog's modal
-// loop serves without it.
+// for the modeless Rotes window, which the main dialog's modal loop serves
+// without it.
+//
+// The Notes window goes without: its one tab stop is the notes text, which
+// takes Tab and Enter itself, and a rich edit handed Tab by the dialog
+// manager (under Wine) selects its whole text and the tab then replaces it.
 #pragma once
 
 // Call once on the GUI thread before the main dialog runs.

@@ -36,14 +36,14 @@ void addChoices(const ChoiceField& Field, const char* const (&Choices)[Count]) {
   for (const char* Choice : Choices) Field.addChoice(Choice);
 }
 
-// The Modifier edit's number: a signed decimal integer, blanks around it
-// allowed; blanks alone count as no modifier. Anything else is no number.
+// The Modifier edit's number: empty is none, otherwise a signed decimal
+// integer with blanks around it allowed. Anything else is no number.
 std::optional<int32_t> readModifier(const std::string& Text) {
-  const char* const Blanks = " \t";
-  const size_t First = Text.find_first_not_of(Blanks);
-  if (First == std::string::npos) return 0;
+  if (Text.empty()) return 0;
+  const size_t First = Text.find_first_not_of(' ');
+  if (First == std::string::npos) return std::nullopt;
   const char* Start = Text.data() + First;
-  const char* const Stop = Text.data() + Text.find_last_not_of(Blanks) + 1;
+  const char* const Stop = Text.data() + Text.find_last_not_of(' ') + 1;
   // from_chars takes a minus sign only.
   if (*Start == '+' && Stop - Start > 1 && Start[1] != '-') ++Start;
   int32_t Value = 0;
@@ -66,15 +66,16 @@ bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
     case IDC_ROTES_ADD:
       rotesDialog->add();
       return true;
+    // Answered as not handled, as the sheet answers its Load.
     case IDC_ROTES_DELETE:
       rotesDialog->deleteSelected();
-      return true;
+      return false;
     case IDC_ROTES_CAST:
       rotesDialog->cast(Dialog);
-      return true;
+      return false;
     case IDC_ROTES_CAST_MODIFIER:
       rotesDialog->castWithModifier(Dialog);
-      return true;
+      return false;
     case IDC_ROTES_CLOSE:
       DestroyWindow(Dialog);
       return true;

@@ -28,8 +28,8 @@ class RotesDialog {
   void deleteSelected();
   // Sends the selected rote's expression to the chat input or clipboard.
   void cast(HWND RotesWindow) const;
-  // As cast, with the Modifier edit's signed integer added to the pool;
-  // text that is no integer casts nothing.
+  // As cast, with the Modifier edit's signed integer (blanks around it
+  // allowed) added to the pool; empty casts as cast, other text nothing.
   void castWithModifier(HWND RotesWindow) const;
 
   ChoiceField dotsChoice;

@@ -1,0 +1,492 @@
+// The Rotes and Notes windows, driven as a player uses them: adding,
+// deleting and casting rotes, keeping notes, and how both windows live
+// beside the sheet through closing, reopening and loading.
+#include "harness.h"
+#include "rotes_window.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace e2e {
+namespace {
+
+// Identifiers of the sheet, Rotes and Notes templates.
+enum : int {
+  SheetRotes = 1437,
+  SheetNotes = 1454,
+  SheetLoad = 1456,
+  SheetClose = 1450,
+  SheetName = 1045,
+  RoteName = 1441,
+  RoteAttribute = 1442,
+  RoteSkill = 1443,
+  RoteArcanum = 1444,
+  RoteNotes = 1445,
+  RoteDots = 1446,
+  RoteModifier = 1447,
+  RoteList = 1448,
+  RoteAdd = 1449,
+  RoteClose = 1450,
+  RoteDelete = 1451,
+  RoteCast = 1452,
+  RoteCastModifier = 1453,
+  NotesText = 1454,
+  NotesClose = 1455,
+};
+
+// What the player enters for one rote; an empty piece is left alone.
+struct RoteInput {
+  std::string dots, name, attribute, skill, arcanum, notes;
+};
+
+const RoteInput QuietLamp = {"2", "Quiet Lamp", " Gnosis", "", "Prime", "warding"};
+const RoteInput HoundSpeech = {"1", "Hound Speech", "Wits", "Animal Ken", "Spirit", "beasts only"};
+const RoteInput LongName = {"3", "Sevenfold Listening Glass", "Intelligence", "Academics", "Forces", ""};
+
+// Their lines: dots, name padded or cut to 20, pool cut to 16, notes.
+const std::string QuietLampLine = "2  Quiet Lamp            Gnos+Prime        warding";
+const std::string HoundSpeechLine = "1  Hound Speech          Wits+Anim+Spirit  beasts only";
+const std::string LongNameLine = "3  Sevenfold Listening   Inte+Acad+Forces  ";
+
+// mira.char holds these two rotes and the ratings Wits 3, Animal Ken 2,
+// Spirit 1, Gnosis 2 and Prime 2.
+const std::vector<std::string> MiraLines = {HoundSpeechLine, QuietLampLine};
+const std::string HoundSpeechCast = "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1) [6d10.open(10).vs(8)]";
+const std::string QuietLampCast = "Quiet Lamp(2) Gnosis(2)+Prime(2) [4d10.open(10).vs(8)]";
+const std::string MiraNotes = "Owes the Lantern Circle a favour.\r\n\r\n  Familiar: a grey cat named Ash\r\n";
+
+const std::string Untouched = "left alone by the test";
+
+class RotesAndNotes : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Running.started());
+    Sheet = Running.waitForWindow(SheetCaption);
+    ASSERT_NE(Sheet, nullptr) << Running.describeWindows();
+  }
+
+  // Below the sheet's buttons and beside each other, so that no click
+  // falls on a window other than the one meant.
+  HWND openRotes() { return openFromSheet(Running, Sheet, SheetRotes, "Rotes", {700, 600}); }
+  HWND openNotes() { return openFromSheet(Running, Sheet, SheetNotes, "Notes", {0, 705}); }
+
+  // Loads a fixture of tests/data/e2e/rotes through Load and the Open
+  // dialog; an unchanged sheet asks nothing first.
+  bool load(const std::string& Fixture, const std::string& As) {
+    if (!Running.copyFixture("rotes\\" + Fixture, As)) return false;
+    clickSteadily(control(Sheet, SheetLoad));
+    return openInWorkFolder(Running, As);
+  }
+
+  static bool enter(HWND Rotes, const RoteInput& Rote) {
+    return (Rote.dots.empty() || pick(control(Rotes, RoteDots), Rote.dots)) &&
+           replaceText(control(Rotes, RoteName), Rote.name) &&
+           (Rote.attribute.empty() || pick(control(Rotes, RoteAttribute), Rote.attribute)) &&
+           (Rote.skill.empty() || pick(control(Rotes, RoteSkill), Rote.skill)) &&
+           (Rote.arcanum.empty() || pick(control(Rotes, RoteArcanum), Rote.arcanum)) &&
+           replaceText(control(Rotes, RoteNotes), Rote.notes);
+  }
+
+  // Enters the rote, presses Add and waits for the list to show Expected.
+  static bool add(HWND Rotes, const RoteInput& Rote, const std::vector<std::string>& Expected) {
+    if (!enter(Rotes, Rote)) return false;
+    clickSteadily(control(Rotes, RoteAdd));
+    return waitUntil([&] { return listLines(control(Rotes, RoteList)) == Expected; });
+  }
+
+  Program Running;
+  HWND Sheet = nullptr;
+};
+
+TEST_F(RotesAndNotes, AddedRotesShowTheirLinesInNameOrder) {
+  HWND Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr) << Running.describeWindows();
+  HWND List = control(Rotes, RoteList);
+  HWND Skill = control(Rotes, RoteSkill);
+  EXPECT_TRUE(listLines(List).empty());
+  EXPECT_EQ(comboEntries(Skill).size(), 24u);
+
+  // " Gnosis" takes no skill, so its pick empties the Skill list.
+  ASSERT_TRUE(add(Rotes, QuietLamp, {QuietLampLine}));
+  EXPECT_TRUE(comboEntries(Skill).empty());
+
+  // Another attribute brings the skills back, none of them picked.
+  ASSERT_TRUE(pick(control(Rotes, RoteAttribute), "Wits"));
+  EXPECT_EQ(comboEntries(Skill).size(), 24u);
+  EXPECT_EQ(text(Skill), "");
+  ASSERT_TRUE(add(Rotes, HoundSpeech, {HoundSpeechLine, QuietLampLine}));
+
+  // A name over 20 bytes is cut in its line; an empty note leaves the line
+  // ending in the two blanks before it.
+  ASSERT_TRUE(add(Rotes, LongName, {HoundSpeechLine, QuietLampLine, LongNameLine}));
+}
+
+TEST_F(RotesAndNotes, ARoteOfATakenNameIsDropped) {
+  HWND Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr);
+  ASSERT_TRUE(add(Rotes, QuietLamp, {QuietLampLine}));
+  ASSERT_TRUE(enter(Rotes, {"5", "Quiet Lamp", "Wits", "Brawl", "Death", "other"}));
+  clickSteadily(control(Rotes, RoteAdd));
+  ASSERT_TRUE(closeWindow(Rotes, RoteClose));
+
+  // Reopened: the first rote of the name, and empty pickers and edits.
+  Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr);
+  EXPECT_EQ(listLines(control(Rotes, RoteList)), std::vector<std::string>{QuietLampLine});
+  for (int Id : {RoteDots, RoteName, RoteAttribute, RoteSkill, RoteArcanum, RoteNotes, RoteModifier})
+    EXPECT_EQ(text(control(Rotes, Id)), "") << "control " << Id;
+}
+
+TEST_F(RotesAndNotes, AddNeedsEveryPickerAndAName) {
+  const struct {
+    const char* missing;
+    RoteInput rote;
+  } Cases[] = {
+      {"dots", {"", "Ward", "Wits", "Brawl", "Life", "n"}},
+      {"name", {"1", "", "Wits", "Brawl", "Life", "n"}},
+      {"attribute", {"1", "Ward", "", "Brawl", "Life", "n"}},
+      {"skill of a non-Gnosis rote", {"1", "Ward", "Wits", "", "Life", "n"}},
+      {"arcanum", {"1", "Ward", "Wits", "Brawl", "", "n"}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(std::string("missing ") + Case.missing);
+    HWND Rotes = openRotes();
+    ASSERT_NE(Rotes, nullptr);
+    ASSERT_TRUE(enter(Rotes, Case.rote));
+    clickSteadily(control(Rotes, RoteAdd));
+    // Closing comes after the Add in the input queue, so once the window is
+    // gone the Add has been handled.
+    ASSERT_TRUE(closeWindow(Rotes, RoteClose));
+    Rotes = openRotes();
+    ASSERT_NE(Rotes, nullptr);
+    EXPECT_TRUE(listLines(control(Rotes, RoteList)).empty());
+    ASSERT_TRUE(closeWindow(Rotes, RoteClose));
+  }
+}
+
+TEST_F(RotesAndNotes, GnosisForgetsTheSkillPickedBefore) {
+  HWND Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr);
+  ASSERT_TRUE(enter(Rotes, {"1", "Ward", "Wits", "Brawl", "Life", ""}));
+  ASSERT_TRUE(pick(control(Rotes, RoteAttribute), " Gnosis"));
+  ASSERT_TRUE(pick(control(Rotes, RoteAttribute), "Wits"));
+  EXPECT_EQ(text(control(Rotes, RoteSkill)), "");
+
+  // The picker shows no skill, so Add has none to use.
+  clickSteadily(control(Rotes, RoteAdd));
+  ASSERT_TRUE(closeWindow(Rotes, RoteClose));
+  Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr);
+  EXPECT_TRUE(listLines(control(Rotes, RoteList)).empty());
+}
+
+TEST_F(RotesAndNotes, EnterPressesAddAndTabWalksTheTemplateOrder) {
+  HWND Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr);
+  HWND Name = control(Rotes, RoteName);
+  EXPECT_TRUE(waitUntil([&] { return focusedControl(Rotes) == Name; }));
+
+  const int Order[] = {RoteName,   RoteAttribute, RoteSkill,        RoteArcanum, RoteNotes,
+                       RoteDots,   RoteList,      RoteAdd,          RoteDelete,  RoteCast,
+                       RoteCastModifier, RoteModifier, RoteClose, RoteName};
+  focus(Name);
+  for (size_t Step = 1; Step < std::size(Order); ++Step) {
+    pressChord({VK_TAB});
+    HWND Next = control(Rotes, Order[Step]);
+    EXPECT_TRUE(waitUntil([&] { return focusedControl(Rotes) == Next; }))
+        << "Tab to " << Order[Step];
+  }
+  pressChord({VK_SHIFT, VK_TAB});
+  HWND Close = control(Rotes, RoteClose);
+  EXPECT_TRUE(waitUntil([&] { return focusedControl(Rotes) == Close; })) << "Shift+Tab to Close";
+
+  ASSERT_TRUE(enter(Rotes, HoundSpeech));
+  pressKey(Name, VK_RETURN);
+  EXPECT_TRUE(waitUntil([&] {
+    return listLines(control(Rotes, RoteList)) == std::vector<std::string>{HoundSpeechLine};
+  }));
+  EXPECT_TRUE(IsWindow(Rotes));
+}
+
+TEST_F(RotesAndNotes, ASecondPressBringsTheOpenWindowForward) {
+  HWND Rotes = openRotes();
+  HWND Notes = openNotes();
+  ASSERT_NE(Rotes, nullptr);
+  ASSERT_NE(Notes, nullptr);
+  for (const auto& [Button, Window] : {std::pair{SheetRotes, Rotes}, std::pair{SheetNotes, Notes}}) {
+    clickSteadily(control(Sheet, Button));
+    EXPECT_TRUE(waitUntil([Window = Window] { return GetForegroundWindow() == Window; }))
+        << "button " << Button;
+  }
+  EXPECT_EQ(Running.waitForWindow("Rotes"), Rotes);
+  EXPECT_EQ(Running.waitForWindow("Notes"), Notes);
+  EXPECT_EQ(countWindows(Running, "Rotes"), 1);
+  EXPECT_EQ(countWindows(Running, "Notes"), 1);
+}
+
+TEST_F(RotesAndNotes, DeletingASavedRoteMakesCloseAsk) {
+  ASSERT_TRUE(load("mira.char", "mira.char"));
+  HWND Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr);
+  HWND List = control(Rotes, RoteList);
+  ASSERT_EQ(listLines(List), MiraLines);
+
+  ASSERT_TRUE(selectLine(List, 0));
+  clickSteadily(control(Rotes, RoteDelete));
+  ASSERT_TRUE(waitUntil([&] { return listLines(List) == std::vector<std::string>{QuietLampLine}; }));
+  EXPECT_EQ(selectedLine(List), -1);
+
+  // With no line selected Delete does nothing.
+  clickSteadily(control(Rotes, RoteDelete));
+  ASSERT_TRUE(closeWindow(Rotes, RoteClose));
+  Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr);
+  EXPECT_EQ(listLines(control(Rotes, RoteList)), std::vector<std::string>{QuietLampLine});
+
+  clickSteadily(control(Sheet, SheetClose));
+  ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDNO)) << "deleting a saved rote is a change";
+  EXPECT_EQ(Running.waitForExit(), 0u);
+}
+
+TEST_F(RotesAndNotes, RotesEditsAndUnsavedRotesLeaveTheSheetUnchanged) {
+  HWND Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr);
+  HWND List = control(Rotes, RoteList);
+  ASSERT_TRUE(add(Rotes, HoundSpeech, {HoundSpeechLine}));
+  ASSERT_TRUE(selectLine(List, 0));
+  clickSteadily(control(Rotes, RoteDelete));
+  ASSERT_TRUE(waitUntil([&] { return listLines(List).empty(); }));
+  // The window's Name and Notes edits are its own, not the sheet's.
+  ASSERT_TRUE(replaceText(control(Rotes, RoteName), "Mira"));
+  ASSERT_TRUE(replaceText(control(Rotes, RoteNotes), "scratch"));
+  EXPECT_EQ(text(control(Sheet, SheetName)), "");
+
+  clickSteadily(control(Sheet, SheetClose));
+  EXPECT_EQ(Running.waitForExit(), 0u) << "no prompt expected: " << Running.describeWindows();
+}
+
+// Cast w/ Modifier on Hound Speech: the edit's text and what reaches the
+// clipboard.
+const struct {
+  const char* modifier;
+  const char* cast;
+} ModifierCasts[] = {
+    {"-2", "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+Modifier(-2) [4d10.open(10).vs(8)]"},
+    {"", "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1) [6d10.open(10).vs(8)]"},
+    {" +3 ", "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+Modifier(3) [9d10.open(10).vs(8)]"},
+    {"0", "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1) [6d10.open(10).vs(8)]"},
+    {"-9", "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+Modifier(-9) [1d10.open(10).vs(8)]"},
+};
+
+// Modifier texts that are no signed integer: nothing is cast.
+const char* const ModifierRefusals[] = {"abc", "2 2", " ", "+", "99999999999"};
+
+TEST_F(RotesAndNotes, CastWithoutOpenRpgPutsTheExpressionOnTheClipboard) {
+  ASSERT_TRUE(setClipboardText(Untouched));
+  ASSERT_TRUE(load("mira.char", "mira.char"));
+  HWND Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr);
+
+  // No line selected: nothing to cast.
+  clickSteadily(control(Rotes, RoteCast));
+  ASSERT_TRUE(closeWindow(Rotes, RoteClose));
+  EXPECT_EQ(clipboardText(), Untouched);
+
+  Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr);
+  for (int Line : {0, 1}) {
+    ASSERT_TRUE(selectLine(control(Rotes, RoteList), Line));
+    const DWORD Before = GetClipboardSequenceNumber();
+    clickSteadily(control(Rotes, RoteCast));
+    EXPECT_EQ(clipboardTextAfter(Before), Line == 0 ? HoundSpeechCast : QuietLampCast);
+  }
+
+  ASSERT_TRUE(selectLine(control(Rotes, RoteList), 0));
+  for (const auto& Case : ModifierCasts) {
+    SCOPED_TRACE(std::string("modifier \"") + Case.modifier + "\"");
+    ASSERT_TRUE(replaceText(control(Rotes, RoteModifier), Case.modifier));
+    const DWORD Before = GetClipboardSequenceNumber();
+    clickSteadily(control(Rotes, RoteCastModifier));
+    EXPECT_EQ(clipboardTextAfter(Before), Case.cast);
+  }
+
+  ASSERT_TRUE(setClipboardText(Untouched));
+  for (const char* Modifier : ModifierRefusals) {
+    SCOPED_TRACE(std::string("modifier \"") + Modifier + "\"");
+    ASSERT_TRUE(selectLine(control(Rotes, RoteList), 0));
+    ASSERT_TRUE(replaceText(control(Rotes, RoteModifier), Modifier));
+    clickSteadily(control(Rotes, RoteCastModifier));
+    ASSERT_TRUE(closeWindow(Rotes, RoteClose));
+    EXPECT_EQ(clipboardText(), Untouched);
+    Rotes = openRotes();
+    ASSERT_NE(Rotes, nullptr);
+  }
+}
+
+TEST_F(RotesAndNotes, CastWithOpenRpgFillsItsChatInput) {
+  ASSERT_TRUE(setClipboardText(Untouched));
+  const OpenRpg Peer;
+  ASSERT_NE(Peer.chatInput(), nullptr);
+  ASSERT_TRUE(load("mira.char", "mira.char")) << Running.describeWindows();
+  // OpenRPG is looked for when the window opens.
+  HWND Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr);
+
+  ASSERT_TRUE(selectLine(control(Rotes, RoteList), 1));
+  clickSteadily(control(Rotes, RoteCast));
+  EXPECT_TRUE(waitUntil([&] { return text(Peer.chatInput()) == QuietLampCast; }))
+      << text(Peer.chatInput());
+
+  ASSERT_TRUE(replaceText(control(Rotes, RoteModifier), "-2"));
+  clickSteadily(control(Rotes, RoteCastModifier));
+  EXPECT_TRUE(waitUntil([&] {
+    return text(Peer.chatInput()) ==
+           "Quiet Lamp(2) Gnosis(2)+Prime(2)+Modifier(-2) [2d10.open(10).vs(8)]";
+  })) << text(Peer.chatInput());
+  EXPECT_EQ(clipboardText(), Untouched);
+}
+
+TEST_F(RotesAndNotes, AnOpenRpgStartedLaterIsFoundAtTheNextOpening) {
+  ASSERT_TRUE(setClipboardText(Untouched));
+  ASSERT_TRUE(load("mira.char", "mira.char"));
+  HWND Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr);
+  const OpenRpg Peer;
+  ASSERT_NE(Peer.chatInput(), nullptr);
+
+  ASSERT_TRUE(selectLine(control(Rotes, RoteList), 0));
+  const DWORD Before = GetClipboardSequenceNumber();
+  clickSteadily(control(Rotes, RoteCast));
+  EXPECT_EQ(clipboardTextAfter(Before), HoundSpeechCast);
+  EXPECT_EQ(text(Peer.chatInput()), "");
+
+  ASSERT_TRUE(closeWindow(Rotes, RoteClose));
+  Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr);
+  ASSERT_TRUE(selectLine(control(Rotes, RoteList), 1));
+  clickSteadily(control(Rotes, RoteCast));
+  EXPECT_TRUE(waitUntil([&] { return text(Peer.chatInput()) == QuietLampCast; }))
+      << text(Peer.chatInput());
+}
+
+TEST_F(RotesAndNotes, TabInTheNotesTypesATabAtTheCaret) {
+  HWND Notes = openNotes();
+  ASSERT_NE(Notes, nullptr);
+  HWND Text = control(Notes, NotesText);
+  typeText(Text, "ab");
+  ASSERT_TRUE(waitUntil([&] { return text(Text) == "ab"; }));
+  pressKey(Text, VK_LEFT);
+  pressKey(Text, VK_TAB);
+  typeText(Text, "c");
+  EXPECT_TRUE(waitUntil([&] { return text(Text) == "a\tcb"; })) << text(Text);
+  EXPECT_EQ(focusedControl(Notes), Text);
+}
+
+TEST_F(RotesAndNotes, NotesTypedAndTakenBackLeaveTheSheetUnchanged) {
+  HWND Notes = openNotes();
+  ASSERT_NE(Notes, nullptr);
+  HWND Text = control(Notes, NotesText);
+  typeText(Text, "x");
+  ASSERT_TRUE(waitUntil([&] { return text(Text) == "x"; }));
+  clickSteadily(control(Sheet, SheetClose));
+  ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDCANCEL)) << "a typed note is a change";
+
+  pressKey(Text, VK_BACK);
+  ASSERT_TRUE(waitUntil([&] { return text(Text).empty(); }));
+
+  clickSteadily(control(Sheet, SheetClose));
+  EXPECT_EQ(Running.waitForExit(), 0u) << "no prompt expected: " << Running.describeWindows();
+}
+
+TEST_F(RotesAndNotes, TypedNotesAreKeptAndSavedByteForByte) {
+  // A character without a notes file gives the sheet its name only.
+  ASSERT_TRUE(load("mira.char", "solo.char"));
+  HWND Notes = openNotes();
+  ASSERT_NE(Notes, nullptr);
+  HWND Text = control(Notes, NotesText);
+  EXPECT_TRUE(waitUntil([&] { return focusedControl(Notes) == Text; }));
+  EXPECT_EQ(text(Text), "");
+
+  // Enter breaks the line; the control reports each break as CR LF.
+  const std::string Typed =
+      "First line\r\rAfter a blank line\r  two leading,  two inside and two trailing  \r\r\rLast line";
+  const std::optional<std::string> Golden = readFile(fixturePath("rotes\\typed.notes"));
+  ASSERT_TRUE(Golden);
+  typeText(Text, Typed);
+  ASSERT_TRUE(waitUntil([&] { return text(Text) == *Golden; })) << text(Text);
+
+  ASSERT_TRUE(closeWindow(Notes, NotesClose));
+  Notes = openNotes();
+  ASSERT_NE(Notes, nullptr);
+  EXPECT_EQ(text(control(Notes, NotesText)), *Golden);
+
+  clickSteadily(control(Sheet, SheetClose));
+  ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDYES));
+  EXPECT_EQ(Running.waitForExit(), 0u);
+  EXPECT_EQ(readFile(Running.fileInFolder("Mira Vance.notes")), Golden)
+      << testing::PrintToString(filesIn(Running.folder()));
+}
+
+TEST_F(RotesAndNotes, EmptiedNotesSaveAnEmptyFile) {
+  ASSERT_TRUE(Running.copyFixture("rotes\\mira.notes", "mira.notes"));
+  ASSERT_TRUE(load("mira.char", "mira.char"));
+  HWND Notes = openNotes();
+  ASSERT_NE(Notes, nullptr);
+  HWND Text = control(Notes, NotesText);
+  ASSERT_EQ(text(Text), MiraNotes);
+  focus(Text);
+  pressChord({VK_CONTROL, 'A'});
+  pressChord({VK_DELETE});
+  ASSERT_TRUE(waitUntil([&] { return text(Text).empty(); })) << text(Text);
+
+  clickSteadily(control(Sheet, SheetClose));
+  ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDYES));
+  EXPECT_EQ(Running.waitForExit(), 0u);
+  EXPECT_EQ(readFile(Running.fileInFolder("Mira Vance.notes")), "");
+}
+
+TEST_F(RotesAndNotes, ACancelledLoadLeavesBothWindowsOpen) {
+  HWND Rotes = openRotes();
+  HWND Notes = openNotes();
+  ASSERT_NE(Rotes, nullptr);
+  ASSERT_NE(Notes, nullptr);
+  clickSteadily(control(Sheet, SheetLoad));
+  ASSERT_TRUE(cancelOpenFile(Running));
+  ASSERT_TRUE(settle(Sheet));
+  EXPECT_TRUE(IsWindowVisible(Rotes));
+  EXPECT_TRUE(IsWindowVisible(Notes));
+  ASSERT_TRUE(add(Rotes, HoundSpeech, {HoundSpeechLine}));
+}
+
+TEST_F(RotesAndNotes, ALoadClosesBothWindowsAndTheyReopenWithTheLoadedCharacter) {
+  HWND Rotes = openRotes();
+  HWND Notes = openNotes();
+  ASSERT_NE(Rotes, nullptr);
+  ASSERT_NE(Notes, nullptr);
+  ASSERT_TRUE(add(Rotes, LongName, {LongNameLine}));
+  typeText(control(Notes, NotesText), "scratch");
+  ASSERT_TRUE(waitUntil([&] { return text(control(Notes, NotesText)) == "scratch"; }));
+
+  ASSERT_TRUE(Running.copyFixture("rotes\\mira.char", "mira.char"));
+  ASSERT_TRUE(Running.copyFixture("rotes\\mira.notes", "mira.notes"));
+  clickSteadily(control(Sheet, SheetLoad));
+  ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDNO));
+  ASSERT_TRUE(openInWorkFolder(Running, "mira.char"));
+  EXPECT_TRUE(waitUntil([&] { return !IsWindow(Rotes) && !IsWindow(Notes); }))
+      << Running.describeWindows();
+
+  Rotes = openRotes();
+  Notes = openNotes();
+  ASSERT_NE(Rotes, nullptr);
+  ASSERT_NE(Notes, nullptr);
+  EXPECT_EQ(listLines(control(Rotes, RoteList)), MiraLines);
+  EXPECT_EQ(text(control(Notes, NotesText)), MiraNotes);
+}
+
+}  // namespace
+}  // namespace e2e

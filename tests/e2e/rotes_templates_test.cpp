@@ -1,0 +1,227 @@
+// The Rotes and Notes templates as the built program carries them: every
+// control's identifier, class, text, place, size and style, in template
+// order, which is also the tab order.
+#include "harness.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace e2e {
+namespace {
+
+struct Control {
+  int id;
+  std::string className;
+  std::string text;
+  int x, y, width, height;
+  DWORD style;
+
+  bool operator==(const Control& Other) const {
+    // Window classes are named without regard to case; the resource
+    // compiler stores them in capitals.
+    return id == Other.id && lstrcmpiA(className.c_str(), Other.className.c_str()) == 0 &&
+           text == Other.text &&
+           x == Other.x && y == Other.y && width == Other.width && height == Other.height &&
+           style == Other.style;
+  }
+};
+
+std::ostream& operator<<(std::ostream& Out, const Control& Item) {
+  return Out << Item.id << " " << Item.className << " \"" << Item.text << "\" at " << Item.x
+             << "," << Item.y << " " << Item.width << "x" << Item.height << " style 0x"
+             << std::hex << Item.style << std::dec;
+}
+
+struct Template {
+  std::string caption;
+  int width = 0, height = 0;
+  DWORD style = 0;
+  int fontSize = 0;
+  std::string fontName;
+  std::vector<Control> controls;
+};
+
+// Reads an extended dialog template (the form the resource compiler writes
+// for DIALOGEX) word by word.
+class TemplateReader {
+ public:
+  explicit TemplateReader(const BYTE* Bytes) : at(Bytes) {}
+
+  Template read() {
+    Template Result;
+    word();  // version
+    word();  // signature
+    dword();  // help id
+    dword();  // extended style
+    Result.style = dword();
+    const int Count = word();
+    word();  // x
+    word();  // y
+    Result.width = static_cast<int16_t>(word());
+    Result.height = static_cast<int16_t>(word());
+    nameOrOrdinal();  // menu
+    nameOrOrdinal();  // class
+    Result.caption = string();
+    if (Result.style & DS_SETFONT) {
+      Result.fontSize = word();
+      word();  // weight
+      word();  // italic and character set
+      Result.fontName = string();
+    }
+    for (int Index = 0; Index < Count; ++Index) Result.controls.push_back(control());
+    return Result;
+  }
+
+ private:
+  Control control() {
+    alignTo(4);
+    Control Item;
+    dword();  // help id
+    dword();  // extended style
+    Item.style = dword();
+    Item.x = static_cast<int16_t>(word());
+    Item.y = static_cast<int16_t>(word());
+    Item.width = static_cast<int16_t>(word());
+    Item.height = static_cast<int16_t>(word());
+    Item.id = static_cast<int32_t>(dword());
+    Item.className = nameOrOrdinal();
+    Item.text = nameOrOrdinal();
+    at += word();  // creation data
+    return Item;
+  }
+
+  WORD word() {
+    WORD Value;
+    memcpy(&Value, at, sizeof Value);
+    at += sizeof Value;
+    return Value;
+  }
+
+  DWORD dword() {
+    const DWORD Low = word();
+    return Low | static_cast<DWORD>(word()) << 16;
+  }
+
+  std::string string() {
+    std::string Text;
+    for (WORD Character = word(); Character != 0; Character = word())
+      Text += static_cast<char>(Character);
+    return Text;
+  }
+
+  // A string, or 0xFFFF and an ordinal: the predefined classes by name.
+  std::string nameOrOrdinal() {
+    const BYTE* Start = at;
+    if (word() != 0xFFFF) {
+      at = Start;
+      return string();
+    }
+    switch (word()) {
+      case 0x80: return "Button";
+      case 0x81: return "Edit";
+      case 0x82: return "Static";
+      case 0x83: return "ListBox";
+      case 0x85: return "ComboBox";
+    }
+    return "(ordinal)";
+  }
+
+  void alignTo(uintptr_t Bytes) {
+    while (reinterpret_cast<uintptr_t>(at) % Bytes) ++at;
+  }
+
+  const BYTE* at;
+};
+
+class DialogTemplates : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(module, nullptr) << programPath(); }
+  void TearDown() override {
+    if (module) FreeLibrary(module);
+  }
+
+  // Resources are DWORD-aligned, which the control records rely on.
+  bool load(int Id, Template& Result) const {
+    HRSRC Found = FindResourceA(module, MAKEINTRESOURCEA(Id), MAKEINTRESOURCEA(5));
+    HGLOBAL Data = Found ? LoadResource(module, Found) : nullptr;
+    const auto* Bytes = Data ? static_cast<const BYTE*>(LockResource(Data)) : nullptr;
+    if (!Bytes) return false;
+    Result = TemplateReader(Bytes).read();
+    return true;
+  }
+
+  HMODULE module = LoadLibraryExA(programPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+};
+
+constexpr DWORD Shown = WS_CHILD | WS_VISIBLE;
+constexpr DWORD Label = Shown | SS_LEFT | WS_GROUP;
+constexpr DWORD LineEdit = Shown | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+constexpr DWORD Picker = Shown | CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP;
+constexpr DWORD Command = Shown | BS_PUSHBUTTON | WS_TABSTOP;
+constexpr DWORD ModelessFrame = WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT;
+
+TEST_F(DialogTemplates, RotesHasItsControlsInTabOrder) {
+  Template Rotes;
+  ASSERT_TRUE(load(132, Rotes));
+  EXPECT_EQ(Rotes.caption, "Rotes");
+  EXPECT_EQ(Rotes.width, 498);
+  EXPECT_EQ(Rotes.height, 351);
+  // No system menu, so no close box; not visible, the opener shows it.
+  EXPECT_EQ(Rotes.style, ModelessFrame | DS_FIXEDSYS);
+  EXPECT_EQ(Rotes.fontSize, 8);
+  EXPECT_EQ(Rotes.fontName, "MS Shell Dlg");
+
+  const std::vector<Control> Expected = {
+      {-1, "Static", "Dots", 14, 18, 16, 8, Label},
+      {-1, "Static", "Name", 40, 18, 19, 8, Label},
+      {-1, "Static", "Attribute", 145, 18, 30, 8, Label},
+      {-1, "Static", "Skill", 193, 18, 12, 8, Label},
+      {-1, "Static", "Arcana", 243, 18, 24, 8, Label},
+      {-1, "Static", "Notes", 293, 18, 20, 8, Label},
+      {1441, "Edit", "", 40, 26, 95, 14, LineEdit},
+      {1442, "ComboBox", "", 145, 26, 48, 126, Picker},
+      {1443, "ComboBox", "", 195, 26, 48, 165, Picker},
+      {1444, "ComboBox", "", 243, 26, 48, 124, Picker},
+      {1445, "Edit", "", 293, 26, 143, 14, LineEdit},
+      {1446, "ComboBox", "", 11, 25, 23, 92,
+       Shown | CBS_DROPDOWNLIST | CBS_SORT | CBS_NOINTEGRALHEIGHT | WS_TABSTOP},
+      {1448, "ListBox", "", 11, 52, 426, 261,
+       Shown | LBS_NOTIFY | LBS_SORT | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | WS_BORDER |
+           WS_VSCROLL | WS_TABSTOP},
+      {1449, "Button", "Add", 448, 21, 35, 23, Shown | BS_DEFPUSHBUTTON | WS_TABSTOP},
+      {1451, "Button", "Delete", 448, 61, 35, 23, Command},
+      {1452, "Button", "Cast", 448, 107, 35, 23, Command},
+      {1453, "Button", "Cast w/ Modifier", 448, 148, 35, 23, Command | BS_MULTILINE},
+      {1447, "Edit", "", 443, 177, 48, 14, LineEdit},
+      {1450, "Button", "Close", 209, 330, 50, 14, Command},
+  };
+  EXPECT_EQ(Rotes.controls, Expected);
+}
+
+TEST_F(DialogTemplates, NotesIsOneRichEditAboveItsClose) {
+  Template Notes;
+  ASSERT_TRUE(load(133, Notes));
+  EXPECT_EQ(Notes.caption, "Notes");
+  EXPECT_EQ(Notes.width, 365);
+  EXPECT_EQ(Notes.height, 286);
+  EXPECT_EQ(Notes.style, ModelessFrame);
+  EXPECT_EQ(Notes.fontSize, 8);
+  EXPECT_EQ(Notes.fontName, "System");
+
+  const std::vector<Control> Expected = {
+      {1455, "Button", "Close", 164, 265, 38, 12, Shown | BS_PUSHBUTTON},
+      {1454, "RichEdit20A", "", 0, 0, 365, 255,
+       Shown | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_WANTRETURN | WS_BORDER |
+           WS_VSCROLL | WS_TABSTOP},
+  };
+  EXPECT_EQ(Notes.controls, Expected);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,303 @@
+#include "rotes_window.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace e2e {
+
+namespace {
+
+// Asks a control of the program; a program that stopped answering gives 0.
+LRESULT ask(HWND Window, UINT Message, WPARAM First = 0, LPARAM Second = 0) {
+  DWORD_PTR Result = 0;
+  if (!SendMessageTimeoutA(Window, Message, First, Second, SMTO_ABORTIFHUNG, WaitBoundMs,
+                           &Result))
+    return 0;
+  return static_cast<LRESULT>(Result);
+}
+
+// Asked in UTF-16 and turned back into the ANSI code page: Wine hands the
+// text of a list item to another process in UTF-16 even when asked in ANSI.
+std::vector<std::string> itemTexts(HWND Control, UINT CountMessage, UINT LengthMessage,
+                                   UINT TextMessage) {
+  std::vector<std::string> Texts;
+  const auto Count = static_cast<int>(ask(Control, CountMessage));
+  for (int Index = 0; Index < Count; ++Index) {
+    const auto Length = static_cast<int>(ask(Control, LengthMessage, Index));
+    std::wstring Wide(static_cast<size_t>(std::max(Length, 0)) + 1, L'\0');
+    DWORD_PTR Copied = 0;
+    SendMessageTimeoutW(Control, TextMessage, Index, reinterpret_cast<LPARAM>(Wide.data()),
+                        SMTO_ABORTIFHUNG, WaitBoundMs, &Copied);
+    Wide.resize(wcsnlen(Wide.c_str(), Wide.size()));
+    std::string Text(Wide.size() * 2, '\0');
+    Text.resize(static_cast<size_t>(WideCharToMultiByte(CP_ACP, 0, Wide.data(),
+                                                        static_cast<int>(Wide.size()),
+                                                        Text.data(),
+                                                        static_cast<int>(Text.size()),
+                                                        nullptr, nullptr)));
+    Texts.push_back(Text);
+  }
+  return Texts;
+}
+
+INPUT keyInput(WORD VirtualKey, bool Up) {
+  INPUT Input = {};
+  Input.type = INPUT_KEYBOARD;
+  Input.ki.wVk = VirtualKey;
+  Input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(VirtualKey, MAPVK_VK_TO_VSC));
+  Input.ki.dwFlags = Up ? KEYEVENTF_KEYUP : 0;
+  return Input;
+}
+
+void sendMouse(DWORD Flags, POINT At) {
+  INPUT Mouse = {};
+  Mouse.type = INPUT_MOUSE;
+  Mouse.mi.dx = MulDiv(At.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  Mouse.mi.dy = MulDiv(At.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  Mouse.mi.dwFlags = Flags | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &Mouse, sizeof Mouse);
+}
+
+// Home, then Down Index times, in a focused list or drop-down list.
+void stepTo(HWND Control, int Index) {
+  focus(Control);
+  pressChord({VK_HOME});
+  for (int Step = 0; Step < Index; ++Step) pressChord({VK_DOWN});
+}
+
+}  // namespace
+
+void clickSteadily(HWND Control) {
+  HWND Root = GetAncestor(Control, GA_ROOT);
+  const DWORD Own = GetCurrentThreadId();
+  const DWORD Target = GetWindowThreadProcessId(Control, nullptr);
+  AttachThreadInput(Own, Target, TRUE);
+  SetForegroundWindow(Root);
+  AttachThreadInput(Own, Target, FALSE);
+  // Without a window manager nothing raises the window that becomes active,
+  // so raise it as a click on it would.
+  SetWindowPos(Root, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  RECT Box = {};
+  GetWindowRect(Control, &Box);
+  const POINT Centre = {(Box.left + Box.right) / 2, (Box.top + Box.bottom) / 2};
+  // Activation reaches the window's thread after the foreground has moved;
+  // once it has put the focus back into the window, a press is no longer
+  // cancelled by it.
+  waitUntil([&] {
+    HWND Focus = focusedControl(Root);
+    return GetForegroundWindow() == Root && (Focus == Root || IsChild(Root, Focus)) &&
+           WindowFromPoint(Centre) == Control;
+  });
+  sendMouse(MOUSEEVENTF_MOVE, Centre);
+  waitUntil([Centre] {
+    POINT At = {};
+    return GetCursorPos(&At) && At.x == Centre.x && At.y == Centre.y;
+  });
+  // The window has taken in the move before the button goes down.
+  settle(Root);
+  sendMouse(MOUSEEVENTF_LEFTDOWN, Centre);
+  sendMouse(MOUSEEVENTF_LEFTUP, Centre);
+}
+
+bool moveWindow(HWND Window, POINT To) {
+  SetWindowPos(Window, nullptr, To.x, To.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return waitUntil([&] {
+    RECT Box = {};
+    return GetWindowRect(Window, &Box) && Box.left == To.x && Box.top == To.y;
+  });
+}
+
+HWND openFromSheet(const Program& Running, HWND Sheet, int ButtonId, const std::string& Caption,
+                   POINT To) {
+  clickSteadily(control(Sheet, ButtonId));
+  HWND Window = Running.waitForWindow(Caption);
+  return Window && moveWindow(Window, To) && settle(Window) ? Window : nullptr;
+}
+
+namespace {
+
+struct CaptionCount {
+  DWORD process;
+  std::string caption;
+  int count;
+};
+
+BOOL CALLBACK countCaptioned(HWND Window, LPARAM Param) {
+  auto* Search = reinterpret_cast<CaptionCount*>(Param);
+  DWORD Process = 0;
+  GetWindowThreadProcessId(Window, &Process);
+  char Title[256] = {};
+  GetWindowTextA(Window, Title, sizeof Title);
+  if (Process == Search->process && IsWindowVisible(Window) && Search->caption == Title)
+    ++Search->count;
+  return TRUE;
+}
+
+}  // namespace
+
+int countWindows(const Program& Running, const std::string& Caption) {
+  CaptionCount Search{Running.processId(), Caption, 0};
+  EnumWindows(countCaptioned, reinterpret_cast<LPARAM>(&Search));
+  return Search.count;
+}
+
+bool closeWindow(HWND Window, int CloseId) {
+  clickSteadily(control(Window, CloseId));
+  return waitUntil([Window] { return !IsWindow(Window); });
+}
+
+namespace {
+
+HWND childOfClass(HWND Window, int Id, const std::string& Class) {
+  for (HWND Child : children(Window))
+    if (GetWindowLongA(Child, GWL_ID) == Id && className(Child) == Class) return Child;
+  return nullptr;
+}
+
+}  // namespace
+
+bool openInWorkFolder(const Program& Running, const std::string& Name) {
+  HWND Dialog = Running.waitForWindow("Open");
+  if (!Dialog) return false;
+  const int FileNameId = 1148;
+  const int LookInId = 1137;
+  HWND FileName = nullptr;
+  if (!waitUntil([&] { return (FileName = childOfClass(Dialog, FileNameId, "Edit")) != nullptr; }))
+    return false;
+  HWND LookIn = childOfClass(Dialog, LookInId, "ComboBox");
+  const std::string Folder = Running.folder();
+  const std::string Path = Folder.substr(0, Folder.size() - 1);
+  const std::string FolderName = Path.substr(Path.find_last_of('\\') + 1);
+  if (!replaceText(FileName, Folder)) return false;
+  pressKey(FileName, VK_RETURN);
+  if (!waitUntil([&] { return text(LookIn) == FolderName; })) return false;
+  if (!replaceText(FileName, Name)) return false;
+  pressButton(GetDlgItem(Dialog, IDOK));
+  return waitUntil([Dialog] { return !IsWindow(Dialog); });
+}
+
+std::vector<std::string> listLines(HWND List) {
+  return itemTexts(List, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
+}
+
+std::vector<std::string> comboEntries(HWND Combo) {
+  return itemTexts(Combo, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
+}
+
+int selectedLine(HWND List) { return static_cast<int>(ask(List, LB_GETCURSEL)); }
+
+bool pick(HWND Combo, const std::string& Choice) {
+  const std::vector<std::string> Entries = comboEntries(Combo);
+  const auto Found = std::find(Entries.begin(), Entries.end(), Choice);
+  if (Found == Entries.end()) return false;
+  // Stepping passes the choice only at its end, unless it is shown already.
+  if (text(Combo) == Choice) return true;
+  stepTo(Combo, static_cast<int>(Found - Entries.begin()));
+  return waitUntil([&] { return text(Combo) == Choice; });
+}
+
+bool selectLine(HWND List, int Index) {
+  if (selectedLine(List) == Index) return true;
+  stepTo(List, Index);
+  return waitUntil([&] { return selectedLine(List) == Index; });
+}
+
+bool replaceText(HWND Edit, const std::string& Text) {
+  if (text(Edit) == Text) return true;
+  focus(Edit);
+  pressChord({VK_END});
+  pressChord({VK_SHIFT, VK_HOME});
+  if (Text.empty())
+    pressChord({VK_DELETE});
+  else
+    typeText(Edit, Text);
+  return waitUntil([&] { return text(Edit) == Text; });
+}
+
+void pressChord(const std::vector<WORD>& Keys) {
+  std::vector<INPUT> Inputs;
+  for (WORD Key : Keys) Inputs.push_back(keyInput(Key, false));
+  for (auto Key = Keys.rbegin(); Key != Keys.rend(); ++Key) Inputs.push_back(keyInput(*Key, true));
+  SendInput(static_cast<UINT>(Inputs.size()), Inputs.data(), sizeof(INPUT));
+}
+
+HWND focusedControl(HWND Window) {
+  GUITHREADINFO Info = {};
+  Info.cbSize = sizeof Info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(Window, nullptr), &Info)) return nullptr;
+  return Info.hwndFocus;
+}
+
+namespace {
+
+// The clipboard is open to one program at a time; the one under test may
+// hold it for a moment.
+bool openClipboard() {
+  return waitUntil([] { return OpenClipboard(nullptr) != 0; }, 2000);
+}
+
+}  // namespace
+
+std::optional<std::string> clipboardText() {
+  if (!openClipboard()) return std::nullopt;
+  std::optional<std::string> Text;
+  if (HANDLE Data = GetClipboardData(CF_TEXT)) {
+    if (const auto* Bytes = static_cast<const char*>(GlobalLock(Data))) {
+      Text = std::string(Bytes, strnlen(Bytes, GlobalSize(Data)));
+      GlobalUnlock(Data);
+    }
+  }
+  CloseClipboard();
+  return Text;
+}
+
+std::optional<std::string> clipboardTextAfter(DWORD Sequence) {
+  if (!waitUntil([Sequence] { return GetClipboardSequenceNumber() != Sequence; }))
+    return std::nullopt;
+  return clipboardText();
+}
+
+bool setClipboardText(const std::string& Text) {
+  if (!openClipboard()) return false;
+  EmptyClipboard();
+  HGLOBAL Block = GlobalAlloc(GMEM_MOVEABLE, Text.size() + 1);
+  bool Placed = false;
+  if (Block) {
+    std::memcpy(GlobalLock(Block), Text.c_str(), Text.size() + 1);
+    GlobalUnlock(Block);
+    Placed = SetClipboardData(CF_TEXT, Block) != nullptr;
+    if (!Placed) GlobalFree(Block);
+  }
+  CloseClipboard();
+  return Placed;
+}
+
+// Started here rather than as a harness Program, which would empty the
+// working folder of the program under test.
+OpenRpg::OpenRpg() {
+  const std::string Path = windowsPath(OPENRPG_STANDIN_EXE);
+  std::string CommandLine = "\"" + Path + "\" --v163";
+  STARTUPINFOA Startup = {};
+  Startup.cb = sizeof Startup;
+  PROCESS_INFORMATION Info = {};
+  if (!CreateProcessA(Path.c_str(), CommandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      nullptr, &Startup, &Info))
+    return;
+  CloseHandle(Info.hThread);
+  process = Info.hProcess;
+  const std::string Ready = std::to_string(Info.dwProcessId);
+  if (!waitUntil([&] { return FindWindowA("OpenRpgStandinReady", Ready.c_str()) != nullptr; }))
+    return;
+  HWND Main = FindWindowA("wxWindowClass", "OpenRPG v1.6.3");
+  // Right of the sheet, clear of the program's windows.
+  if (Main && moveWindow(Main, {1000, 0})) input = control(Main, -226);
+}
+
+OpenRpg::~OpenRpg() {
+  if (!process) return;
+  TerminateProcess(process, 0);
+  WaitForSingleObject(process, WaitBoundMs);
+  CloseHandle(process);
+}
+
+}  // namespace e2e
