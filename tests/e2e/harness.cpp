@@ -97,6 +97,36 @@ void appendCharacter(std::vector<INPUT>& Inputs, char Character) {
   if (Shift) Inputs.push_back(keyInput(VK_SHIFT, true));
 }
 
+// Polls until the condition has held for a while without a break, or the
+// bound passes.
+void waitUntilSteady(const std::function<bool()>& Condition) {
+  constexpr ULONGLONG SteadyMs = 60;
+  ULONGLONG Since = 0;
+  waitUntil([&] {
+    if (!Condition()) {
+      Since = 0;
+      return false;
+    }
+    if (!Since) Since = GetTickCount64();
+    return GetTickCount64() - Since >= SteadyMs;
+  });
+}
+
+void sendMouse(DWORD Flags, POINT At) {
+  INPUT Mouse = {};
+  Mouse.type = INPUT_MOUSE;
+  Mouse.mi.dx = MulDiv(At.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  Mouse.mi.dy = MulDiv(At.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  Mouse.mi.dwFlags = Flags | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &Mouse, sizeof Mouse);
+}
+
+HWND focusedControl(DWORD Thread) {
+  GUITHREADINFO Info = {};
+  Info.cbSize = sizeof Info;
+  return GetGUIThreadInfo(Thread, &Info) ? Info.hwndFocus : nullptr;
+}
+
 bool hasChildOfClass(HWND Window, const std::string& Class) {
   for (HWND Child : children(Window))
     if (className(Child) == Class) return true;
@@ -118,6 +148,15 @@ std::string messageText(HWND Box) {
   for (HWND Child : children(Box))
     if (className(Child) == "Static") Text += text(Child);
   return Text;
+}
+
+// A press that comes before a new window has taken in its activation is
+// cancelled by it.
+void waitUntilActive(HWND Window) {
+  const DWORD Thread = GetWindowThreadProcessId(Window, nullptr);
+  waitUntil([&] {
+    return GetForegroundWindow() == Window && IsChild(Window, focusedControl(Thread));
+  });
 }
 
 bool waitUntilGone(HWND Window) {
@@ -278,39 +317,50 @@ void focus(HWND Control) {
   SetForegroundWindow(GetAncestor(Control, GA_ROOT));
   SetFocus(Control);
   AttachThreadInput(Own, Target, FALSE);
-  waitUntil([&] {
-    GUITHREADINFO Info = {};
-    Info.cbSize = sizeof Info;
-    return GetGUIThreadInfo(Target, &Info) && Info.hwndFocus == Control;
-  });
+  waitUntil([&] { return focusedControl(Target) == Control; });
 }
 
 void click(HWND Control) {
-  const DWORD Own = GetCurrentThreadId();
+  HWND Root = GetAncestor(Control, GA_ROOT);
   const DWORD Target = GetWindowThreadProcessId(Control, nullptr);
+  const DWORD Own = GetCurrentThreadId();
   AttachThreadInput(Own, Target, TRUE);
-  SetForegroundWindow(GetAncestor(Control, GA_ROOT));
+  SetForegroundWindow(Root);
   AttachThreadInput(Own, Target, FALSE);
+  // Without a window manager nothing raises the window that becomes active.
+  SetWindowPos(Root, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
   RECT Box = {};
   GetWindowRect(Control, &Box);
-  const LONG X = (Box.left + Box.right) / 2;
-  const LONG Y = (Box.top + Box.bottom) / 2;
-  INPUT Mouse = {};
-  Mouse.type = INPUT_MOUSE;
-  Mouse.mi.dx = MulDiv(X, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-  Mouse.mi.dy = MulDiv(Y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-  std::vector<INPUT> Inputs(3, Mouse);
-  Inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  Inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-  Inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-  sendInputs(Inputs);
+  const POINT Centre = {(Box.left + Box.right) / 2, (Box.top + Box.bottom) / 2};
+  // Activation reaches the window's thread after the foreground has moved,
+  // and a press that comes before it has put its focus back is cancelled;
+  // after another window closed, the activation can change more than once.
+  waitUntilSteady([&] {
+    HWND Focus = focusedControl(Target);
+    return GetForegroundWindow() == Root && (Focus == Root || IsChild(Root, Focus)) &&
+           WindowFromPoint(Centre) == Control;
+  });
+  // A press sent along with the move would land where the pointer was.
+  sendMouse(MOUSEEVENTF_MOVE, Centre);
+  waitUntil([Centre] {
+    POINT At = {};
+    return GetCursorPos(&At) && At.x == Centre.x && At.y == Centre.y;
+  });
+  settle(Root);
+  sendMouse(MOUSEEVENTF_LEFTDOWN, Centre);
+  sendMouse(MOUSEEVENTF_LEFTUP, Centre);
 }
 
 void pressButton(HWND Button) { PostMessageA(Button, BM_CLICK, 0, 0); }
 
 void typeText(HWND Control, const std::string& Text) {
   focus(Control);
+  // A window still taking in its activation resets the keyboard state and
+  // would drop a Shift held for the first character.
+  HWND Root = GetAncestor(Control, GA_ROOT);
+  waitUntilActive(Root);
+  settle(Root);
   std::vector<INPUT> Inputs;
   for (char Character : Text) appendCharacter(Inputs, Character);
   sendInputs(Inputs);
@@ -343,6 +393,7 @@ MessageBoxSeen waitForMessageBox(const Program& Running, int BoundMs) {
 bool answer(const MessageBoxSeen& Box, int ButtonId) {
   HWND Button = Box.window ? GetDlgItem(Box.window, ButtonId) : nullptr;
   if (!Button) return false;
+  waitUntilActive(Box.window);
   pressButton(Button);
   return waitUntilGone(Box.window);
 }
@@ -380,8 +431,13 @@ bool openFile(const Program& Running, const std::string& Path) {
     ADD_FAILURE() << "the Open dialog has no file name box";
     return false;
   }
-  typeText(FileName, Path);
-  if (!waitUntil([&] { return text(FileName) == Path; })) {
+  // The dialog is not ours: a key it lost while coming up is typed again.
+  for (int Attempt = 0; Attempt < 2 && text(FileName) != Path; ++Attempt) {
+    SendMessageA(FileName, EM_SETSEL, 0, -1);
+    typeText(FileName, Path);
+    waitUntil([&] { return text(FileName) == Path; }, 2000);
+  }
+  if (text(FileName) != Path) {
     ADD_FAILURE() << "the file name box shows \"" << text(FileName) << "\"";
     return false;
   }
@@ -396,6 +452,7 @@ bool openFile(const Program& Running, const std::string& Path) {
 bool cancelOpenFile(const Program& Running) {
   HWND Dialog = Running.waitForWindow("Open");
   if (!Dialog) return false;
+  waitUntilActive(Dialog);
   pressButton(GetDlgItem(Dialog, IDCANCEL));
   return waitUntilGone(Dialog);
 }

@@ -35,6 +35,15 @@ void expectOnlySheetOpen(const Program& Running, HWND Sheet) {
   EXPECT_EQ(Running.windows(), std::vector<HWND>{Sheet}) << Running.describeWindows();
 }
 
+void expectSaveError(const Program& Running, HWND Sheet, const std::string& Text) {
+  const e2e::MessageBoxSeen Error = e2e::waitForMessageBox(Running);
+  ASSERT_TRUE(Error.window) << Running.describeWindows();
+  EXPECT_EQ(Error.caption, "Save Error");
+  EXPECT_EQ(Error.text, Text);
+  EXPECT_EQ(Error.owner, Sheet);
+  EXPECT_TRUE(e2e::answer(Error, IDOK));
+}
+
 void closeWithoutSaving(const Program& Running, HWND Sheet) {
   e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
   EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDNO));
@@ -110,13 +119,7 @@ TEST(SheetClose, UnwritableCharacterFileShowsSaveErrorAndKeepsTheSheetOpen) {
   e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
   EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDYES));
 
-  const e2e::MessageBoxSeen Error = e2e::waitForMessageBox(Running);
-  ASSERT_TRUE(Error.window) << Running.describeWindows();
-  EXPECT_EQ(Error.caption, "Save Error");
-  EXPECT_EQ(Error.text, "Could not write Ada.char");
-  EXPECT_EQ(Error.owner, Sheet);
-  EXPECT_TRUE(e2e::answer(Error, IDOK));
-
+  expectSaveError(Running, Sheet, "Could not write Ada.char");
   expectOnlySheetOpen(Running, Sheet);
   // The notes file is written all the same; nothing else is left behind.
   EXPECT_EQ(e2e::filesIn(Running.folder()), (Names{"Ada.char", "Ada.notes"}));
@@ -124,7 +127,13 @@ TEST(SheetClose, UnwritableCharacterFileShowsSaveErrorAndKeepsTheSheetOpen) {
   EXPECT_TRUE(e2e::filesIn(Running.fileInFolder("Ada.char")).empty());
   EXPECT_EQ(e2e::readFile(Running.fileInFolder("Ada.notes")), std::string());
 
-  // Not saved, so still changed.
+  // Not saved, so still changed; Load fails the same way and asks for no
+  // file.
+  e2e::click(e2e::control(Sheet, IDC_SHEET_LOAD));
+  EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDYES));
+  expectSaveError(Running, Sheet, "Could not write Ada.char");
+  expectOnlySheetOpen(Running, Sheet);
+
   closeWithoutSaving(Running, Sheet);
 }
 

@@ -236,6 +236,23 @@ TEST(SheetLoad, StrayLineShowsEachMismatchAndKeepsThoseFields) {
   EXPECT_EQ(e2e::filesIn(Running.folder()), (Names{"stray.char"}));
 }
 
+TEST(SheetLoad, YesSavesBeforeTheOpenDialogAndLeavesNothingToAsk) {
+  Program Running;
+  HWND Sheet = Running.waitForWindow(e2e::SheetCaption);
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
+  HWND Name = e2e::control(Sheet, IDC_IDENTITY_NAME);
+  e2e::typeText(Name, "Ada");
+  ASSERT_TRUE(e2e::waitUntil([&] { return e2e::text(Name) == "Ada"; }));
+
+  pressLoad(Running, Sheet, IDYES);
+  EXPECT_TRUE(e2e::cancelOpenFile(Running)) << Running.describeWindows();
+  EXPECT_EQ(e2e::filesIn(Running.folder()), (Names{"Ada.char", "Ada.notes"}));
+
+  // Saved, so Close asks nothing.
+  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
+}
+
 TEST(SheetLoad, CancelledPromptOrOpenDialogKeepsTheChanges) {
   Program Running;
   HWND Sheet = startWith(Running, {"party.char"});
