@@ -79,7 +79,7 @@ class RotesAndNotes : public testing::Test {
   // dialog; an unchanged sheet asks nothing first.
   bool load(const std::string& Fixture, const std::string& As) {
     if (!Running.copyFixture("rotes\\" + Fixture, As)) return false;
-    clickSteadily(control(Sheet, SheetLoad));
+    click(control(Sheet, SheetLoad));
     return openInWorkFolder(Running, As);
   }
 
@@ -95,7 +95,7 @@ class RotesAndNotes : public testing::Test {
   // Enters the rote, presses Add and waits for the list to show Expected.
   static bool add(HWND Rotes, const RoteInput& Rote, const std::vector<std::string>& Expected) {
     if (!enter(Rotes, Rote)) return false;
-    clickSteadily(control(Rotes, RoteAdd));
+    click(control(Rotes, RoteAdd));
     return waitUntil([&] { return listLines(control(Rotes, RoteList)) == Expected; });
   }
 
@@ -131,7 +131,7 @@ TEST_F(RotesAndNotes, ARoteOfATakenNameIsDropped) {
   ASSERT_NE(Rotes, nullptr);
   ASSERT_TRUE(add(Rotes, QuietLamp, {QuietLampLine}));
   ASSERT_TRUE(enter(Rotes, {"5", "Quiet Lamp", "Wits", "Brawl", "Death", "other"}));
-  clickSteadily(control(Rotes, RoteAdd));
+  click(control(Rotes, RoteAdd));
   ASSERT_TRUE(closeWindow(Rotes, RoteClose));
 
   // Reopened: the first rote of the name, and empty pickers and edits.
@@ -158,7 +158,7 @@ TEST_F(RotesAndNotes, AddNeedsEveryPickerAndAName) {
     HWND Rotes = openRotes();
     ASSERT_NE(Rotes, nullptr);
     ASSERT_TRUE(enter(Rotes, Case.rote));
-    clickSteadily(control(Rotes, RoteAdd));
+    click(control(Rotes, RoteAdd));
     // Closing comes after the Add in the input queue, so once the window is
     // gone the Add has been handled.
     ASSERT_TRUE(closeWindow(Rotes, RoteClose));
@@ -178,7 +178,7 @@ TEST_F(RotesAndNotes, GnosisForgetsTheSkillPickedBefore) {
   EXPECT_EQ(text(control(Rotes, RoteSkill)), "");
 
   // The picker shows no skill, so Add has none to use.
-  clickSteadily(control(Rotes, RoteAdd));
+  click(control(Rotes, RoteAdd));
   ASSERT_TRUE(closeWindow(Rotes, RoteClose));
   Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
@@ -219,7 +219,7 @@ TEST_F(RotesAndNotes, ASecondPressBringsTheOpenWindowForward) {
   ASSERT_NE(Rotes, nullptr);
   ASSERT_NE(Notes, nullptr);
   for (const auto& [Button, Window] : {std::pair{SheetRotes, Rotes}, std::pair{SheetNotes, Notes}}) {
-    clickSteadily(control(Sheet, Button));
+    click(control(Sheet, Button));
     EXPECT_TRUE(waitUntil([Window = Window] { return GetForegroundWindow() == Window; }))
         << "button " << Button;
   }
@@ -237,18 +237,18 @@ TEST_F(RotesAndNotes, DeletingASavedRoteMakesCloseAsk) {
   ASSERT_EQ(listLines(List), MiraLines);
 
   ASSERT_TRUE(selectLine(List, 0));
-  clickSteadily(control(Rotes, RoteDelete));
+  click(control(Rotes, RoteDelete));
   ASSERT_TRUE(waitUntil([&] { return listLines(List) == std::vector<std::string>{QuietLampLine}; }));
   EXPECT_EQ(selectedLine(List), -1);
 
   // With no line selected Delete does nothing.
-  clickSteadily(control(Rotes, RoteDelete));
+  click(control(Rotes, RoteDelete));
   ASSERT_TRUE(closeWindow(Rotes, RoteClose));
   Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
   EXPECT_EQ(listLines(control(Rotes, RoteList)), std::vector<std::string>{QuietLampLine});
 
-  clickSteadily(control(Sheet, SheetClose));
+  click(control(Sheet, SheetClose));
   ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDNO)) << "deleting a saved rote is a change";
   EXPECT_EQ(Running.waitForExit(), 0u);
 }
@@ -259,14 +259,14 @@ TEST_F(RotesAndNotes, RotesEditsAndUnsavedRotesLeaveTheSheetUnchanged) {
   HWND List = control(Rotes, RoteList);
   ASSERT_TRUE(add(Rotes, HoundSpeech, {HoundSpeechLine}));
   ASSERT_TRUE(selectLine(List, 0));
-  clickSteadily(control(Rotes, RoteDelete));
+  click(control(Rotes, RoteDelete));
   ASSERT_TRUE(waitUntil([&] { return listLines(List).empty(); }));
   // The window's Name and Notes edits are its own, not the sheet's.
   ASSERT_TRUE(replaceText(control(Rotes, RoteName), "Mira"));
   ASSERT_TRUE(replaceText(control(Rotes, RoteNotes), "scratch"));
   EXPECT_EQ(text(control(Sheet, SheetName)), "");
 
-  clickSteadily(control(Sheet, SheetClose));
+  click(control(Sheet, SheetClose));
   EXPECT_EQ(Running.waitForExit(), 0u) << "no prompt expected: " << Running.describeWindows();
 }
 
@@ -293,7 +293,7 @@ TEST_F(RotesAndNotes, CastWithoutOpenRpgPutsTheExpressionOnTheClipboard) {
   ASSERT_NE(Rotes, nullptr);
 
   // No line selected: nothing to cast.
-  clickSteadily(control(Rotes, RoteCast));
+  click(control(Rotes, RoteCast));
   ASSERT_TRUE(closeWindow(Rotes, RoteClose));
   EXPECT_EQ(clipboardText(), Untouched);
 
@@ -302,7 +302,7 @@ TEST_F(RotesAndNotes, CastWithoutOpenRpgPutsTheExpressionOnTheClipboard) {
   for (int Line : {0, 1}) {
     ASSERT_TRUE(selectLine(control(Rotes, RoteList), Line));
     const DWORD Before = GetClipboardSequenceNumber();
-    clickSteadily(control(Rotes, RoteCast));
+    click(control(Rotes, RoteCast));
     EXPECT_EQ(clipboardTextAfter(Before), Line == 0 ? HoundSpeechCast : QuietLampCast);
   }
 
@@ -311,7 +311,7 @@ TEST_F(RotesAndNotes, CastWithoutOpenRpgPutsTheExpressionOnTheClipboard) {
     SCOPED_TRACE(std::string("modifier \"") + Case.modifier + "\"");
     ASSERT_TRUE(replaceText(control(Rotes, RoteModifier), Case.modifier));
     const DWORD Before = GetClipboardSequenceNumber();
-    clickSteadily(control(Rotes, RoteCastModifier));
+    click(control(Rotes, RoteCastModifier));
     EXPECT_EQ(clipboardTextAfter(Before), Case.cast);
   }
 
@@ -320,7 +320,7 @@ TEST_F(RotesAndNotes, CastWithoutOpenRpgPutsTheExpressionOnTheClipboard) {
     SCOPED_TRACE(std::string("modifier \"") + Modifier + "\"");
     ASSERT_TRUE(selectLine(control(Rotes, RoteList), 0));
     ASSERT_TRUE(replaceText(control(Rotes, RoteModifier), Modifier));
-    clickSteadily(control(Rotes, RoteCastModifier));
+    click(control(Rotes, RoteCastModifier));
     ASSERT_TRUE(closeWindow(Rotes, RoteClose));
     EXPECT_EQ(clipboardText(), Untouched);
     Rotes = openRotes();
@@ -338,12 +338,12 @@ TEST_F(RotesAndNotes, CastWithOpenRpgFillsItsChatInput) {
   ASSERT_NE(Rotes, nullptr);
 
   ASSERT_TRUE(selectLine(control(Rotes, RoteList), 1));
-  clickSteadily(control(Rotes, RoteCast));
+  click(control(Rotes, RoteCast));
   EXPECT_TRUE(waitUntil([&] { return text(Peer.chatInput()) == QuietLampCast; }))
       << text(Peer.chatInput());
 
   ASSERT_TRUE(replaceText(control(Rotes, RoteModifier), "-2"));
-  clickSteadily(control(Rotes, RoteCastModifier));
+  click(control(Rotes, RoteCastModifier));
   EXPECT_TRUE(waitUntil([&] {
     return text(Peer.chatInput()) ==
            "Quiet Lamp(2) Gnosis(2)+Prime(2)+Modifier(-2) [2d10.open(10).vs(8)]";
@@ -361,7 +361,7 @@ TEST_F(RotesAndNotes, AnOpenRpgStartedLaterIsFoundAtTheNextOpening) {
 
   ASSERT_TRUE(selectLine(control(Rotes, RoteList), 0));
   const DWORD Before = GetClipboardSequenceNumber();
-  clickSteadily(control(Rotes, RoteCast));
+  click(control(Rotes, RoteCast));
   EXPECT_EQ(clipboardTextAfter(Before), HoundSpeechCast);
   EXPECT_EQ(text(Peer.chatInput()), "");
 
@@ -369,7 +369,7 @@ TEST_F(RotesAndNotes, AnOpenRpgStartedLaterIsFoundAtTheNextOpening) {
   Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
   ASSERT_TRUE(selectLine(control(Rotes, RoteList), 1));
-  clickSteadily(control(Rotes, RoteCast));
+  click(control(Rotes, RoteCast));
   EXPECT_TRUE(waitUntil([&] { return text(Peer.chatInput()) == QuietLampCast; }))
       << text(Peer.chatInput());
 }
@@ -393,13 +393,13 @@ TEST_F(RotesAndNotes, NotesTypedAndTakenBackLeaveTheSheetUnchanged) {
   HWND Text = control(Notes, NotesText);
   typeText(Text, "x");
   ASSERT_TRUE(waitUntil([&] { return text(Text) == "x"; }));
-  clickSteadily(control(Sheet, SheetClose));
+  click(control(Sheet, SheetClose));
   ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDCANCEL)) << "a typed note is a change";
 
   pressKey(Text, VK_BACK);
   ASSERT_TRUE(waitUntil([&] { return text(Text).empty(); }));
 
-  clickSteadily(control(Sheet, SheetClose));
+  click(control(Sheet, SheetClose));
   EXPECT_EQ(Running.waitForExit(), 0u) << "no prompt expected: " << Running.describeWindows();
 }
 
@@ -425,7 +425,7 @@ TEST_F(RotesAndNotes, TypedNotesAreKeptAndSavedByteForByte) {
   ASSERT_NE(Notes, nullptr);
   EXPECT_EQ(text(control(Notes, NotesText)), *Golden);
 
-  clickSteadily(control(Sheet, SheetClose));
+  click(control(Sheet, SheetClose));
   ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDYES));
   EXPECT_EQ(Running.waitForExit(), 0u);
   EXPECT_EQ(readFile(Running.fileInFolder("Mira Vance.notes")), Golden)
@@ -444,7 +444,7 @@ TEST_F(RotesAndNotes, EmptiedNotesSaveAnEmptyFile) {
   pressChord({VK_DELETE});
   ASSERT_TRUE(waitUntil([&] { return text(Text).empty(); })) << text(Text);
 
-  clickSteadily(control(Sheet, SheetClose));
+  click(control(Sheet, SheetClose));
   ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDYES));
   EXPECT_EQ(Running.waitForExit(), 0u);
   EXPECT_EQ(readFile(Running.fileInFolder("Mira Vance.notes")), "");
@@ -455,7 +455,7 @@ TEST_F(RotesAndNotes, ACancelledLoadLeavesBothWindowsOpen) {
   HWND Notes = openNotes();
   ASSERT_NE(Rotes, nullptr);
   ASSERT_NE(Notes, nullptr);
-  clickSteadily(control(Sheet, SheetLoad));
+  click(control(Sheet, SheetLoad));
   ASSERT_TRUE(cancelOpenFile(Running));
   ASSERT_TRUE(settle(Sheet));
   EXPECT_TRUE(IsWindowVisible(Rotes));
@@ -474,7 +474,7 @@ TEST_F(RotesAndNotes, ALoadClosesBothWindowsAndTheyReopenWithTheLoadedCharacter)
 
   ASSERT_TRUE(Running.copyFixture("rotes\\mira.char", "mira.char"));
   ASSERT_TRUE(Running.copyFixture("rotes\\mira.notes", "mira.notes"));
-  clickSteadily(control(Sheet, SheetLoad));
+  click(control(Sheet, SheetLoad));
   ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDNO));
   ASSERT_TRUE(openInWorkFolder(Running, "mira.char"));
   EXPECT_TRUE(waitUntil([&] { return !IsWindow(Rotes) && !IsWindow(Notes); }))

@@ -49,15 +49,6 @@ INPUT keyInput(WORD VirtualKey, bool Up) {
   return Input;
 }
 
-void sendMouse(DWORD Flags, POINT At) {
-  INPUT Mouse = {};
-  Mouse.type = INPUT_MOUSE;
-  Mouse.mi.dx = MulDiv(At.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-  Mouse.mi.dy = MulDiv(At.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-  Mouse.mi.dwFlags = Flags | MOUSEEVENTF_ABSOLUTE;
-  SendInput(1, &Mouse, sizeof Mouse);
-}
-
 // Home, then Down Index times, in a focused list or drop-down list.
 void stepTo(HWND Control, int Index) {
   focus(Control);
@@ -66,38 +57,6 @@ void stepTo(HWND Control, int Index) {
 }
 
 }  // namespace
-
-void clickSteadily(HWND Control) {
-  HWND Root = GetAncestor(Control, GA_ROOT);
-  const DWORD Own = GetCurrentThreadId();
-  const DWORD Target = GetWindowThreadProcessId(Control, nullptr);
-  AttachThreadInput(Own, Target, TRUE);
-  SetForegroundWindow(Root);
-  AttachThreadInput(Own, Target, FALSE);
-  // Without a window manager nothing raises the window that becomes active,
-  // so raise it as a click on it would.
-  SetWindowPos(Root, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  RECT Box = {};
-  GetWindowRect(Control, &Box);
-  const POINT Centre = {(Box.left + Box.right) / 2, (Box.top + Box.bottom) / 2};
-  // Activation reaches the window's thread after the foreground has moved;
-  // once it has put the focus back into the window, a press is no longer
-  // cancelled by it.
-  waitUntil([&] {
-    HWND Focus = focusedControl(Root);
-    return GetForegroundWindow() == Root && (Focus == Root || IsChild(Root, Focus)) &&
-           WindowFromPoint(Centre) == Control;
-  });
-  sendMouse(MOUSEEVENTF_MOVE, Centre);
-  waitUntil([Centre] {
-    POINT At = {};
-    return GetCursorPos(&At) && At.x == Centre.x && At.y == Centre.y;
-  });
-  // The window has taken in the move before the button goes down.
-  settle(Root);
-  sendMouse(MOUSEEVENTF_LEFTDOWN, Centre);
-  sendMouse(MOUSEEVENTF_LEFTUP, Centre);
-}
 
 bool moveWindow(HWND Window, POINT To) {
   SetWindowPos(Window, nullptr, To.x, To.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -109,7 +68,7 @@ bool moveWindow(HWND Window, POINT To) {
 
 HWND openFromSheet(const Program& Running, HWND Sheet, int ButtonId, const std::string& Caption,
                    POINT To) {
-  clickSteadily(control(Sheet, ButtonId));
+  click(control(Sheet, ButtonId));
   HWND Window = Running.waitForWindow(Caption);
   return Window && moveWindow(Window, To) && settle(Window) ? Window : nullptr;
 }
@@ -142,7 +101,7 @@ int countWindows(const Program& Running, const std::string& Caption) {
 }
 
 bool closeWindow(HWND Window, int CloseId) {
-  clickSteadily(control(Window, CloseId));
+  click(control(Window, CloseId));
   return waitUntil([Window] { return !IsWindow(Window); });
 }
 

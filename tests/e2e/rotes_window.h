@@ -16,13 +16,6 @@
 
 namespace e2e {
 
-// A real left click at the centre of the control, its window brought to the
-// front and raised first. Unlike the harness's click, the button goes down
-// only once the window has taken in its activation and the pointer's move:
-// under Wine a press sent together with the move lands where the pointer
-// was before, and a late activation cancels a press.
-void clickSteadily(HWND Control);
-
 // Moves a top-level window, as a player drags it, and waits until it is
 // there. Without a window manager a click does not raise the window it
 // falls on, so the tests keep the windows they click from overlapping.
