@@ -51,7 +51,8 @@ struct OpenFileRequest {
 };
 
 // Runs the Open File dialog; answers what GetOpenFileNameA answers
-// (1 when a file was chosen).
+// (1 when a file was chosen). A chosen file's folder becomes the working
+// folder.
 int32_t openFileDialog(const OpenFileRequest& Request);
 
 // Moves the finished temporary file over the target, replacing it in one

@@ -47,7 +47,14 @@ int32_t openFileDialog(const OpenFileRequest& Request) {
   Settings.lpstrFile = Request.fileBuffer;
   Settings.nMaxFile = Request.bufferSize;
   Settings.Flags = Request.flags;
-  return GetOpenFileNameA(&Settings);
+  const BOOL Chosen = GetOpenFileNameA(&Settings);
+  // Saves go to the working folder, so it must be the chosen file's folder,
+  // as Windows makes it; Wine's dialog leaves it in the last folder browsed.
+  if (Chosen && Settings.nFileOffset > 0) {
+    const std::string Folder(Request.fileBuffer, Settings.nFileOffset);
+    SetCurrentDirectoryA(Folder.c_str());
+  }
+  return Chosen;
 }
 
 bool replaceFile(const std::string& Temporary, const std::string& Target) {

@@ -194,6 +194,30 @@ TEST(SheetLoad, EditAfterLoadSavesEverythingUnderTheLoadedName) {
             e2e::readFile(e2e::fixturePath("party.char")));
 }
 
+TEST(SheetLoad, SaveAfterALoadGoesBesideTheLoadedFile) {
+  Program Running;
+  const std::string Folder = Running.fileInFolder("chars\\");
+  ASSERT_TRUE(CreateDirectoryA(Folder.c_str(), nullptr));
+  for (const char* Fixture : {"party.char", "party.notes"})
+    ASSERT_TRUE(CopyFileA(e2e::fixturePath(Fixture).c_str(), (Folder + Fixture).c_str(), TRUE));
+  HWND Sheet = Running.waitForWindow(e2e::SheetCaption);
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
+
+  pressLoad(Running, Sheet, std::nullopt);
+  ASSERT_TRUE(e2e::openFile(Running, Folder + "party.char")) << Running.describeWindows();
+  ASSERT_TRUE(e2e::settle(Sheet));
+  HWND LastStrengthDot = e2e::control(Sheet, IDC_ATTR_STRENGTH_LAST);
+  e2e::click(LastStrengthDot);
+  ASSERT_TRUE(e2e::waitUntil([&] { return e2e::isChecked(LastStrengthDot); }));
+  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDYES));
+  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
+
+  EXPECT_EQ(e2e::filesIn(Folder),
+            (Names{"Mira Vale.char", "Mira Vale.notes", "party.char", "party.notes"}));
+  EXPECT_FALSE(e2e::readFile(Running.fileInFolder("Mira Vale.char")));
+}
+
 TEST(SheetLoad, StrayLineShowsEachMismatchAndKeepsThoseFields) {
   Program Running;
   HWND Sheet = startWith(Running, {"stray.char"});
