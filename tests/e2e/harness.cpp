@@ -61,15 +61,6 @@ void sendInputs(std::vector<INPUT>& Inputs) {
   SendInput(static_cast<UINT>(Inputs.size()), Inputs.data(), sizeof(INPUT));
 }
 
-INPUT keyInput(WORD VirtualKey, bool Up) {
-  INPUT Input = {};
-  Input.type = INPUT_KEYBOARD;
-  Input.ki.wVk = VirtualKey;
-  Input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(VirtualKey, MAPVK_VK_TO_VSC));
-  Input.ki.dwFlags = Up ? KEYEVENTF_KEYUP : 0;
-  return Input;
-}
-
 INPUT unicodeInput(wchar_t Character, bool Up) {
   INPUT Input = {};
   Input.type = INPUT_KEYBOARD;
@@ -164,6 +155,15 @@ bool waitUntilGone(HWND Window) {
 }
 
 }  // namespace
+
+INPUT keyInput(WORD VirtualKey, bool Up) {
+  INPUT Input = {};
+  Input.type = INPUT_KEYBOARD;
+  Input.ki.wVk = VirtualKey;
+  Input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(VirtualKey, MAPVK_VK_TO_VSC));
+  Input.ki.dwFlags = Up ? KEYEVENTF_KEYUP : 0;
+  return Input;
+}
 
 std::string windowsPath(const std::string& Path) {
   if (Path.empty() || Path[0] != '/') return Path;

@@ -130,6 +130,9 @@ void focus(HWND Control);
 // character (shift where needed).
 void typeText(HWND Control, const std::string& Text);
 
+// One key going down or up, as SendInput takes it.
+INPUT keyInput(WORD VirtualKey, bool Up);
+
 // Focuses the control and presses one virtual key (VK_RETURN, VK_ESCAPE...).
 void pressKey(HWND Control, WORD VirtualKey);
 

@@ -40,15 +40,6 @@ std::vector<std::string> itemTexts(HWND Control, UINT CountMessage, UINT LengthM
   return Texts;
 }
 
-INPUT keyInput(WORD VirtualKey, bool Up) {
-  INPUT Input = {};
-  Input.type = INPUT_KEYBOARD;
-  Input.ki.wVk = VirtualKey;
-  Input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(VirtualKey, MAPVK_VK_TO_VSC));
-  Input.ki.dwFlags = Up ? KEYEVENTF_KEYUP : 0;
-  return Input;
-}
-
 // Home, then Down Index times, in a focused list or drop-down list.
 void stepTo(HWND Control, int Index) {
   focus(Control);

@@ -134,6 +134,16 @@ void loadFromFolder(const Program& Running, HWND Sheet, const std::string& File,
   EXPECT_TRUE(e2e::settle(Sheet));
 }
 
+// Strength from 2 to 5, then Close with Yes at the prompt.
+void raiseStrengthAndSave(const Program& Running, HWND Sheet) {
+  HWND LastStrengthDot = e2e::control(Sheet, IDC_ATTR_STRENGTH_LAST);
+  e2e::click(LastStrengthDot);
+  ASSERT_TRUE(e2e::waitUntil([&] { return e2e::isChecked(LastStrengthDot); }));
+  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDYES));
+  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
+}
+
 HWND startWith(const Program& Running, const Names& Fixtures) {
   for (const std::string& Fixture : Fixtures)
     EXPECT_TRUE(Running.copyFixture(Fixture)) << Fixture;
@@ -172,13 +182,7 @@ TEST(SheetLoad, EditAfterLoadSavesEverythingUnderTheLoadedName) {
   ASSERT_TRUE(Sheet) << Running.describeWindows();
   loadFromFolder(Running, Sheet, "party.char");
 
-  // Strength from 2 to 5.
-  HWND LastStrengthDot = e2e::control(Sheet, IDC_ATTR_STRENGTH_LAST);
-  e2e::click(LastStrengthDot);
-  ASSERT_TRUE(e2e::waitUntil([&] { return e2e::isChecked(LastStrengthDot); }));
-  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
-  EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDYES));
-  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
+  raiseStrengthAndSave(Running, Sheet);
 
   EXPECT_EQ(e2e::filesIn(Running.folder()),
             (Names{"Mira Vale.char", "Mira Vale.notes", "party.char", "party.notes"}));
@@ -206,12 +210,7 @@ TEST(SheetLoad, SaveAfterALoadGoesBesideTheLoadedFile) {
   pressLoad(Running, Sheet, std::nullopt);
   ASSERT_TRUE(e2e::openFile(Running, Folder + "party.char")) << Running.describeWindows();
   ASSERT_TRUE(e2e::settle(Sheet));
-  HWND LastStrengthDot = e2e::control(Sheet, IDC_ATTR_STRENGTH_LAST);
-  e2e::click(LastStrengthDot);
-  ASSERT_TRUE(e2e::waitUntil([&] { return e2e::isChecked(LastStrengthDot); }));
-  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
-  EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDYES));
-  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
+  raiseStrengthAndSave(Running, Sheet);
 
   EXPECT_EQ(e2e::filesIn(Folder),
             (Names{"Mira Vale.char", "Mira Vale.notes", "party.char", "party.notes"}));
