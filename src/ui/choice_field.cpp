@@ -1,6 +1,6 @@
 #include "ui/choice_field.h"
 
-#include <vector>
+#include "model/sheet_fields.h"
 
 ChoiceField::ChoiceField(HWND Dialog, int32_t ControlId)
     : control(GetDlgItem(Dialog, ControlId)), controlId(ControlId) {}
@@ -21,14 +21,6 @@ int32_t ChoiceField::choiceCount() const {
 
 bool ChoiceField::onChange(int32_t ControlId) {
   if (ControlId != controlId) return false;
-  const auto Length = static_cast<int32_t>(SendMessageA(control, WM_GETTEXTLENGTH, 0, 0));
-  if (Length <= 0) {
-    text.clear();
-    return true;
-  }
-  std::vector<char> Buffer(static_cast<size_t>(Length) + 1, '\0');
-  SendMessageA(control, WM_GETTEXT, Buffer.size(), reinterpret_cast<LPARAM>(Buffer.data()));
-  Buffer.back() = '\0';
-  text = Buffer.data();
+  text = readControlText(control);
   return true;
 }
