@@ -117,25 +117,26 @@ TEST_F(CheckCommand, ReportsEachRatingOutsideItsDots) {
   EXPECT_EQ(Report.readErrors, 0);
 }
 
-TEST_F(CheckCommand, ReportsAStrayWordAfterARote) {
-  std::string Bytes = readBytes(dataPath("sample.char"));
-  Bytes.insert(Bytes.find("Rote: Glimpse"), "spells\r\n");
-  const CheckReport Report = checkCharacter(Bytes);
-  ASSERT_EQ(Report.findings.size(), 1u);
-  EXPECT_EQ(Report.findings[0],
-            "line 135: the stray word \"spells\" where a rote should start; the program passes "
-            "over it");
-}
-
-TEST_F(CheckCommand, ReportsARunOfStrayWordsOnce) {
-  std::string Bytes = readBytes(dataPath("sample.char"));
-  Bytes.insert(Bytes.find("Rote: Glimpse"), "my rotes\r\n");
-  const CheckReport Report = checkCharacter(Bytes);
+TEST_F(CheckCommand, ReportsStrayWordsAfterARoteOncePerRun) {
   // After a rote was read the loader files it again, which changes nothing.
-  ASSERT_EQ(Report.findings.size(), 1u);
-  EXPECT_EQ(Report.findings[0],
-            "line 135: 2 stray words from \"my\" where a rote should start; the program passes "
-            "over them");
+  const struct {
+    const char* inserted;
+    const char* finding;
+  } Cases[] = {
+      {"spells\r\n",
+       "line 135: the stray word \"spells\" where a rote should start; the program passes "
+       "over it"},
+      {"my rotes\r\n",
+       "line 135: 2 stray words from \"my\" where a rote should start; the program passes "
+       "over them"},
+  };
+  for (const auto& Case : Cases) {
+    std::string Bytes = readBytes(dataPath("sample.char"));
+    Bytes.insert(Bytes.find("Rote: Glimpse"), Case.inserted);
+    const CheckReport Report = checkCharacter(Bytes);
+    ASSERT_EQ(Report.findings.size(), 1u) << Case.inserted;
+    EXPECT_EQ(Report.findings[0], Case.finding);
+  }
 }
 
 TEST_F(CheckCommand, AFileThatDoesNotOpenIsExitStatusTwo) {
