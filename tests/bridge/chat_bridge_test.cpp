@@ -1,6 +1,7 @@
 // The chat bridge against stand-in OpenRPG processes on the same desktop:
 // which chat input the search settles on, and where a Cast ends up.
 #include "dice/chat_bridge.h"
+#include "support/windows_on_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -19,25 +20,11 @@ namespace {
 constexpr int WaitBoundMs = 10000;
 
 bool waitUntil(const std::function<bool()>& Condition) {
-  const ULONGLONG End = GetTickCount64() + WaitBoundMs;
-  while (!Condition()) {
-    if (GetTickCount64() >= End) return false;
-    Sleep(2);
-  }
-  return true;
+  return onscreen::waitUntil(Condition, WaitBoundMs);
 }
 
-std::string className(HWND Window) {
-  char Buffer[256] = {};
-  GetClassNameA(Window, Buffer, sizeof Buffer);
-  return Buffer;
-}
-
-std::string title(HWND Window) {
-  char Buffer[256] = {};
-  GetWindowTextA(Window, Buffer, sizeof Buffer);
-  return Buffer;
-}
+using onscreen::className;
+using onscreen::caption;
 
 // The text of another program's edit control, asked of that program.
 std::string editText(HWND Edit) {
@@ -200,7 +187,7 @@ void expectFound(HWND ChatInput, const Expected& Want, const std::string& Option
   EXPECT_EQ(className(ChatInput), "Edit") << Options;
   EXPECT_EQ(GetWindowLongA(ChatInput, GWL_ID), Want.id) << Options;
   EXPECT_EQ(className(Main), Want.mainClass) << Options;
-  EXPECT_EQ(title(Main), Want.mainTitle) << Options;
+  EXPECT_EQ(caption(Main), Want.mainTitle) << Options;
 }
 
 TEST_F(ChatBridge, SearchFindsTheChatInputOfTheRightWindowOnly) {
@@ -242,7 +229,7 @@ TEST_F(ChatBridge, SearchFindsTheChatInputOfTheRightWindowOnly) {
 
 BOOL CALLBACK collectPlusTitle(HWND Window, LPARAM Titles) {
   if (className(Window) == "wxWindowClassNR")
-    reinterpret_cast<std::vector<std::string>*>(Titles)->push_back(title(Window));
+    reinterpret_cast<std::vector<std::string>*>(Titles)->push_back(caption(Window));
   return TRUE;
 }
 
@@ -266,7 +253,7 @@ TEST_F(ChatBridge, TheFirstEnumeratedOpenRpgPlusWins) {
     HWND ChatInput = nullptr;
     findChatInput(ChatInput);
     ASSERT_NE(ChatInput, nullptr);
-    EXPECT_EQ(title(GetAncestor(ChatInput, GA_ROOT)), Titles.front()) << Options.front();
+    EXPECT_EQ(caption(GetAncestor(ChatInput, GA_ROOT)), Titles.front()) << Options.front();
   }
 }
 

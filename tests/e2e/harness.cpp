@@ -51,11 +51,7 @@ std::vector<HWND> topWindowsOf(DWORD Process) {
   return Search.found;
 }
 
-std::string caption(HWND Window) {
-  char Buffer[512] = {};
-  GetWindowTextA(Window, Buffer, sizeof Buffer);
-  return Buffer;
-}
+using onscreen::caption;
 
 void sendInputs(std::vector<INPUT>& Inputs) {
   SendInput(static_cast<UINT>(Inputs.size()), Inputs.data(), sizeof(INPUT));
@@ -194,12 +190,7 @@ std::vector<std::string> filesIn(const std::string& Folder) {
 }
 
 bool waitUntil(const std::function<bool()>& Condition, int BoundMs) {
-  const ULONGLONG End = GetTickCount64() + static_cast<ULONGLONG>(BoundMs);
-  for (;;) {
-    if (Condition()) return true;
-    if (GetTickCount64() >= End) return false;
-    Sleep(2);
-  }
+  return onscreen::waitUntil(Condition, BoundMs);
 }
 
 Program::Program(const std::string& Path)
@@ -281,12 +272,6 @@ HWND control(HWND Window, int Id) {
   for (HWND Child : children(Window))
     if (static_cast<int>(GetWindowLongA(Child, GWL_ID)) == Id) return Child;
   return nullptr;
-}
-
-std::string className(HWND Window) {
-  char Buffer[256] = {};
-  GetClassNameA(Window, Buffer, sizeof Buffer);
-  return Buffer;
 }
 
 std::string text(HWND Control) {

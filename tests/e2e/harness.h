@@ -8,6 +8,8 @@
 // for its visible effect with waitUntil before reading a result.
 #pragma once
 
+#include "support/windows_on_screen.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -101,8 +103,7 @@ HWND control(HWND Window, int Id);
 // Every child of a window, at any depth, in creation order.
 std::vector<HWND> children(HWND Window);
 
-// Class name, e.g. "Button", "Edit", "Static", "#32770".
-std::string className(HWND Window);
+using onscreen::className;
 
 // The control's text as the control gives it (WM_GETTEXT).
 std::string text(HWND Control);

@@ -1,6 +1,7 @@
 #include "probe.h"
 
 #include "idle_probe.h"
+#include "support/windows_on_screen.h"
 
 #include <vector>
 
@@ -14,17 +15,8 @@ DWORD processOf(HWND Window) {
   return Process;
 }
 
-std::string classOf(HWND Window) {
-  char Buffer[64] = {};
-  GetClassNameA(Window, Buffer, sizeof Buffer);
-  return Buffer;
-}
-
-std::string captionOf(HWND Window) {
-  char Buffer[256] = {};
-  GetWindowTextA(Window, Buffer, sizeof Buffer);
-  return Buffer;
-}
+using onscreen::caption;
+using onscreen::className;
 
 struct WindowSearch {
   DWORD process;
@@ -102,19 +94,19 @@ bool waitFor(const std::function<bool()>& Condition, int Bound) {
 
 HWND topWindow(DWORD ProcessId, const std::string& Caption) {
   for (HWND Window : topWindows(ProcessId))
-    if (captionOf(Window) == Caption) return Window;
+    if (caption(Window) == Caption) return Window;
   return nullptr;
 }
 
 HWND dialogOf(DWORD ProcessId, HWND Except) {
   for (HWND Window : topWindows(ProcessId))
-    if (Window != Except && classOf(Window) == "#32770") return Window;
+    if (Window != Except && className(Window) == "#32770") return Window;
   return nullptr;
 }
 
 HWND descendantById(HWND Parent, int Id, const std::string& Class) {
   for (HWND Window : descendants(Parent))
-    if (GetWindowLongA(Window, GWL_ID) == Id && classOf(Window) == Class)
+    if (GetWindowLongA(Window, GWL_ID) == Id && className(Window) == Class)
       return Window;
   return nullptr;
 }
