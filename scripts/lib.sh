@@ -54,10 +54,11 @@ wine_quiet_environment() {
 }
 
 # Starts an Xvfb on a free display and exports DISPLAY; XVFB_PID names it.
+# start_virtual_screen [GEOMETRY]: an Xvfb of its own on a free display.
 start_virtual_screen() {
   local DisplayFile
   DisplayFile="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$DisplayFile" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1600x1200x24}" -nolisten tcp 3>"$DisplayFile" >/dev/null 2>&1 &
   XVFB_PID=$!
   local Tries=0
   while [ ! -s "$DisplayFile" ] && [ $Tries -lt 100 ]; do
@@ -66,4 +67,17 @@ start_virtual_screen() {
   done
   export DISPLAY=":$(head -n1 "$DisplayFile")"
   rm -f "$DisplayFile"
+}
+
+# start_private_wine PREFIX [GEOMETRY]: a Wine prefix of our own on a virtual
+# screen of its own, both stopped when the script ends.
+start_private_wine() {
+  export WINEPREFIX="$1"
+  wine_quiet_environment
+  start_virtual_screen "${2:-}"
+  trap 'wineserver -k >/dev/null 2>&1; kill "$XVFB_PID" 2>/dev/null' EXIT
+  # A persistent wineserver saves starting one for every program; one may
+  # be running already.
+  wineserver -p >/dev/null 2>&1 || true
+  wineboot -i >/dev/null 2>&1
 }
