@@ -1,4 +1,5 @@
 #include "model/sheet.h"
+#include "platform/thread_start.h"
 #include "ui/control_ids.h"
 #include "ui/dialogs.h"
 #include "ui/modeless_keys.h"
@@ -11,5 +12,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   buildSheetFields(ratings, textFields, flags);
   installModelessKeys();
   DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_SHEET), nullptr, SheetDialogProc, 0);
+  // The Windows dialogs may have left threads starting; see thread_start.h.
+  platform::waitForStartingThreads(5000);
   return 0;
 }
