@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace platform {
@@ -55,8 +56,12 @@ struct OpenFileRequest {
 // folder.
 int32_t openFileDialog(const OpenFileRequest& Request);
 
+// Pushes what was written to the open file (already flushed from its
+// buffer) down to the disk; false when the system could not.
+bool flushToDisk(std::FILE* File);
+
 // Moves the finished temporary file over the target, replacing it in one
-// step; false leaves both files as they were.
+// step that survives a power cut; false leaves both files as they were.
 bool replaceFile(const std::string& Temporary, const std::string& Target);
 
 }  // namespace platform

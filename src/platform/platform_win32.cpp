@@ -2,6 +2,7 @@
 
 #include <windows.h>
 #include <commdlg.h>
+#include <io.h>
 
 namespace platform {
 
@@ -55,6 +56,11 @@ int32_t openFileDialog(const OpenFileRequest& Request) {
     SetCurrentDirectoryA(Folder.c_str());
   }
   return Chosen;
+}
+
+bool flushToDisk(std::FILE* File) {
+  const auto Handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(File)));
+  return Handle != INVALID_HANDLE_VALUE && FlushFileBuffers(Handle) != 0;
 }
 
 bool replaceFile(const std::string& Temporary, const std::string& Target) {

@@ -38,6 +38,7 @@ MessageAnswer messageBox(Window, const std::string& Text, const std::string& Cap
 int32_t openFileDialog(const OpenFileRequest&) { return 0; }
 
 // The companion never saves a sheet.
+bool flushToDisk(std::FILE*) { return false; }
 bool replaceFile(const std::string&, const std::string&) { return false; }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 
 namespace {
 
+HHOOK keysHook = nullptr;
+
 // Sees every message the modal loop takes from the queue, before it does.
 LRESULT CALLBACK takeDialogKeys(int Code, WPARAM Removal, LPARAM Second) {
   auto* Taken = reinterpret_cast<MSG*>(Second);
@@ -14,11 +16,12 @@ LRESULT CALLBACK takeDialogKeys(int Code, WPARAM Removal, LPARAM Second) {
     // Handled; the modal loop gets nothing to do.
     Taken->message = WM_NULL;
   }
-  return CallNextHookEx(nullptr, Code, Removal, Second);
+  return CallNextHookEx(keysHook, Code, Removal, Second);
 }
 
 }  // namespace
 
-void installModelessKeys() {
-  SetWindowsHookExA(WH_GETMESSAGE, takeDialogKeys, nullptr, GetCurrentThreadId());
+bool installModelessKeys() {
+  keysHook = SetWindowsHookExA(WH_GETMESSAGE, takeDialogKeys, nullptr, GetCurrentThreadId());
+  return keysHook != nullptr;
 }

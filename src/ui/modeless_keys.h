@@ -7,5 +7,6 @@
 // manager (under Wine) selects its whole text and the tab then replaces it.
 #pragma once
 
-// Call once on the GUI thread before the main dialog runs.
-void installModelessKeys();
+// Call once on the GUI thread before the main dialog runs. False when the
+// system refused the hook: the Rotes window then works with the mouse only.
+bool installModelessKeys();

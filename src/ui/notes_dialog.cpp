@@ -1,16 +1,29 @@
 #include "model/sheet.h"
+#include "ui/caret.h"
 #include "ui/control_ids.h"
 #include "ui/dialogs.h"
 
 #include <richedit.h>
 
+namespace {
+
+// As many characters as the control can hold: a rich edit otherwise stops
+// the player's typing at 32,767.
+constexpr LPARAM NotesLimit = 0x7FFFFFFE;
+
+}  // namespace
+
 INT_PTR CALLBACK NotesDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM) {
   switch (Message) {
-    case WM_INITDIALOG:
+    case WM_INITDIALOG: {
+      HWND Text = GetDlgItem(Dialog, IDC_NOTES_TEXT);
+      SendMessageA(Text, EM_EXLIMITTEXT, 0, NotesLimit);
       notesField.bindControls(Dialog);
       // A rich edit reports changes only when asked to.
-      SendDlgItemMessageA(Dialog, IDC_NOTES_TEXT, EM_SETEVENTMASK, 0, ENM_CHANGE);
-      return TRUE;
+      SendMessageA(Text, EM_SETEVENTMASK, 0, ENM_CHANGE);
+      focusAtEnd(Text);
+      return FALSE;
+    }
     case WM_COMMAND:
       if (LOWORD(First) == IDC_NOTES_CLOSE) {
         DestroyWindow(Dialog);

@@ -149,25 +149,27 @@ void RotesDialog::deleteSelected() {
   refreshList();
 }
 
-void RotesDialog::cast(HWND RotesWindow) const { castSelected(RotesWindow, 0); }
+void RotesDialog::cast(HWND RotesWindow) { castSelected(RotesWindow, 0); }
 
-void RotesDialog::castWithModifier(HWND RotesWindow) const {
+void RotesDialog::castWithModifier(HWND RotesWindow) {
   const std::optional<int32_t> Modifier = readModifier(modifierField.getText());
   if (Modifier) castSelected(RotesWindow, *Modifier);
 }
 
-void RotesDialog::castSelected(HWND RotesWindow, int32_t Modifier) const {
+void RotesDialog::castSelected(HWND RotesWindow, int32_t Modifier) {
   const LRESULT Line = SendMessageA(roteList, LB_GETCURSEL, 0, 0);
   if (Line < 0) return;
   const Rote* Selected = rotes.atPosition(static_cast<size_t>(Line));
-  if (Selected) deliverSpellString(RotesWindow, chatInput, buildSpellString(*Selected, Modifier));
+  if (!Selected) return;
+  renewChatInput(chatInput);
+  deliverSpellString(RotesWindow, chatInput, buildSpellString(*Selected, Modifier));
 }
 
 INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM) {
   switch (Message) {
     case WM_INITDIALOG:
       rotesDialog = std::make_unique<RotesDialog>(Dialog);
-      // Looked up once: an OpenRPG started later is found at the next opening.
+      // Looked for again at a Cast when it is missing or gone by then.
       findChatInput(rotesDialog->chatInput);
       return TRUE;
     case WM_COMMAND:

@@ -1,5 +1,6 @@
 #include "files/load_save.h"
 #include "model/sheet.h"
+#include "ui/caret.h"
 #include "ui/control_ids.h"
 #include "ui/dialogs.h"
 
@@ -25,11 +26,38 @@ void closeModeless(HWND& Window) {
   Window = nullptr;
 }
 
+// The "File Read Error" boxes of a load belong to no window, so nothing
+// else of the program takes input until the last one is answered: a click
+// could end the program, start a second load or change a half-read sheet.
+class InputPause {
+ public:
+  explicit InputPause(HWND Sheet) : sheet(Sheet), windows{Sheet, rotesWindow, notesWindow} {
+    for (HWND Window : windows)
+      if (Window) EnableWindow(Window, FALSE);
+  }
+  ~InputPause() {
+    for (HWND Window : windows)
+      if (Window) EnableWindow(Window, TRUE);
+    // The last box to close handed the activation to whatever lay behind it.
+    SetForegroundWindow(sheet);
+    BringWindowToTop(sheet);
+  }
+  InputPause(const InputPause&) = delete;
+  InputPause& operator=(const InputPause&) = delete;
+
+ private:
+  HWND sheet;
+  HWND windows[3];
+};
+
 void load(HWND Dialog) {
   if (!promptSaveChanges(Dialog)) return;
   const std::string Path = chooseCharacterFile(Dialog, true);
   if (Path.empty()) return;
-  loadSheet(Path);
+  {
+    const InputPause Paused(Dialog);
+    loadSheet(Path);
+  }
   closeModeless(rotesWindow);
   closeModeless(notesWindow);
 }
@@ -78,7 +106,8 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM
     for (auto& Entry : textFields) Entry.second.bindControls(Dialog);
     for (auto& Entry : ratings) Entry.second.bindControls(Dialog);
     for (auto& Entry : flags) Entry.second.bindControls(Dialog);
-    return TRUE;
+    focusAtEnd(GetDlgItem(Dialog, IDC_IDENTITY_NAME));
+    return FALSE;
   }
   if (Message != WM_COMMAND) return FALSE;
   const int32_t ControlId = LOWORD(First);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -351,27 +352,26 @@ TEST_F(RotesAndNotes, CastWithOpenRpgFillsItsChatInput) {
   EXPECT_EQ(clipboardText(), Untouched);
 }
 
-TEST_F(RotesAndNotes, AnOpenRpgStartedLaterIsFoundAtTheNextOpening) {
+TEST_F(RotesAndNotes, AnOpenRpgStartedLaterIsFoundAtTheNextCast) {
   ASSERT_TRUE(setClipboardText(Untouched));
   ASSERT_TRUE(load("mira.char", "mira.char"));
   HWND Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
-  const OpenRpg Peer;
-  ASSERT_NE(Peer.chatInput(), nullptr);
+  auto Peer = std::make_unique<OpenRpg>();
+  ASSERT_NE(Peer->chatInput(), nullptr);
 
+  ASSERT_TRUE(selectLine(control(Rotes, RoteList), 1));
+  click(control(Rotes, RoteCast));
+  EXPECT_TRUE(waitUntil([&] { return text(Peer->chatInput()) == QuietLampCast; }))
+      << text(Peer->chatInput());
+  EXPECT_EQ(clipboardText(), Untouched);
+
+  // Closed again: the next Cast finds no OpenRPG and takes the clipboard.
+  Peer.reset();
   ASSERT_TRUE(selectLine(control(Rotes, RoteList), 0));
   const DWORD Before = GetClipboardSequenceNumber();
   click(control(Rotes, RoteCast));
   EXPECT_EQ(clipboardTextAfter(Before), HoundSpeechCast);
-  EXPECT_EQ(text(Peer.chatInput()), "");
-
-  ASSERT_TRUE(closeWindow(Rotes, RoteClose));
-  Rotes = openRotes();
-  ASSERT_NE(Rotes, nullptr);
-  ASSERT_TRUE(selectLine(control(Rotes, RoteList), 1));
-  click(control(Rotes, RoteCast));
-  EXPECT_TRUE(waitUntil([&] { return text(Peer.chatInput()) == QuietLampCast; }))
-      << text(Peer.chatInput());
 }
 
 TEST_F(RotesAndNotes, TabInTheNotesTypesATabAtTheCaret) {
@@ -401,6 +401,43 @@ TEST_F(RotesAndNotes, NotesTypedAndTakenBackLeaveTheSheetUnchanged) {
 
   click(control(Sheet, SheetClose));
   EXPECT_EQ(Running.waitForExit(), 0u) << "no prompt expected: " << Running.describeWindows();
+}
+
+TEST_F(RotesAndNotes, NotesOpenWithNothingSelectedSoTheFirstKeyReplacesNothing) {
+  ASSERT_TRUE(Running.copyFixture("rotes\\mira.notes", "mira.notes"));
+  ASSERT_TRUE(load("mira.char", "mira.char"));
+  HWND Notes = openNotes();
+  ASSERT_NE(Notes, nullptr);
+  HWND Text = control(Notes, NotesText);
+  ASSERT_EQ(text(Text), MiraNotes);
+  typeText(Text, "x");
+  ASSERT_TRUE(waitUntil([&] { return text(Text) == MiraNotes + "x"; })) << text(Text);
+  pressKey(Text, VK_BACK);
+  ASSERT_TRUE(waitUntil([&] { return text(Text) == MiraNotes; })) << text(Text);
+
+  click(control(Sheet, SheetClose));
+  EXPECT_EQ(Running.waitForExit(), 0u) << "no prompt expected: " << Running.describeWindows();
+}
+
+TEST_F(RotesAndNotes, LongNotesLoadTakeTypingAtTheirEndAndSaveByteForByte) {
+  // About 100 KB, well past the 32,767 characters a rich edit takes by
+  // default, in lines of every length.
+  std::string Long;
+  for (int Line = 0; Long.size() < 100000; ++Line)
+    Long += "Line " + std::to_string(Line) + std::string(static_cast<size_t>(Line % 97), '.') + "\r\n";
+  ASSERT_TRUE(writeFile(Running.fileInFolder("mira.notes"), Long));
+  ASSERT_TRUE(load("mira.char", "mira.char"));
+  HWND Notes = openNotes();
+  ASSERT_NE(Notes, nullptr);
+  HWND Text = control(Notes, NotesText);
+  ASSERT_EQ(text(Text), Long);
+  typeText(Text, "z");
+  ASSERT_TRUE(waitUntil([&] { return text(Text) == Long + "z"; }));
+
+  click(control(Sheet, SheetClose));
+  ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDYES));
+  EXPECT_EQ(Running.waitForExit(), 0u);
+  EXPECT_EQ(readFile(Running.fileInFolder("Mira Vance.notes")), Long + "z");
 }
 
 TEST_F(RotesAndNotes, TypedNotesAreKeptAndSavedByteForByte) {

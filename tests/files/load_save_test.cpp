@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -249,6 +250,35 @@ TEST_F(LoadSave, NotesFileThatCannotBeWrittenKeepsTheNotesChangedAndTheRestSaved
   EXPECT_EQ(filesHere(), std::set<std::string>{"Ada Quill.char"});
   EXPECT_FALSE(rotes.isChanged());
   EXPECT_TRUE(notesField.isChanged());
+  EXPECT_TRUE(countsAsChanged());
+}
+
+TEST_F(LoadSave, EachFileIsWrittenWholeThenPutOnTheDiskThenMovedOverTheOld) {
+  writeFile("Ada Quill.char", "the old file\r\n");
+  fillAda();
+  EXPECT_TRUE(promptAnswered(platform::AnswerYes));
+  const std::vector<std::string> Expected = {
+      "flush " + std::to_string(readFile(goldenPath("ada.char")).size()),
+      "replace Ada Quill.char.tmp Ada Quill.char",
+      "flush " + std::to_string(readFile(goldenPath("ada.notes")).size()),
+      "replace Ada Quill.notes.tmp Ada Quill.notes",
+  };
+  EXPECT_EQ(stub::diskCalls, Expected);
+  EXPECT_EQ(readFile("Ada Quill.char"), readFile(goldenPath("ada.char")));
+}
+
+TEST_F(LoadSave, AFlushToTheDiskThatFailsIsASaveErrorAndKeepsTheOldFile) {
+  writeFile("Ada Quill.char", "the old file\r\n");
+  stub::failingFlush = true;
+  fillAda();
+
+  EXPECT_FALSE(promptAnswered(platform::AnswerYes));
+  ASSERT_EQ(stub::messages.size(), 3u);
+  expectMessage(1, mainWindow(), "Could not write Ada Quill.char", "Save Error", platform::ButtonsOk);
+  expectMessage(2, mainWindow(), "Could not write Ada Quill.notes", "Save Error", platform::ButtonsOk);
+  for (const std::string& Call : stub::diskCalls) EXPECT_EQ(Call.rfind("flush ", 0), 0u) << Call;
+  EXPECT_EQ(readFile("Ada Quill.char"), "the old file\r\n");
+  EXPECT_EQ(filesHere(), std::set<std::string>{"Ada Quill.char"});
   EXPECT_TRUE(countsAsChanged());
 }
 

@@ -5,6 +5,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace stub {
 
 std::vector<MessageRecord> messages;
@@ -12,6 +20,8 @@ std::deque<platform::MessageAnswer> messageAnswers;
 std::vector<OpenFileRecord> openFileCalls;
 std::deque<OpenFileAnswer> openFileAnswers;
 std::vector<std::string> failingReplaceTargets;
+bool failingFlush = false;
+std::vector<std::string> diskCalls;
 
 Control& Dialog::add(int32_t Id) {
   Control& Added = controls[Id];
@@ -39,6 +49,8 @@ void reset() {
   openFileCalls.clear();
   openFileAnswers.clear();
   failingReplaceTargets.clear();
+  failingFlush = false;
+  diskCalls.clear();
 }
 
 namespace {
@@ -113,12 +125,41 @@ int32_t openFileDialog(const OpenFileRequest& Request) {
   return Answer.result;
 }
 
+bool flushToDisk(std::FILE* File) {
+#ifdef _WIN32
+  const int Descriptor = _fileno(File);
+#else
+  const int Descriptor = fileno(File);
+#endif
+  struct stat Status = {};
+  fstat(Descriptor, &Status);
+  stub::diskCalls.push_back("flush " + std::to_string(Status.st_size));
+  if (stub::failingFlush) return false;
+#ifdef _WIN32
+  return _commit(Descriptor) == 0;
+#else
+  return fsync(Descriptor) == 0;
+#endif
+}
+
 bool replaceFile(const std::string& Temporary, const std::string& Target) {
+  stub::diskCalls.push_back("replace " + Temporary + " " + Target);
   const auto& Failing = stub::failingReplaceTargets;
   if (std::find(Failing.begin(), Failing.end(), Target) != Failing.end()) return false;
   std::error_code Error;
   std::filesystem::rename(Temporary, Target, Error);
-  return !Error;
+  if (Error) return false;
+#ifndef _WIN32
+  // The rename itself reaches the disk with the folder that records it.
+  std::filesystem::path Folder = std::filesystem::path(Target).parent_path();
+  const int Descriptor = open(Folder.empty() ? "." : Folder.c_str(), O_RDONLY);
+  if (Descriptor < 0) return false;
+  const bool Synced = fsync(Descriptor) == 0;
+  close(Descriptor);
+  return Synced;
+#else
+  return true;
+#endif
 }
 
 }  // namespace platform

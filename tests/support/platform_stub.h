@@ -67,6 +67,12 @@ extern std::deque<OpenFileAnswer> openFileAnswers;  // dry: cancelled (0)
 
 // Targets for which replaceFile fails, as a full disk or a locked file would.
 extern std::vector<std::string> failingReplaceTargets;
+// When set, flushToDisk fails, as a disk that reports a write error would.
+extern bool failingFlush;
+
+// What the durable write asked of the disk, in order: "flush N" with the N
+// bytes the file held then, and "replace TEMPORARY TARGET".
+extern std::vector<std::string> diskCalls;
 
 // Forgets every record and script.
 void reset();
