@@ -34,7 +34,7 @@ std::string buildSpellString(const Rote& Cast, int32_t Modifier) {
   std::string Text = Cast.name + "(" + std::to_string(Cast.dots) + ") ";
   Pool Dice = 0;
   appendRatingPart(Text, Dice, Cast.attribute, "");
-  if (Cast.skill != "*None*") appendRatingPart(Text, Dice, Cast.skill, "+");
+  if (Cast.skill != NoSkill) appendRatingPart(Text, Dice, Cast.skill, "+");
   appendRatingPart(Text, Dice, Cast.arcanum, "+");
   if (Modifier != 0) {
     Text += "+Modifier(" + std::to_string(Modifier) + ")";

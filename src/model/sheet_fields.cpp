@@ -17,18 +17,9 @@ void TextField::refreshControls() const {
   if (control) platform::setText(control, text);
 }
 
-std::string readControlText(platform::Window Control) {
-  const int32_t Length = Control ? platform::textLength(Control) : 0;
-  if (Length <= 0) return std::string();
-  std::vector<char> Buffer(static_cast<size_t>(Length) + 1, '\0');
-  platform::copyText(Control, Buffer.data(), Length + 1);
-  Buffer.back() = '\0';  // whatever the control did, the text ends here
-  return Buffer.data();
-}
-
 bool TextField::onChange(int32_t ControlId) {
   if (ControlId != controlId) return false;
-  text = readControlText(control);
+  text = platform::controlText(control);
   return true;
 }
 

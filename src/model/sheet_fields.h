@@ -9,9 +9,6 @@
 #include <string>
 #include <vector>
 
-// The whole text of a control, asked for its length first; empty for none.
-std::string readControlText(platform::Window Control);
-
 // Free text in one edit control.
 class TextField {
  public:

@@ -1,5 +1,5 @@
 #include "model/sheet.h"
-#include "ui/control_ids.h"
+#include "model/control_ids.h"
 #include "ui/dialogs.h"
 #include "ui/modeless_keys.h"
 

@@ -1,6 +1,6 @@
 #include "model/sheet.h"
 #include "ui/caret.h"
-#include "ui/control_ids.h"
+#include "model/control_ids.h"
 #include "ui/dialogs.h"
 
 #include <richedit.h>
@@ -13,7 +13,7 @@ constexpr LPARAM NotesLimit = 0x7FFFFFFE;
 
 }  // namespace
 
-INT_PTR CALLBACK NotesDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM) {
+INT_PTR CALLBACK NotesDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARAM) {
   switch (Message) {
     case WM_INITDIALOG: {
       HWND Text = GetDlgItem(Dialog, IDC_NOTES_TEXT);
@@ -25,11 +25,11 @@ INT_PTR CALLBACK NotesDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM
       return FALSE;
     }
     case WM_COMMAND:
-      if (LOWORD(First) == IDC_NOTES_CLOSE) {
+      if (LOWORD(WParam) == IDC_NOTES_CLOSE) {
         DestroyWindow(Dialog);
         return TRUE;
       }
-      return HIWORD(First) == EN_CHANGE && notesField.onChange(LOWORD(First));
+      return HIWORD(WParam) == EN_CHANGE && notesField.onChange(LOWORD(WParam));
     case WM_DESTROY:
       // A load while no Notes window is open must not draw into a dead handle.
       notesField.control = nullptr;

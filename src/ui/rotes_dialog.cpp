@@ -2,8 +2,10 @@
 
 #include "dice/chat_bridge.h"
 #include "dice/spell_string.h"
+#include "files/file_names.h"
+#include "model/control_ids.h"
 #include "model/sheet.h"
-#include "ui/control_ids.h"
+#include "model/sheet_rows.h"
 #include "ui/dialogs.h"
 
 #include <charconv>
@@ -18,32 +20,20 @@ namespace {
 const char* const GnosisChoice = " Gnosis";
 
 const char* const DotsChoices[] = {"0", "1", "2", "3", "4", "5"};
-const char* const AttributeChoices[] = {
-    GnosisChoice, "Intelligence", "Wits", "Resolve", "Strength",
-    "Dexterity", "Stamina", "Presence", "Manipulation", "Composure"};
-const char* const SkillChoices[] = {
-    "Academics", "Computer", "Crafts", "Investigation", "Medicine", "Occult",
-    "Politics", "Science", "Athletics", "Brawl", "Drive", "Firearms",
-    "Larceny", "Stealth", "Survival", "Weaponry", "Animal Ken", "Empathy",
-    "Expression", "Intimidation", "Persuasion", "Socialize", "Streetwise",
-    "Subterfuge"};
-const char* const ArcanumChoices[] = {
-    "Death", "Fate", "Forces", "Life", "Matter",
-    "Mind", "Prime", "Space", "Spirit", "Time"};
 
-template <size_t Count>
-void addChoices(const ChoiceField& Field, const char* const (&Choices)[Count]) {
-  for (const char* Choice : Choices) Field.addChoice(Choice);
+template <typename Row>
+void addLabels(const ChoiceField& Field, const std::vector<Row>& Rows, SheetArea Area) {
+  for (const Row& Each : rowsOf(Rows, Area)) Field.addChoice(Each.label);
 }
 
 // The Modifier edit's number: empty is none, otherwise a signed decimal
 // integer with blanks around it allowed. Anything else is no number.
 std::optional<int32_t> readModifier(const std::string& Text) {
   if (Text.empty()) return 0;
-  const size_t First = Text.find_first_not_of(' ');
-  if (First == std::string::npos) return std::nullopt;
-  const char* Start = Text.data() + First;
-  const char* const Stop = Text.data() + Text.find_last_not_of(' ') + 1;
+  const std::string Number = trimSpaces(Text);
+  if (Number.empty()) return std::nullopt;
+  const char* Start = Number.data();
+  const char* const Stop = Start + Number.size();
   // from_chars takes a minus sign only.
   if (*Start == '+' && Stop - Start > 1 && Start[1] != '-') ++Start;
   int32_t Value = 0;
@@ -94,10 +84,11 @@ RotesDialog::RotesDialog(HWND Dialog)
       roteNotesField("Notes", Dialog, IDC_ROTES_NOTES),
       roteList(GetDlgItem(Dialog, IDC_ROTES_LIST)),
       modifierField("Modifier", Dialog, IDC_ROTES_MODIFIER) {
-  addChoices(dotsChoice, DotsChoices);
-  addChoices(attributeChoice, AttributeChoices);
+  for (const char* Dots : DotsChoices) dotsChoice.addChoice(Dots);
+  attributeChoice.addChoice(GnosisChoice);
+  addLabels(attributeChoice, ratingRows(), SheetArea::Attribute);
   fillSkills();
-  addChoices(arcanumChoice, ArcanumChoices);
+  addLabels(arcanumChoice, ratingRows(), SheetArea::Arcanum);
   // Fixed pitch, so the padded columns of the list lines line up.
   SendMessageA(roteList, WM_SETFONT,
                reinterpret_cast<WPARAM>(GetStockObject(SYSTEM_FIXED_FONT)), FALSE);
@@ -115,7 +106,10 @@ void RotesDialog::refreshList() const {
   }
 }
 
-void RotesDialog::fillSkills() const { addChoices(skillChoice, SkillChoices); }
+void RotesDialog::fillSkills() const {
+  for (SheetArea Skills : {SheetArea::MentalSkill, SheetArea::PhysicalSkill, SheetArea::SocialSkill})
+    addLabels(skillChoice, ratingRows(), Skills);
+}
 
 bool RotesDialog::onControlChange(int32_t ControlId) {
   const bool Taken = dotsChoice.onChange(ControlId) || nameField.onChange(ControlId) ||
@@ -165,7 +159,7 @@ void RotesDialog::castSelected(HWND RotesWindow, int32_t Modifier) {
   deliverSpellString(RotesWindow, chatInput, buildSpellString(*Selected, Modifier));
 }
 
-INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM) {
+INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARAM) {
   switch (Message) {
     case WM_INITDIALOG:
       rotesDialog = std::make_unique<RotesDialog>(Dialog);
@@ -173,7 +167,7 @@ INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM
       findChatInput(rotesDialog->chatInput);
       return TRUE;
     case WM_COMMAND:
-      return rotesDialog && onCommand(Dialog, LOWORD(First), HIWORD(First));
+      return rotesDialog && onCommand(Dialog, LOWORD(WParam), HIWORD(WParam));
     case WM_DESTROY:
       // However the window ends, its own Close or the sheet's load.
       rotesDialog.reset();

@@ -1,7 +1,7 @@
 #include "files/load_save.h"
+#include "model/control_ids.h"
 #include "model/sheet.h"
 #include "ui/caret.h"
-#include "ui/control_ids.h"
 #include "ui/dialogs.h"
 
 HWND rotesWindow = nullptr;
@@ -26,47 +26,27 @@ void closeModeless(HWND& Window) {
   Window = nullptr;
 }
 
-// The "File Read Error" boxes of a load belong to no window, so nothing
-// else of the program takes input until the last one is answered: a click
-// could end the program, start a second load or change a half-read sheet.
-class InputPause {
- public:
-  explicit InputPause(HWND Sheet) : sheet(Sheet), windows{Sheet, rotesWindow, notesWindow} {
-    for (HWND Window : windows)
-      if (Window) EnableWindow(Window, FALSE);
-  }
-  ~InputPause() {
-    for (HWND Window : windows)
-      if (Window) EnableWindow(Window, TRUE);
-    // The last box to close handed the activation to whatever lay behind it.
-    SetForegroundWindow(sheet);
-    BringWindowToTop(sheet);
-  }
-  InputPause(const InputPause&) = delete;
-  InputPause& operator=(const InputPause&) = delete;
-
- private:
-  HWND sheet;
-  HWND windows[3];
-};
-
 void load(HWND Dialog) {
-  if (!promptSaveChanges(Dialog)) return;
-  const std::string Path = chooseCharacterFile(Dialog, true);
-  if (Path.empty()) return;
-  {
-    const InputPause Paused(Dialog);
-    loadSheet(Path);
-  }
+  if (!runLoad(Dialog, {rotesWindow, notesWindow})) return;
   closeModeless(rotesWindow);
   closeModeless(notesWindow);
 }
 
-template <typename Table>
-bool offerClick(Table& Fields, int32_t ControlId) {
-  for (auto& Entry : Fields)
-    if (Entry.second.onClick(ControlId)) return true;
-  return false;
+// Clicks go to the ratings and flags, changes of text to the text fields.
+bool offer(TextField& Field, UINT Code, int32_t ControlId) {
+  return Code == EN_CHANGE && Field.onChange(ControlId);
+}
+bool offer(DotRating& Rating, UINT Code, int32_t ControlId) {
+  return Code == BN_CLICKED && Rating.onClick(ControlId);
+}
+bool offer(FlagField& Flag, UINT Code, int32_t ControlId) {
+  return Code == BN_CLICKED && Flag.onClick(ControlId);
+}
+
+bool offerToFields(UINT Code, int32_t ControlId) {
+  bool Taken = false;
+  forEachField([&](auto& Field) { Taken = Taken || offer(Field, Code, ControlId); });
+  return Taken;
 }
 
 bool onClick(HWND Dialog, int32_t ControlId) {
@@ -87,35 +67,27 @@ bool onClick(HWND Dialog, int32_t ControlId) {
       load(Dialog);
       return false;
   }
-  return offerClick(ratings, ControlId) || offerClick(flags, ControlId);
-}
-
-bool onChange(int32_t ControlId) {
-  for (auto& Entry : textFields)
-    if (Entry.second.onChange(ControlId)) return true;
-  return false;
+  return offerToFields(BN_CLICKED, ControlId);
 }
 
 }  // namespace
 
-INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM) {
+INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARAM) {
   if (Message == WM_INITDIALOG) {
     // For the taskbar and Alt+Tab; the caption has no icon of its own.
     SendMessageA(Dialog, WM_SETICON, ICON_BIG,
                  reinterpret_cast<LPARAM>(LoadIconA(GetModuleHandleA(nullptr), "VELLUMARK")));
-    for (auto& Entry : textFields) Entry.second.bindControls(Dialog);
-    for (auto& Entry : ratings) Entry.second.bindControls(Dialog);
-    for (auto& Entry : flags) Entry.second.bindControls(Dialog);
+    forEachField([Dialog](auto& Field) { Field.bindControls(Dialog); });
     focusAtEnd(GetDlgItem(Dialog, IDC_IDENTITY_NAME));
     return FALSE;
   }
   if (Message != WM_COMMAND) return FALSE;
-  const int32_t ControlId = LOWORD(First);
-  switch (HIWORD(First)) {
-    case 0:
+  const int32_t ControlId = LOWORD(WParam);
+  switch (HIWORD(WParam)) {
+    case BN_CLICKED:
       return onClick(Dialog, ControlId);
     case EN_CHANGE:
-      return onChange(ControlId);
+      return offerToFields(EN_CHANGE, ControlId);
   }
   return FALSE;
 }

@@ -2,7 +2,7 @@
 // afterwards, what a later save writes, and what a bad file reports.
 #include "harness.h"
 
-#include "ui/control_ids.h"
+#include "model/control_ids.h"
 
 #include <gtest/gtest.h>
 

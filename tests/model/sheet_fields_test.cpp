@@ -132,7 +132,7 @@ TEST(FlagField, ClickInvertsAndTheControlEndsShowingTheValue) {
   EXPECT_EQ(Dialog.at(1062).sent.back(), "BM_SETCHECK 0");
 }
 
-TEST(TextField, ReadsTheWholeTextLengthFirst) {
+TEST(TextField, ReadsTheWholeTextOfItsControl) {
   stub::Dialog Dialog;
   Dialog.add(1045).text = "Ada";
   TextField Name("Name", nullptr, 1045);
@@ -143,13 +143,13 @@ TEST(TextField, ReadsTheWholeTextLengthFirst) {
   EXPECT_FALSE(Name.onChange(1046));
   EXPECT_TRUE(Name.onChange(1045));
   EXPECT_EQ(Name.getText(), "Ada Lovelace");
-  EXPECT_EQ(Dialog.at(1045).sent, (std::vector<std::string>{"WM_GETTEXTLENGTH", "WM_GETTEXT 13"}));
+  EXPECT_EQ(Dialog.at(1045).sent, std::vector<std::string>{"text read"});
 
   Dialog.at(1045).text.clear();  // the player emptied the box
   Dialog.clearLogs();
   EXPECT_TRUE(Name.onChange(1045));
   EXPECT_EQ(Name.getText(), "");
-  EXPECT_EQ(Dialog.at(1045).sent, std::vector<std::string>{"WM_GETTEXTLENGTH"});
+  EXPECT_EQ(Dialog.at(1045).sent, std::vector<std::string>{"text read"});
 }
 
 TEST(TextField, ConstructedWithADialogBindsWithoutDrawing) {

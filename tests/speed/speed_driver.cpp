@@ -14,7 +14,7 @@
 // measurement could not be made.
 #include "full_sheet.h"
 #include "probe.h"
-#include "ui/control_ids.h"
+#include "model/control_ids.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,6 @@
 #include "support/platform_stub.h"
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -18,7 +17,8 @@ namespace stub {
 std::vector<MessageRecord> messages;
 std::deque<platform::MessageAnswer> messageAnswers;
 std::vector<OpenFileRecord> openFileCalls;
-std::deque<OpenFileAnswer> openFileAnswers;
+std::deque<std::optional<std::string>> openFileAnswers;
+std::vector<WindowEvent> windowEvents;
 std::vector<std::string> failingReplaceTargets;
 bool failingFlush = false;
 std::vector<std::string> diskCalls;
@@ -48,6 +48,7 @@ void reset() {
   messageAnswers.clear();
   openFileCalls.clear();
   openFileAnswers.clear();
+  windowEvents.clear();
   failingReplaceTargets.clear();
   failingFlush = false;
   diskCalls.clear();
@@ -80,24 +81,23 @@ void setText(Window Control, const std::string& Text) {
   C.sent.push_back("WM_SETTEXT " + Text);
 }
 
-int32_t textLength(Window Control) {
+std::string controlText(Window Control) {
+  if (!Control) return std::string();
   stub::Control& C = stub::control(Control);
-  C.sent.push_back("WM_GETTEXTLENGTH");
-  return static_cast<int32_t>(C.text.size());
+  C.sent.push_back("text read");
+  return C.text;
 }
 
-void copyText(Window Control, char* Buffer, int32_t Capacity) {
-  stub::Control& C = stub::control(Control);
-  C.sent.push_back("WM_GETTEXT " + std::to_string(Capacity));
-  if (Capacity <= 0) return;
-  const size_t Count = std::min(C.text.size(), static_cast<size_t>(Capacity) - 1);
-  std::memcpy(Buffer, C.text.data(), Count);
-  Buffer[Count] = '\0';
+void setTakesInput(Window Target, bool Takes) {
+  stub::windowEvents.push_back({Takes ? "input" : "no input", Target});
 }
+
+void bringToFront(Window Target) { stub::windowEvents.push_back({"front", Target}); }
 
 MessageAnswer messageBox(Window Owner, const std::string& Text,
                          const std::string& Caption, MessageButtons Buttons) {
   stub::messages.push_back({Owner, Text, Caption, Buttons});
+  stub::windowEvents.push_back({"box", Owner});
   if (stub::messageAnswers.empty())
     return Buttons == ButtonsOk ? AnswerOk : AnswerCancel;
   const MessageAnswer Answer = stub::messageAnswers.front();
@@ -105,24 +105,12 @@ MessageAnswer messageBox(Window Owner, const std::string& Text,
   return Answer;
 }
 
-int32_t openFileDialog(const OpenFileRequest& Request) {
-  std::string Filter;
-  if (Request.filter) {
-    // The list ends at the first empty text.
-    for (const char* Part = Request.filter; *Part; Part += std::strlen(Part) + 1)
-      Filter.append(Part, std::strlen(Part) + 1);
-    Filter.push_back('\0');
-  }
-  stub::openFileCalls.push_back({Request.owner, Filter, Request.bufferSize, Request.flags});
-  if (stub::openFileAnswers.empty()) return 0;
-  const stub::OpenFileAnswer Answer = stub::openFileAnswers.front();
+std::optional<std::string> chooseCharacterFile(Window Owner, bool MustExist) {
+  stub::openFileCalls.push_back({Owner, MustExist});
+  if (stub::openFileAnswers.empty()) return std::nullopt;
+  const std::optional<std::string> Answer = stub::openFileAnswers.front();
   stub::openFileAnswers.pop_front();
-  if (Request.fileBuffer && Request.bufferSize > 0) {
-    const size_t Count = std::min(Answer.path.size(), size_t{Request.bufferSize} - 1);
-    std::memcpy(Request.fileBuffer, Answer.path.data(), Count);
-    Request.fileBuffer[Count] = '\0';
-  }
-  return Answer.result;
+  return Answer;
 }
 
 bool flushToDisk(std::FILE* File) {

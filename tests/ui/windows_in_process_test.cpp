@@ -1,7 +1,7 @@
 // The Notes and Rotes windows opened in this process with the program's own
 // templates and dialog procedures.
 #include "model/sheet.h"
-#include "ui/control_ids.h"
+#include "model/control_ids.h"
 #include "ui/dialogs.h"
 
 #include <windows.h>

@@ -9,7 +9,7 @@
 // in report.txt.
 #include <windows.h>
 
-#include "ui/control_ids.h"
+#include "model/control_ids.h"
 
 #include <cstdio>
 #include <string>
