@@ -94,6 +94,13 @@ start_virtual_screen() {
   rm -f "$DisplayFile" "$Log"
 }
 
+# windows_path PATH: the Linux path as programs under Wine name it
+# ("/a/b" is "Z:\a\b"). Asks Wine itself, so the prefix must be chosen.
+windows_path() {
+  : "${WINEPREFIX:?windows_path needs WINEPREFIX set}"
+  winepath -w "$1"
+}
+
 # start_private_wine PREFIX [GEOMETRY]: a Wine prefix of our own on a virtual
 # screen of its own, both stopped when the script ends.
 start_private_wine() {
