@@ -421,15 +421,11 @@ bool answerSavePrompt(const Program& Running, HWND Sheet, int Button) {
   return answer(Box, Button);
 }
 
-namespace {
-
 HWND openDialogFileNameBox(HWND Dialog) {
   for (HWND Child : children(Dialog))
     if (GetWindowLongA(Child, GWL_ID) == 1148 && className(Child) == "Edit") return Child;
   return nullptr;
 }
-
-}  // namespace
 
 bool openFile(const Program& Running, const std::string& Path) {
   HWND Dialog = Running.waitForWindow("Open");

@@ -167,6 +167,10 @@ bool answer(const MessageBoxSeen& Box, int ButtonId);
 // came or it did not close.
 bool answerSavePrompt(const Program& Running, HWND Sheet, int Button);
 
+// The Open dialog's file name edit, nested in its combo boxes; null while
+// the dialog has not made it yet.
+HWND openDialogFileNameBox(HWND Dialog);
+
 // Waits for the Open dialog, types Path into its file name box and presses
 // Open; false when the dialog did not come or did not close, each step that
 // went wrong reported as a test failure.
