@@ -3,6 +3,7 @@
 #include "dice/chat_bridge.h"
 #include "dice/spell_string.h"
 #include "model/sheet.h"
+#include "ui/cast_choices.h"
 #include "ui/control_ids.h"
 #include "ui/dialogs.h"
 
@@ -13,6 +14,9 @@
 std::unique_ptr<RotesDialog> rotesDialog;
 
 namespace {
+
+// Outlives the controller, so a reopened window shows the last choices.
+CastChoices castChoices;
 
 // The leading blank sorts it first among the attributes.
 const char* const GnosisChoice = " Gnosis";
@@ -59,6 +63,7 @@ int32_t readDots(const std::string& Text) {
 }
 
 bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
+  if (onCastChoiceCommand(Dialog, ControlId, Code, castChoices)) return true;
   if (Code == CBN_SELCHANGE || Code == EN_CHANGE)
     return rotesDialog->onControlChange(ControlId);
   if (Code != BN_CLICKED) return false;
@@ -162,13 +167,16 @@ void RotesDialog::castSelected(HWND RotesWindow, int32_t Modifier) {
   const Rote* Selected = rotes.atPosition(static_cast<size_t>(Line));
   if (!Selected) return;
   renewChatInput(chatInput);
-  deliverSpellString(RotesWindow, chatInput, buildSpellString(*Selected, Modifier));
+  const std::string SpellString =
+      buildSpellString(*Selected, Modifier, castChoices.again, castChoices.chanceDie);
+  deliverSpellString(RotesWindow, chatInput, SpellString);
 }
 
 INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM) {
   switch (Message) {
     case WM_INITDIALOG:
       rotesDialog = std::make_unique<RotesDialog>(Dialog);
+      showCastChoices(Dialog, castChoices);
       // Looked for again at a Cast when it is missing or gone by then.
       findChatInput(rotesDialog->chatInput);
       return TRUE;
