@@ -6,6 +6,7 @@
 #include "model/control_ids.h"
 #include "model/sheet.h"
 #include "model/sheet_rows.h"
+#include "ui/cast_choices.h"
 #include "ui/dialogs.h"
 
 #include <charconv>
@@ -15,6 +16,9 @@
 std::unique_ptr<RotesDialog> rotesDialog;
 
 namespace {
+
+// Outlives the controller, so a reopened window shows the last choices.
+CastChoices castChoices;
 
 // The leading blank sorts it first among the attributes.
 const char* const GnosisChoice = " Gnosis";
@@ -49,6 +53,7 @@ int32_t readDots(const std::string& Text) {
 }
 
 bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
+  if (onCastChoiceCommand(Dialog, ControlId, Code, castChoices)) return true;
   if (Code == CBN_SELCHANGE || Code == EN_CHANGE)
     return rotesDialog->onControlChange(ControlId);
   if (Code != BN_CLICKED) return false;
@@ -156,13 +161,16 @@ void RotesDialog::castSelected(HWND RotesWindow, int32_t Modifier) {
   const Rote* Selected = rotes.atPosition(static_cast<size_t>(Line));
   if (!Selected) return;
   renewChatInput(chatInput);
-  deliverSpellString(RotesWindow, chatInput, buildSpellString(*Selected, Modifier));
+  const std::string SpellString =
+      buildSpellString(*Selected, Modifier, castChoices.again, castChoices.chanceDie);
+  deliverSpellString(RotesWindow, chatInput, SpellString);
 }
 
 INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARAM) {
   switch (Message) {
     case WM_INITDIALOG:
       rotesDialog = std::make_unique<RotesDialog>(Dialog);
+      showCastChoices(Dialog, castChoices);
       // Looked for again at a Cast when it is missing or gone by then.
       findChatInput(rotesDialog->chatInput);
       return TRUE;

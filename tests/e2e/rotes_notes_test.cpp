@@ -36,6 +36,8 @@ enum : int {
   RoteDelete = 1451,
   RoteCast = 1452,
   RoteCastModifier = 1453,
+  RoteAgain = 1457,
+  RoteChance = 1458,
   NotesText = 1454,
   NotesClose = 1455,
 };
@@ -194,7 +196,8 @@ TEST_F(RotesAndNotes, EnterPressesAddAndTabWalksTheTemplateOrder) {
 
   const int Order[] = {RoteName,   RoteAttribute, RoteSkill,        RoteArcanum, RoteNotes,
                        RoteDots,   RoteList,      RoteAdd,          RoteDelete,  RoteCast,
-                       RoteCastModifier, RoteModifier, RoteClose, RoteName};
+                       RoteCastModifier, RoteModifier, RoteAgain, RoteChance, RoteClose,
+                       RoteName};
   focus(Name);
   for (size_t Step = 1; Step < std::size(Order); ++Step) {
     pressChord({VK_TAB});
@@ -327,6 +330,71 @@ TEST_F(RotesAndNotes, CastWithoutOpenRpgPutsTheExpressionOnTheClipboard) {
     Rotes = openRotes();
     ASSERT_NE(Rotes, nullptr);
   }
+}
+
+TEST_F(RotesAndNotes, TheAgainRuleAndTheChanceDieShapeEachCastAndOutliveTheWindow) {
+  ASSERT_TRUE(load("mira.char", "mira.char"));
+  HWND Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr);
+  EXPECT_EQ(comboEntries(control(Rotes, RoteAgain)),
+            (std::vector<std::string>{"10-again", "9-again", "8-again", "No again"}));
+  EXPECT_EQ(text(control(Rotes, RoteAgain)), "10-again");
+  EXPECT_FALSE(isChecked(control(Rotes, RoteChance)));
+
+  // Cast after each step; Hound Speech's pool is 6, with -9 it is -3.
+  const struct {
+    const char* again;
+    bool chanceDie;
+    const char* modifier;
+    std::string cast;
+  } Steps[] = {
+      {"10-again", false, "", HoundSpeechCast},
+      {"8-again", false, "", "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1) [6d10.open(8).vs(8)]"},
+      {"8-again", true, "",
+       "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1) [6d10.open(8).vs(8)]"},
+      {"8-again", true, "-9",
+       "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+Modifier(-9) [1d10.open(10).vs(10)]"},
+      {"No again", true, "-9",
+       "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+Modifier(-9) [1d10.vs(10)]"},
+      {"No again", false, "-9",
+       "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+Modifier(-9) [1d10.vs(8)]"},
+      {"9-again", true, "-9",
+       "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+Modifier(-9) [1d10.open(10).vs(10)]"},
+      {"9-again", true, "-5",
+       "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+Modifier(-5) [1d10.open(9).vs(8)]"},
+  };
+  for (const auto& Step : Steps) {
+    SCOPED_TRACE(std::string(Step.again) + (Step.chanceDie ? ", chance die" : "") +
+                 ", modifier \"" + Step.modifier + "\"");
+    ASSERT_TRUE(pick(control(Rotes, RoteAgain), Step.again));
+    HWND Chance = control(Rotes, RoteChance);
+    if (isChecked(Chance) != Step.chanceDie) {
+      click(Chance);
+      ASSERT_TRUE(waitUntil([&] { return isChecked(Chance) == Step.chanceDie; }));
+    }
+    ASSERT_TRUE(replaceText(control(Rotes, RoteModifier), Step.modifier))
+        << text(control(Rotes, RoteModifier));
+    ASSERT_TRUE(selectLine(control(Rotes, RoteList), 0));
+    const DWORD Before = GetClipboardSequenceNumber();
+    click(control(Rotes, *Step.modifier ? RoteCastModifier : RoteCast));
+    EXPECT_EQ(clipboardTextAfter(Before), Step.cast);
+  }
+
+  // Reopened, the window shows the last choices and casts with them.
+  ASSERT_TRUE(closeWindow(Rotes, RoteClose));
+  Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr);
+  EXPECT_EQ(text(control(Rotes, RoteAgain)), "9-again");
+  EXPECT_TRUE(isChecked(control(Rotes, RoteChance)));
+  ASSERT_TRUE(selectLine(control(Rotes, RoteList), 0));
+  const DWORD Before = GetClipboardSequenceNumber();
+  click(control(Rotes, RoteCast));
+  EXPECT_EQ(clipboardTextAfter(Before),
+            "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1) [6d10.open(9).vs(8)]");
+
+  // The choices are no part of the character.
+  click(control(Sheet, SheetClose));
+  EXPECT_EQ(Running.waitForExit(), 0u) << "no prompt expected: " << Running.describeWindows();
 }
 
 TEST_F(RotesAndNotes, CastWithOpenRpgFillsItsChatInput) {
