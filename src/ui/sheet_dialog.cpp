@@ -103,9 +103,12 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM
     // For the taskbar and Alt+Tab; the caption has no icon of its own.
     SendMessageA(Dialog, WM_SETICON, ICON_BIG,
                  reinterpret_cast<LPARAM>(LoadIconA(GetModuleHandleA(nullptr), "VELLUMARK")));
-    for (auto& Entry : textFields) Entry.second.bindControls(Dialog);
-    for (auto& Entry : ratings) Entry.second.bindControls(Dialog);
-    for (auto& Entry : flags) Entry.second.bindControls(Dialog);
+    // One walk over the 479 children instead of a search through them all
+    // for each of the 410 bound controls.
+    const platform::ControlMap Controls = platform::dialogItems(Dialog);
+    for (auto& Entry : textFields) Entry.second.bindControls(Controls);
+    for (auto& Entry : ratings) Entry.second.bindControls(Controls);
+    for (auto& Entry : flags) Entry.second.bindControls(Controls);
     focusAtEnd(GetDlgItem(Dialog, IDC_IDENTITY_NAME));
     return FALSE;
   }
