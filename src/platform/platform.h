@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,15 @@ using Window = void*;
 // Looks up the control with the given identifier in a dialog; null when the
 // dialog is null or has no such control.
 Window dialogItem(Window Dialog, int32_t Id);
+
+// Every control directly inside a dialog, by identifier, found in one walk
+// over its children where dialogItem searches them all for each control.
+// Where identifiers repeat, the first control holds it, as for dialogItem.
+using ControlMap = std::map<int32_t, Window>;
+ControlMap dialogItems(Window Dialog);
+
+// Answers whether a check box or radio button shows checked.
+bool isChecked(Window Control);
 
 // Checks or unchecks a check box or radio button.
 void setCheck(Window Control, bool Checked);

@@ -17,6 +17,18 @@ Window dialogItem(Window Dialog, int32_t Id) {
   return GetDlgItem(hwnd(Dialog), Id);
 }
 
+ControlMap dialogItems(Window Dialog) {
+  ControlMap Controls;
+  if (!Dialog) return Controls;
+  for (HWND Child = GetWindow(hwnd(Dialog), GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT))
+    Controls.emplace(GetDlgCtrlID(Child), Child);
+  return Controls;
+}
+
+bool isChecked(Window Control) {
+  return SendMessageA(hwnd(Control), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
 void setCheck(Window Control, bool Checked) {
   SendMessageA(hwnd(Control), BM_SETCHECK, Checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }

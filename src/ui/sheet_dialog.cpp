@@ -77,7 +77,10 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
     // For the taskbar and Alt+Tab; the caption has no icon of its own.
     SendMessageA(Dialog, WM_SETICON, ICON_BIG,
                  reinterpret_cast<LPARAM>(LoadIconA(GetModuleHandleA(nullptr), "VELLUMARK")));
-    forEachField([Dialog](auto& Field) { Field.bindControls(Dialog); });
+    // One walk over the 479 children instead of a search through them all
+    // for each of the 410 bound controls.
+    const platform::ControlMap Controls = platform::dialogItems(Dialog);
+    forEachField([&Controls](auto& Field) { Field.bindControls(Controls); });
     focusAtEnd(GetDlgItem(Dialog, IDC_IDENTITY_NAME));
     return FALSE;
   }

@@ -69,6 +69,17 @@ Window dialogItem(Window Dialog, int32_t Id) {
   return Found == Controls.end() ? nullptr : &Found->second;
 }
 
+ControlMap dialogItems(Window Dialog) {
+  ControlMap Found;
+  if (!Dialog) return Found;
+  for (auto& Entry : static_cast<stub::Dialog*>(Dialog)->controls)
+    Found.emplace(Entry.first, &Entry.second);
+  return Found;
+}
+
+// A question, not a change: left out of the log.
+bool isChecked(Window Control) { return stub::control(Control).checked; }
+
 void setCheck(Window Control, bool Checked) {
   stub::Control& C = stub::control(Control);
   C.checked = Checked;

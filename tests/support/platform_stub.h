@@ -1,7 +1,8 @@
 // An in-memory stand-in for the window system, linked into the unit tests in
 // place of the Win32 half. Dialogs and controls are plain objects whose
 // addresses serve as window handles; every message sent to a control is
-// logged, and message boxes and the Open File dialog answer from a script.
+// logged (asking whether it is checked is not), and message boxes and the
+// Open File dialog answer from a script.
 #pragma once
 
 #include "platform/platform.h"
