@@ -23,6 +23,12 @@ LRESULT CALLBACK takeDialogKeys(int Code, WPARAM WParam, LPARAM LParam) {
 }  // namespace
 
 bool installModelessKeys() {
-  keysHook = SetWindowsHookExA(WH_GETMESSAGE, takeDialogKeys, nullptr, GetCurrentThreadId());
+  if (!keysHook)
+    keysHook = SetWindowsHookExA(WH_GETMESSAGE, takeDialogKeys, nullptr, GetCurrentThreadId());
   return keysHook != nullptr;
+}
+
+void removeModelessKeys() {
+  if (keysHook) UnhookWindowsHookEx(keysHook);
+  keysHook = nullptr;
 }

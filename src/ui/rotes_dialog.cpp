@@ -8,6 +8,7 @@
 #include "model/sheet_rows.h"
 #include "ui/cast_choices.h"
 #include "ui/dialogs.h"
+#include "ui/modeless_keys.h"
 
 #include <charconv>
 #include <optional>
@@ -171,6 +172,9 @@ INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
     case WM_INITDIALOG:
       rotesDialog = std::make_unique<RotesDialog>(Dialog);
       showCastChoices(Dialog, castChoices);
+      // Without the hook Tab and Enter do nothing here; the window is as
+      // usable with the mouse.
+      installModelessKeys();
       // Looked for again at a Cast when it is missing or gone by then.
       findChatInput(rotesDialog->chatInput);
       return TRUE;
@@ -180,6 +184,7 @@ INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
       // However the window ends, its own Close or the sheet's load.
       rotesDialog.reset();
       rotesWindow = nullptr;
+      removeModelessKeys();
       return TRUE;
   }
   return FALSE;

@@ -61,6 +61,9 @@ bool onClick(HWND Dialog, int32_t ControlId) {
       openModeless(rotesWindow, IDD_ROTES, RotesDialogProc);
       return true;
     case IDC_SHEET_NOTES:
+      // Registers "RichEdit20A"; loaded here, not at start-up, which it
+      // would slow. Without it only Notes fails.
+      LoadLibraryA("RICHED20.DLL");
       openModeless(notesWindow, IDD_NOTES, NotesDialogProc);
       return true;
     case IDC_SHEET_LOAD:
