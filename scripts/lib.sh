@@ -53,20 +53,52 @@ wine_quiet_environment() {
   export WINEDLLOVERRIDES="mscoree,mshtml="
 }
 
-# Starts an Xvfb on a free display and exports DISPLAY; XVFB_PID names it.
 # start_virtual_screen [GEOMETRY]: an Xvfb of its own on a free display.
+# Exports DISPLAY and sets XVFB_PID; when no screen comes up it says why on
+# stderr and fails, so that nothing runs against a display that is not there.
 start_virtual_screen() {
-  local DisplayFile
+  local DisplayFile Log
   DisplayFile="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 "${1:-1600x1200x24}" -nolisten tcp 3>"$DisplayFile" >/dev/null 2>&1 &
+  Log="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 "${1:-1600x1200x24}" -nolisten tcp 3>"$DisplayFile" >"$Log" 2>&1 &
   XVFB_PID=$!
-  local Tries=0
-  while [ ! -s "$DisplayFile" ] && [ $Tries -lt 100 ]; do
+  local Tries=0 Failure=""
+  while [ ! -s "$DisplayFile" ]; do
+    if ! kill -0 "$XVFB_PID" 2>/dev/null; then
+      local Status=0
+      wait "$XVFB_PID" || Status=$?
+      Failure="Xvfb ended (exit status $Status) before it named its display"
+      break
+    fi
+    if [ $Tries -ge 100 ]; then
+      Failure="Xvfb named no display within 10 s"
+      kill "$XVFB_PID" 2>/dev/null
+      break
+    fi
     sleep 0.1
     Tries=$((Tries + 1))
   done
-  export DISPLAY=":$(head -n1 "$DisplayFile")"
-  rm -f "$DisplayFile"
+  local Number
+  Number="$(head -n1 "$DisplayFile")"
+  if [ -z "$Failure" ] && ! [[ "$Number" =~ ^[0-9]+$ ]]; then
+    Failure="Xvfb named no usable display (\"$Number\")"
+    kill "$XVFB_PID" 2>/dev/null
+  fi
+  if [ -n "$Failure" ]; then
+    echo "No virtual screen: $Failure." >&2
+    sed 's/^/  Xvfb: /' "$Log" | tail -n 20 >&2
+    rm -f "$DisplayFile" "$Log"
+    return 1
+  fi
+  export DISPLAY=":$Number"
+  rm -f "$DisplayFile" "$Log"
+}
+
+# windows_path PATH: the Linux path as programs under Wine name it
+# ("/a/b" is "Z:\a\b"). Asks Wine itself, so the prefix must be chosen.
+windows_path() {
+  : "${WINEPREFIX:?windows_path needs WINEPREFIX set}"
+  winepath -w "$1"
 }
 
 # start_private_wine PREFIX [GEOMETRY]: a Wine prefix of our own on a virtual
@@ -74,7 +106,7 @@ start_virtual_screen() {
 start_private_wine() {
   export WINEPREFIX="$1"
   wine_quiet_environment
-  start_virtual_screen "${2:-}"
+  start_virtual_screen "${2:-}" || return 1
   trap 'wineserver -k >/dev/null 2>&1; kill "$XVFB_PID" 2>/dev/null' EXIT
   # A persistent wineserver saves starting one for every program; one may
   # be running already.

@@ -64,6 +64,12 @@ void findChatInput(HWND& ChatInput) {
   EnumChildWindows(HOpenRPG, matchChatInputPlus, reinterpret_cast<LPARAM>(&ChatInput));
 }
 
+void renewChatInput(HWND& ChatInput) {
+  if (ChatInput && IsWindow(ChatInput)) return;
+  ChatInput = nullptr;
+  findChatInput(ChatInput);
+}
+
 void deliverSpellString(HWND RotesWindow, HWND ChatInput, const std::string& SpellString) {
   if (ChatInput && sendToChatInput(ChatInput, SpellString)) return;
   copyToClipboard(RotesWindow, SpellString);

@@ -9,6 +9,10 @@
 // input; sets ChatInput to it, or leaves it null when there is none.
 void findChatInput(HWND& ChatInput);
 
+// Before a Cast: keeps the remembered chat input while it is still a window,
+// else looks again, so an OpenRPG started (or restarted) since is found.
+void renewChatInput(HWND& ChatInput);
+
 // How long a Cast waits for the chat input to take the line, in milliseconds.
 constexpr UINT ChatSendBoundMs = 2000;
 

@@ -28,18 +28,35 @@ void appendRatingPart(std::string& Text, Pool& Dice, const std::string& Key,
   Text += ')';
 }
 
+// The bracket's roll-again part: open(n) rolls again the dice showing n or more.
+std::string openPart(AgainRule Again) {
+  switch (Again) {
+    case AgainRule::Ten: return ".open(10)";
+    case AgainRule::Nine: return ".open(9)";
+    case AgainRule::Eight: return ".open(8)";
+    case AgainRule::None: break;
+  }
+  return "";
+}
+
 }  // namespace
 
-std::string buildSpellString(const Rote& Cast, int32_t Modifier) {
+std::string buildSpellString(const Rote& Cast, int32_t Modifier, AgainRule Again,
+                             bool ChanceDie) {
   std::string Text = Cast.name + "(" + std::to_string(Cast.dots) + ") ";
   Pool Dice = 0;
   appendRatingPart(Text, Dice, Cast.attribute, "");
-  if (Cast.skill != "*None*") appendRatingPart(Text, Dice, Cast.skill, "+");
+  if (Cast.skill != NoSkill) appendRatingPart(Text, Dice, Cast.skill, "+");
   appendRatingPart(Text, Dice, Cast.arcanum, "+");
   if (Modifier != 0) {
     Text += "+Modifier(" + std::to_string(Modifier) + ")";
     Dice += Modifier;
   }
+  if (ChanceDie && Dice < 1) {
+    // 9-again and 8-again do not apply to a chance die.
+    const AgainRule ChanceAgain = Again == AgainRule::None ? AgainRule::None : AgainRule::Ten;
+    return Text + " [1d10" + openPart(ChanceAgain) + ".vs(10)]";
+  }
   if (Dice < 1) Dice = 1;
-  return Text + " [" + std::to_string(Dice) + "d10.open(10).vs(8)]";
+  return Text + " [" + std::to_string(Dice) + "d10" + openPart(Again) + ".vs(8)]";
 }

@@ -6,7 +6,13 @@
 #include <cstdint>
 #include <string>
 
+// Which dice are rolled again: those showing 10, 9 or more, 8 or more, or none.
+enum class AgainRule { Ten, Nine, Eight, None };
+
 // For example "Ward(2) Intelligence(3)+Occult(-3)+Forces(2) [2d10.open(10).vs(8)]".
 // A non-zero Modifier shows as "+Modifier(m)" after the arcanum and is added
-// to the pool before a pool below 1 is raised to 1.
-std::string buildSpellString(const Rote& Cast, int32_t Modifier = 0);
+// to the pool before a pool below 1 is raised to 1. Again sets the bracket's
+// open(n), left out for AgainRule::None. With ChanceDie, a pool below 1
+// rolls one die that succeeds on 10 only, rolled again on 10 unless None.
+std::string buildSpellString(const Rote& Cast, int32_t Modifier = 0,
+                             AgainRule Again = AgainRule::Ten, bool ChanceDie = false);

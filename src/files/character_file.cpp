@@ -1,7 +1,5 @@
 #include "files/character_file.h"
 
-#include "platform/platform.h"
-
 #include <iterator>
 #include <limits>
 #include <string>
@@ -34,17 +32,32 @@ void skipLine(std::istream& Stream) {
   if (Stream.good()) Stream.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
 }
 
+// The slot of every stream that holds its list of mismatches.
+const int MismatchSlot = std::ios_base::xalloc();
+
+// Where the next byte of the stream lies; asked of the buffer, as the
+// stream's own tellg would fail a stream at its end.
+std::streamoff positionOf(std::istream& Stream) {
+  return Stream.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+}
+
 // Takes the next word; a word other than Key is reported and stays consumed.
 bool keyMatches(std::istream& Stream, const std::string& Key) {
   std::string Word;
+  if (Stream.good()) Stream >> std::ws;
+  const std::streamoff Offset = positionOf(Stream);
   Stream >> Word;
   if (Word == Key) return true;
-  platform::messageBox(nullptr, "Input expected: " + Key + " But read: " + Word,
-                       "File Read Error", platform::ButtonsOk);
+  auto* Mismatches = static_cast<std::vector<KeyMismatch>*>(Stream.pword(MismatchSlot));
+  if (Mismatches) Mismatches->push_back({Key, Word, Offset});
   return false;
 }
 
 }  // namespace
+
+void reportMismatchesTo(std::ios_base& Stream, std::vector<KeyMismatch>* Mismatches) {
+  Stream.pword(MismatchSlot) = Mismatches;
+}
 
 std::ostream& operator<<(std::ostream& Stream, TextField& Field) {
   Stream << Field.key << ' ' << Field.text << LineEnd;
@@ -65,7 +78,7 @@ std::ostream& operator<<(std::ostream& Stream, FlagField& Flag) {
 }
 
 std::ostream& operator<<(std::ostream& Stream, Rote& Record) {
-  if (Record.dots != 99) {
+  if (Record.dots != EmptyRoteDots) {
     Stream << "Rote: " << Record.name << LineEnd << std::to_string(Record.dots) << ' '
            << Record.attribute << ' ' << Record.skill << ' ' << Record.arcanum << ' '
            << Record.notes << LineEnd;

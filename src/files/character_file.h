@@ -1,9 +1,9 @@
 // The records of the ".char" file and the ".notes" file.
 //
-// writeRecord and readRecord are the insertion and extraction operators of
-// the four record kinds. Every line written ends in CR LF; a line read may
-// end in CR LF or a lone LF. Each writer makes the record's saved value its
-// current one; each reader that accepts a record sets both from the file.
+// The operators << and >> write and read the four record kinds. Every line
+// written ends in CR LF; a line read may end in CR LF or a lone LF. Each
+// writer makes the record's saved value its current one; each reader that
+// accepts a record sets both from the file.
 #pragma once
 
 #include "model/rote.h"
@@ -11,16 +11,30 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
+#include <vector>
+
+// A record whose first word is not the key its reader expected.
+struct KeyMismatch {
+  std::string expected;
+  std::string read;
+  // Where the word read starts, in bytes from the start of the stream.
+  std::streamoff offset;
+};
+
+// The readers add every mismatch they meet on Stream to Mismatches, until
+// it is given another list or none (null), when they drop them.
+void reportMismatchesTo(std::ios_base& Stream, std::vector<KeyMismatch>* Mismatches);
 
 std::ostream& operator<<(std::ostream& Stream, TextField& Field);
 std::ostream& operator<<(std::ostream& Stream, DotRating& Rating);
 std::ostream& operator<<(std::ostream& Stream, FlagField& Flag);
-// Writes nothing for an empty rote (99 dots), but marks it saved all the same.
+// Writes nothing for an empty rote, but marks it saved all the same.
 std::ostream& operator<<(std::ostream& Stream, Rote& Record);
 
-// A key other than the field's own shows the "File Read Error" box and leaves
-// the field, its controls and the stream's state as they were. An accepted
-// record redraws its controls.
+// A key other than the field's own is reported and leaves the field, its
+// controls and the stream's state as they were. An accepted record redraws
+// its controls.
 std::istream& operator>>(std::istream& Stream, TextField& Field);
 // A value that is no number or out of range fails the stream; the rating
 // keeps its value, which becomes its saved value.

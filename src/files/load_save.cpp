@@ -6,23 +6,17 @@
 #include "files/sheet_file.h"
 #include "model/sheet.h"
 
-#include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 namespace {
 
-template <typename Table>
-bool anyChanged(const Table& Fields) {
-  for (const auto& Entry : Fields)
-    if (Entry.second.isChanged()) return true;
-  return false;
-}
-
 bool sheetChanged() {
-  return anyChanged(textFields) || anyChanged(ratings) || anyChanged(flags) ||
-         rotes.isChanged() || notesField.isChanged();
+  bool Changed = rotes.isChanged() || notesField.isChanged();
+  forEachField([&Changed](const auto& Field) { Changed = Changed || Field.isChanged(); });
+  return Changed;
 }
 
 // The saved values of the character file's records, to put back when the
@@ -30,26 +24,53 @@ bool sheetChanged() {
 class SavedValues {
  public:
   SavedValues() {
-    for (const auto& Entry : textFields) texts.push_back(Entry.second.savedText);
-    for (const auto& Entry : ratings) numbers.push_back(Entry.second.savedValue);
-    for (const auto& Entry : flags) marks.push_back(Entry.second.savedValue);
+    forEachField([this](const auto& Field) { keep(Field); });
     for (const auto& Entry : rotes) marks.push_back(Entry.second.saved);
   }
 
-  void restore() const {
-    auto Text = texts.begin();
-    for (auto& Entry : textFields) Entry.second.savedText = *Text++;
-    auto Number = numbers.begin();
-    for (auto& Entry : ratings) Entry.second.savedValue = *Number++;
-    auto Mark = marks.begin();
-    for (auto& Entry : flags) Entry.second.savedValue = *Mark++;
-    for (auto& Entry : rotes) Entry.second.saved = *Mark++;
+  void restore() {
+    forEachField([this](auto& Field) { putBack(Field); });
+    for (auto& Entry : rotes) Entry.second.saved = marks[mark++];
   }
 
  private:
+  void keep(const TextField& Field) { texts.push_back(Field.savedText); }
+  void keep(const DotRating& Rating) { numbers.push_back(Rating.savedValue); }
+  void keep(const FlagField& Flag) { marks.push_back(Flag.savedValue); }
+  void putBack(TextField& Field) { Field.savedText = texts[text++]; }
+  void putBack(DotRating& Rating) { Rating.savedValue = numbers[number++]; }
+  void putBack(FlagField& Flag) { Flag.savedValue = marks[mark++]; }
+
   std::vector<std::string> texts;
   std::vector<int32_t> numbers;
   std::vector<bool> marks;
+  size_t text = 0, number = 0, mark = 0;
+};
+
+// Every window of the program takes no input while the boxes of a load,
+// which belong to no window, are up: a click could end the program, start
+// a second load or change a half-read sheet.
+class InputPause {
+ public:
+  InputPause(platform::Window Sheet, std::initializer_list<platform::Window> Others)
+      : sheet(Sheet), others(Others) {
+    platform::setTakesInput(sheet, false);
+    for (platform::Window Other : others)
+      if (Other) platform::setTakesInput(Other, false);
+  }
+  ~InputPause() {
+    platform::setTakesInput(sheet, true);
+    for (platform::Window Other : others)
+      if (Other) platform::setTakesInput(Other, true);
+    // The last box to close handed the activation to whatever lay behind it.
+    platform::bringToFront(sheet);
+  }
+  InputPause(const InputPause&) = delete;
+  InputPause& operator=(const InputPause&) = delete;
+
+ private:
+  platform::Window sheet;
+  std::vector<platform::Window> others;
 };
 
 void reportWriteFailure(platform::Window Owner, const std::string& FileName) {
@@ -57,7 +78,7 @@ void reportWriteFailure(platform::Window Owner, const std::string& FileName) {
 }
 
 bool saveCharacterFile(platform::Window Owner, const std::string& FileName) {
-  const SavedValues Before;
+  SavedValues Before;
   std::ostringstream Bytes;
   writeSheet(Bytes);
   if (writeWholeFile(FileName, Bytes.str())) return true;
@@ -104,25 +125,21 @@ bool promptSaveChanges(platform::Window Owner) {
   }
 }
 
-std::string chooseCharacterFile(platform::Window Owner, bool MustExist) {
-  constexpr uint32_t PathMustExist = 0x800;
-  constexpr uint32_t FileMustExist = 0x1000;
-  char Path[260] = {};
-  platform::OpenFileRequest Request;
-  Request.owner = Owner;
-  Request.filter = "char\0*.char\0";
-  Request.fileBuffer = Path;
-  Request.bufferSize = sizeof Path;
-  Request.flags = MustExist ? PathMustExist | FileMustExist : 0;
-  if (platform::openFileDialog(Request) != 1) return std::string();
-  return std::string(Path, strnlen(Path, sizeof Path));
+bool runLoad(platform::Window Sheet, std::initializer_list<platform::Window> Others) {
+  if (!promptSaveChanges(Sheet)) return false;
+  const std::optional<std::string> Path = platform::chooseCharacterFile(Sheet, true);
+  if (!Path) return false;
+  const InputPause Paused(Sheet, Others);
+  loadSheet(*Path);
+  return true;
 }
 
 bool loadSheet(const std::string& Path) {
   std::ifstream Character(Path, std::ios::binary);
   if (!Character) return false;
-  readSheet(Character);
+  const std::vector<KeyMismatch> Mismatches = readSheet(Character);
   Character.close();
+  showReadErrors(Mismatches);
   const std::string NotesPath = notesPathFor(Path);
   if (NotesPath.empty()) return true;
   std::ifstream Notes(NotesPath, std::ios::binary);
@@ -130,8 +147,8 @@ bool loadSheet(const std::string& Path) {
   return true;
 }
 
-std::string trimSpaces(const std::string& Text) {
-  const size_t First = Text.find_first_not_of(' ');
-  if (First == std::string::npos) return std::string();
-  return Text.substr(First, Text.find_last_not_of(' ') - First + 1);
+void showReadErrors(const std::vector<KeyMismatch>& Mismatches) {
+  for (const KeyMismatch& Mismatch : Mismatches)
+    platform::messageBox(nullptr, "Input expected: " + Mismatch.expected + " But read: " + Mismatch.read,
+                         FileReadError, platform::ButtonsOk);
 }

@@ -1,10 +1,16 @@
 // The flows that move the sheet between memory and disk: the save prompt
-// with the save itself, the Open File dialog, and loading a character.
+// with the save itself, the Load command, and loading a character.
 #pragma once
 
+#include "files/character_file.h"
 #include "platform/platform.h"
 
+#include <initializer_list>
 #include <string>
+#include <vector>
+
+// The caption of the box that tells of a record with an unexpected key.
+constexpr const char* FileReadError = "File Read Error";
 
 // Asks to save when the sheet changed. True when the caller may go on:
 // nothing had changed, the player answered No, or answered Yes and both
@@ -12,13 +18,18 @@
 // a file could not be written.
 bool promptSaveChanges(platform::Window Owner);
 
-// The Open File dialog for one ".char" file; the chosen path, or empty when
-// the player cancelled.
-std::string chooseCharacterFile(platform::Window Owner, bool MustExist);
+// The Load command of the sheet: the save prompt, the Open File dialog,
+// then loadSheet of the chosen file. From the choice until the last box of
+// the load is answered, the sheet and the Others take no input; the sheet
+// is in front again afterwards. True when a file was chosen and read (or
+// found unreadable), false when the player stopped before.
+bool runLoad(platform::Window Sheet, std::initializer_list<platform::Window> Others);
 
 // Reads the character file at Path and the ".notes" file beside it into the
-// sheet. False, changing nothing, when the character file does not open.
+// sheet, then shows a "File Read Error" box for each record whose key was
+// not the one expected. False, changing nothing, when the character file
+// does not open.
 bool loadSheet(const std::string& Path);
 
-// Text without the spaces (byte 32) at its start and end.
-std::string trimSpaces(const std::string& Text);
+// One "File Read Error" box, owned by no window, for each mismatch in order.
+void showReadErrors(const std::vector<KeyMismatch>& Mismatches);

@@ -4,6 +4,6 @@
 #include <string>
 
 // Writes Bytes to a temporary file beside Target and moves it over Target
-// once all of it was written and flushed. False when anything failed; Target
-// is then as it was and the temporary file is gone.
+// once all of it was written and has reached the disk. False when anything
+// failed; Target is then as it was and the temporary file is gone.
 bool writeWholeFile(const std::string& Target, const std::string& Bytes);

@@ -23,7 +23,7 @@ Rote::Rote(int32_t Dots, std::string Name, std::string Attribute, std::string Sk
       saved(false) {
   if (attribute == " Gnosis" || attribute == "Gnosis") {
     attribute = "Gnosis";
-    skill = "*None*";
+    skill = NoSkill;
   }
   if (skill == "Animal Ken") skill = "AnimalKen";
 }

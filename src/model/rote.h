@@ -6,11 +6,16 @@
 #include <map>
 #include <string>
 
+// The dots of the empty rote, which the character file never writes.
+constexpr int32_t EmptyRoteDots = 99;
+// The skill of a Gnosis rote, which adds no skill to the pool.
+constexpr const char* NoSkill = "*None*";
+
 struct Rote {
-  // The empty rote: 99 dots, which the character file never writes.
+  // The empty rote, of EmptyRoteDots.
   Rote() = default;
   // A rote as the Rotes dialog gives it: unsaved, with " Gnosis" or "Gnosis"
-  // turned into "Gnosis" with skill "*None*", and "Animal Ken" into its key.
+  // turned into "Gnosis" with skill NoSkill, and "Animal Ken" into its key.
   Rote(int32_t Dots, std::string Name, std::string Attribute, std::string Skill,
        std::string Arcanum, std::string Notes);
 
@@ -18,7 +23,7 @@ struct Rote {
   // bytes, the pool cut to 16 bytes and the notes, two blanks apart.
   std::string listLine() const;
 
-  int32_t dots = 99;
+  int32_t dots = EmptyRoteDots;
   std::string name;
   std::string attribute;
   std::string skill;

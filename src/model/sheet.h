@@ -25,3 +25,19 @@ extern RoteTable rotes;
 // "HealthMax" and "Rote:Investigation" holds "Rote:InvestigationRote".
 // An entry already present is kept.
 void buildSheetFields(RatingTable& Ratings, TextFieldTable& TextFields, FlagTable& Flags);
+
+// Calls Visit on every field of the three tables in the order of the
+// character file: the texts, then the ratings, then the flags. Visit takes
+// each kind of field (a generic lambda serves).
+template <typename Texts, typename Ratings, typename Flags, typename Visit>
+void forEachField(Texts& TextFields, Ratings& RatingFields, Flags& FlagFields, Visit&& Visitor) {
+  for (auto& Entry : TextFields) Visitor(Entry.second);
+  for (auto& Entry : RatingFields) Visitor(Entry.second);
+  for (auto& Entry : FlagFields) Visitor(Entry.second);
+}
+
+// The same over the program-wide sheet.
+template <typename Visit>
+void forEachField(Visit&& Visitor) {
+  forEachField(textFields, ratings, flags, Visitor);
+}

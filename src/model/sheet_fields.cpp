@@ -3,13 +3,26 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+platform::Window lookUp(const platform::ControlMap& Controls, int32_t Id) {
+  const auto Found = Controls.find(Id);
+  return Found == Controls.end() ? nullptr : Found->second;
+}
+
+}  // namespace
+
 TextField::TextField(std::string Key, platform::Window Dialog, int32_t ControlId)
     : key(std::move(Key)),
       control(platform::dialogItem(Dialog, ControlId)),
       controlId(ControlId) {}
 
 void TextField::bindControls(platform::Window Dialog) {
-  control = platform::dialogItem(Dialog, controlId);
+  bindControls(platform::dialogItems(Dialog));
+}
+
+void TextField::bindControls(const platform::ControlMap& Controls) {
+  control = lookUp(Controls, controlId);
   refreshControls();
 }
 
@@ -17,18 +30,9 @@ void TextField::refreshControls() const {
   if (control) platform::setText(control, text);
 }
 
-std::string readControlText(platform::Window Control) {
-  const int32_t Length = Control ? platform::textLength(Control) : 0;
-  if (Length <= 0) return std::string();
-  std::vector<char> Buffer(static_cast<size_t>(Length) + 1, '\0');
-  platform::copyText(Control, Buffer.data(), Length + 1);
-  Buffer.back() = '\0';  // whatever the control did, the text ends here
-  return Buffer.data();
-}
-
 bool TextField::onChange(int32_t ControlId) {
   if (ControlId != controlId) return false;
-  text = readControlText(control);
+  text = platform::controlText(control);
   return true;
 }
 
@@ -46,18 +50,27 @@ DotRating::DotRating(std::string Key, int32_t FirstId, int32_t LastId,
       unskilledPenalty(UnskilledPenalty) {}
 
 void DotRating::bindControls(platform::Window Dialog) {
+  bindControls(platform::dialogItems(Dialog));
+}
+
+void DotRating::bindControls(const platform::ControlMap& Controls) {
   controls.clear();
-  for (int32_t Id = firstId; Id <= lastId; ++Id)
-    controls.push_back(platform::dialogItem(Dialog, Id));
+  for (int32_t Id = firstId; Id <= lastId; ++Id) controls.push_back(lookUp(Controls, Id));
   refreshControls();
 }
 
-void DotRating::refreshControls() const {
+void DotRating::refreshControls() const { showValue(false); }
+
+void DotRating::showValue(bool Changes) const {
   const auto Run = static_cast<int32_t>(controls.size());
   const int32_t Filled = std::clamp(value, 0, Run);
   for (int32_t Index = 0; Index < Run; ++Index) {
     platform::Window Control = controls[static_cast<size_t>(Index)];
-    if (Control) platform::setCheck(Control, Index < Filled);
+    const bool Checked = Index < Filled;
+    // Under Wine each check sent to a shown radio button costs about as much
+    // as redrawing it, even when it shows that state already.
+    if (Control && (!Changes || platform::isChecked(Control) != Checked))
+      platform::setCheck(Control, Checked);
   }
 }
 
@@ -67,7 +80,8 @@ bool DotRating::onClick(int32_t ControlId) {
     value = 0;
   else
     value = ControlId - firstId + 1;
-  refreshControls();
+  // The clicked button has already changed its own run's checks.
+  showValue(true);
   return true;
 }
 
@@ -75,7 +89,11 @@ FlagField::FlagField(std::string Key, int32_t ControlId)
     : key(std::move(Key)), controlId(ControlId) {}
 
 void FlagField::bindControls(platform::Window Dialog) {
-  control = platform::dialogItem(Dialog, controlId);
+  bindControls(platform::dialogItems(Dialog));
+}
+
+void FlagField::bindControls(const platform::ControlMap& Controls) {
+  control = lookUp(Controls, controlId);
   refreshControls();
 }
 

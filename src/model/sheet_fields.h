@@ -9,9 +9,6 @@
 #include <string>
 #include <vector>
 
-// The whole text of a control, asked for its length first; empty for none.
-std::string readControlText(platform::Window Control);
-
 // Free text in one edit control.
 class TextField {
  public:
@@ -23,6 +20,8 @@ class TextField {
 
   // Binds to the control in Dialog (replacing any earlier one) and draws.
   void bindControls(platform::Window Dialog);
+  // The same with the dialog's controls already found (platform::dialogItems).
+  void bindControls(const platform::ControlMap& Controls);
   void refreshControls() const;
   // For its own identifier re-reads the whole text from the control and
   // answers true; any other identifier is left alone.
@@ -56,10 +55,12 @@ class DotRating {
 
   // Binds one control per identifier of the run, replacing earlier ones.
   void bindControls(platform::Window Dialog);
+  void bindControls(const platform::ControlMap& Controls);
   // Checks the first value controls and clears the rest; a value outside
   // 0..size (only a file gives one) shows as the nearest count that fits.
   void refreshControls() const;
-  // For an identifier of its run applies the click rule and draws.
+  // For an identifier of its run applies the click rule and draws, sending
+  // a check state only to the controls that show another.
   bool onClick(int32_t ControlId);
   bool isChanged() const { return savedValue != value; }
   // The dice this rating adds to a pool.
@@ -73,6 +74,10 @@ class DotRating {
   int32_t value = 0;
   int32_t savedValue = 0;
   int32_t unskilledPenalty;
+
+ private:
+  // Sends every control its state, or (Changes) only the differing ones.
+  void showValue(bool Changes) const;
 };
 
 // Yes or no in one check box or radio button.
@@ -81,6 +86,7 @@ class FlagField {
   FlagField(std::string Key, int32_t ControlId);
 
   void bindControls(platform::Window Dialog);
+  void bindControls(const platform::ControlMap& Controls);
   void refreshControls() const;
   // For its own identifier inverts the value and draws.
   bool onClick(int32_t ControlId);

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <map>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -15,17 +18,29 @@ using Window = void*;
 // dialog is null or has no such control.
 Window dialogItem(Window Dialog, int32_t Id);
 
+// Every control directly inside a dialog, by identifier, found in one walk
+// over its children where dialogItem searches them all for each control.
+// Where identifiers repeat, the first control holds it, as for dialogItem.
+using ControlMap = std::map<int32_t, Window>;
+ControlMap dialogItems(Window Dialog);
+
+// Answers whether a check box or radio button shows checked.
+bool isChecked(Window Control);
+
 // Checks or unchecks a check box or radio button.
 void setCheck(Window Control, bool Checked);
 
 // Replaces the whole text of a control.
 void setText(Window Control, const std::string& Text);
 
-// Length of the control's text in bytes, without terminator.
-int32_t textLength(Window Control);
+// The whole text of a control; empty for none.
+std::string controlText(Window Control);
 
-// Copies the control's text, zero-terminated, into Buffer of Capacity bytes.
-void copyText(Window Control, char* Buffer, int32_t Capacity);
+// Lets a window take mouse and keyboard input, or stops it.
+void setTakesInput(Window Target, bool Takes);
+
+// Makes a window the active one, in front of the others.
+void bringToFront(Window Target);
 
 // Button sets and answers of messageBox, with their Win32 values.
 enum MessageButtons : uint32_t { ButtonsOk = 0, ButtonsYesNoCancel = 3 };
@@ -40,23 +55,17 @@ enum MessageAnswer : int32_t {
 MessageAnswer messageBox(Window Owner, const std::string& Text,
                          const std::string& Caption, MessageButtons Buttons);
 
-// What the Open File dialog is given; the Win32 half fills an
-// OPENFILENAMEA of 76 bytes from it and leaves every other member zero.
-struct OpenFileRequest {
-  Window owner = nullptr;
-  const char* filter = nullptr;  // pairs of zero-terminated texts, then a zero
-  char* fileBuffer = nullptr;    // the chosen path lands here
-  uint32_t bufferSize = 0;
-  uint32_t flags = 0;
-};
+// The Open File dialog for one ".char" file, which must exist when asked;
+// the chosen path, or nothing when the player cancelled or the dialog
+// failed. A chosen file's folder becomes the working folder.
+std::optional<std::string> chooseCharacterFile(Window Owner, bool MustExist);
 
-// Runs the Open File dialog; answers what GetOpenFileNameA answers
-// (1 when a file was chosen). A chosen file's folder becomes the working
-// folder.
-int32_t openFileDialog(const OpenFileRequest& Request);
+// Pushes what was written to the open file (already flushed from its
+// buffer) down to the disk; false when the system could not.
+bool flushToDisk(std::FILE* File);
 
 // Moves the finished temporary file over the target, replacing it in one
-// step; false leaves both files as they were.
+// step that survives a power cut; false leaves both files as they were.
 bool replaceFile(const std::string& Temporary, const std::string& Target);
 
 }  // namespace platform

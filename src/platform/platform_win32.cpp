@@ -1,7 +1,10 @@
 #include "platform/platform.h"
+#include "platform/open_file_win32.h"
 
-#include <windows.h>
-#include <commdlg.h>
+#include <io.h>
+
+#include <cstring>
+#include <vector>
 
 namespace platform {
 
@@ -14,6 +17,18 @@ Window dialogItem(Window Dialog, int32_t Id) {
   return GetDlgItem(hwnd(Dialog), Id);
 }
 
+ControlMap dialogItems(Window Dialog) {
+  ControlMap Controls;
+  if (!Dialog) return Controls;
+  for (HWND Child = GetWindow(hwnd(Dialog), GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT))
+    Controls.emplace(GetDlgCtrlID(Child), Child);
+  return Controls;
+}
+
+bool isChecked(Window Control) {
+  return SendMessageA(hwnd(Control), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
 void setCheck(Window Control, bool Checked) {
   SendMessageA(hwnd(Control), BM_SETCHECK, Checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
@@ -22,13 +37,20 @@ void setText(Window Control, const std::string& Text) {
   SendMessageA(hwnd(Control), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Text.c_str()));
 }
 
-int32_t textLength(Window Control) {
-  return static_cast<int32_t>(SendMessageA(hwnd(Control), WM_GETTEXTLENGTH, 0, 0));
+std::string controlText(Window Control) {
+  const LRESULT Length = Control ? SendMessageA(hwnd(Control), WM_GETTEXTLENGTH, 0, 0) : 0;
+  if (Length <= 0) return std::string();
+  std::vector<char> Buffer(static_cast<size_t>(Length) + 1, '\0');
+  SendMessageA(hwnd(Control), WM_GETTEXT, Buffer.size(), reinterpret_cast<LPARAM>(Buffer.data()));
+  Buffer.back() = '\0';  // whatever the control did, the text ends here
+  return Buffer.data();
 }
 
-void copyText(Window Control, char* Buffer, int32_t Capacity) {
-  SendMessageA(hwnd(Control), WM_GETTEXT, static_cast<WPARAM>(Capacity),
-               reinterpret_cast<LPARAM>(Buffer));
+void setTakesInput(Window Target, bool Takes) { EnableWindow(hwnd(Target), Takes); }
+
+void bringToFront(Window Target) {
+  SetForegroundWindow(hwnd(Target));
+  BringWindowToTop(hwnd(Target));
 }
 
 MessageAnswer messageBox(Window Owner, const std::string& Text,
@@ -37,24 +59,33 @@ MessageAnswer messageBox(Window Owner, const std::string& Text,
       MessageBoxA(hwnd(Owner), Text.c_str(), Caption.c_str(), Buttons));
 }
 
-int32_t openFileDialog(const OpenFileRequest& Request) {
+OPENFILENAMEA characterFileSettings(HWND Owner, bool MustExist, char (&Path)[MAX_PATH]) {
   OPENFILENAMEA Settings = {};
   // The size of the record as Windows 95 and NT 4 knew it; every later
   // Windows accepts it and it leaves the newer members out.
   Settings.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
-  Settings.hwndOwner = hwnd(Request.owner);
-  Settings.lpstrFilter = Request.filter;
-  Settings.lpstrFile = Request.fileBuffer;
-  Settings.nMaxFile = Request.bufferSize;
-  Settings.Flags = Request.flags;
-  const BOOL Chosen = GetOpenFileNameA(&Settings);
+  Settings.hwndOwner = Owner;
+  Settings.lpstrFilter = "char\0*.char\0";
+  Settings.lpstrFile = Path;
+  Settings.nMaxFile = MAX_PATH;
+  Settings.Flags = MustExist ? OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST : 0;
+  return Settings;
+}
+
+std::optional<std::string> chooseCharacterFile(Window Owner, bool MustExist) {
+  char Path[MAX_PATH] = {};
+  OPENFILENAMEA Settings = characterFileSettings(hwnd(Owner), MustExist, Path);
+  if (GetOpenFileNameA(&Settings) != 1) return std::nullopt;
+  const std::string Chosen(Path, strnlen(Path, sizeof Path));
   // Saves go to the working folder, so it must be the chosen file's folder,
   // as Windows makes it; Wine's dialog leaves it in the last folder browsed.
-  if (Chosen && Settings.nFileOffset > 0) {
-    const std::string Folder(Request.fileBuffer, Settings.nFileOffset);
-    SetCurrentDirectoryA(Folder.c_str());
-  }
+  if (Settings.nFileOffset > 0) SetCurrentDirectoryA(Chosen.substr(0, Settings.nFileOffset).c_str());
   return Chosen;
+}
+
+bool flushToDisk(std::FILE* File) {
+  const auto Handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(File)));
+  return Handle != INVALID_HANDLE_VALUE && FlushFileBuffers(Handle) != 0;
 }
 
 bool replaceFile(const std::string& Temporary, const std::string& Target) {

@@ -1,8 +1,8 @@
 #include "sheet_tool/check.h"
 
 #include "files/character_file.h"
+#include "files/load_save.h"
 #include "model/sheet.h"
-#include "sheet_tool/console_platform.h"
 
 #include <algorithm>
 #include <fstream>
@@ -61,16 +61,38 @@ std::string atLine(size_t Line, const std::string& Text) {
 }
 
 // Walks the bytes record by record with the program's readers, watching the
-// messages they show and the stream they leave.
+// mismatches they report and the stream they leave.
 class Checker {
  public:
   Checker(const std::string& Bytes, CheckReport& Report)
-      : stream(Bytes), words(Bytes), report(Report) {}
-
-  template <typename Table>
-  void readFields(Table& Fields) {
-    for (auto& Entry : Fields) readField(Entry.second);
+      : stream(Bytes), words(Bytes), report(Report) {
+    reportMismatchesTo(stream, &mismatches);
   }
+  Checker(const Checker&) = delete;
+  Checker& operator=(const Checker&) = delete;
+
+  template <typename Field>
+  void readField(Field& Record) {
+    const bool WasFailed = stream.fail();
+    const Word Start = words.at(offset());
+    const size_t Before = mismatches.size();
+    stream >> Record;
+    // Every record after the first bad line follows from it.
+    if (mismatches.size() > Before) {
+      const Word Read = words.at(static_cast<size_t>(mismatches.back().offset));
+      noteBadLine(Read.line, "expected the key " + quoted(Record.key) + ", found " + found(Read));
+      return;
+    }
+    if (!WasFailed && stream.fail()) {
+      noteBadLine(Start.line, "expected a number after the key " + quoted(Record.key) +
+                                  ", found " + found(words.at(Start.end)));
+      return;
+    }
+    checkRange(Start.line, Record);
+  }
+
+  // The "File Read Error" boxes a load of the bytes shows.
+  int readErrors() const { return static_cast<int>(mismatches.size()); }
 
   void readRotes() {
     if (stream.fail()) return;  // the loader then finds no rote either
@@ -105,25 +127,6 @@ class Checker {
     // Asked of the buffer: the stream's own tellg would fail a stream at its end.
     const auto Offset = stream.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
     return Offset < 0 ? 0 : static_cast<size_t>(Offset);
-  }
-
-  template <typename Field>
-  void readField(Field& Record) {
-    const bool WasFailed = stream.fail();
-    const Word Start = words.at(offset());
-    const size_t Before = console::shownMessages().size();
-    stream >> Record;
-    // Every record after the first bad line follows from it.
-    if (console::shownMessages().size() > Before) {
-      noteBadLine(Start.line, "expected the key " + quoted(Record.key) + ", found " + found(Start));
-      return;
-    }
-    if (!WasFailed && stream.fail()) {
-      noteBadLine(Start.line, "expected a number after the key " + quoted(Record.key) +
-                                  ", found " + found(words.at(Start.end)));
-      return;
-    }
-    checkRange(Start.line, Record);
   }
 
   void noteBadLine(size_t Line, const std::string& Text) {
@@ -165,6 +168,7 @@ class Checker {
   std::istringstream stream;
   WordFinder words;
   CheckReport& report;
+  std::vector<KeyMismatch> mismatches;
   bool badLineFound = false;
   StrayWords strays;
 };
@@ -176,16 +180,12 @@ CheckReport checkCharacter(const std::string& Bytes) {
   TextFieldTable TextFields;
   FlagTable Flags;
   buildSheetFields(Ratings, TextFields, Flags);
-  console::forgetMessages();
   CheckReport Report;
   Checker Reader(Bytes, Report);
   // In the order of the program's loader.
-  Reader.readFields(TextFields);
-  Reader.readFields(Ratings);
-  Reader.readFields(Flags);
+  forEachField(TextFields, Ratings, Flags, [&Reader](auto& Field) { Reader.readField(Field); });
   Reader.readRotes();
-  for (const auto& Message : console::shownMessages())
-    if (Message.caption == "File Read Error") ++Report.readErrors;
+  Report.readErrors = Reader.readErrors();
   return Report;
 }
 
@@ -199,7 +199,7 @@ int runCheck(const std::string& Path, std::ostream& Out, std::ostream& Errors) {
   const CheckReport Report = checkCharacter(Bytes);
   for (const auto& Finding : Report.findings) Out << Finding << '\n';
   if (Report.readErrors == 0) return 0;
-  Out << "loading shows " << Report.readErrors << " \"File Read Error\" message"
+  Out << "loading shows " << Report.readErrors << " \"" << FileReadError << "\" message"
       << (Report.readErrors == 1 ? "" : "s") << '\n';
   return 1;
 }

@@ -17,15 +17,15 @@ void forgetMessages() { Shown.clear(); }
 namespace platform {
 
 Window dialogItem(Window, int32_t) { return nullptr; }
+ControlMap dialogItems(Window) { return {}; }
 
 // Fields are never bound here, so no control is ever touched.
+bool isChecked(Window) { return false; }
 void setCheck(Window, bool) {}
 void setText(Window, const std::string&) {}
-int32_t textLength(Window) { return 0; }
-
-void copyText(Window, char* Buffer, int32_t Capacity) {
-  if (Capacity > 0) Buffer[0] = '\0';
-}
+std::string controlText(Window) { return std::string(); }
+void setTakesInput(Window, bool) {}
+void bringToFront(Window) {}
 
 // Nobody is there to answer: OK for a notice, Cancel for a question, so
 // nothing is ever saved.
@@ -35,9 +35,10 @@ MessageAnswer messageBox(Window, const std::string& Text, const std::string& Cap
   return Buttons == ButtonsOk ? AnswerOk : AnswerCancel;
 }
 
-int32_t openFileDialog(const OpenFileRequest&) { return 0; }
+std::optional<std::string> chooseCharacterFile(Window, bool) { return std::nullopt; }
 
 // The companion never saves a sheet.
+bool flushToDisk(std::FILE*) { return false; }
 bool replaceFile(const std::string&, const std::string&) { return false; }
 
 }  // namespace platform

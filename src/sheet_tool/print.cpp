@@ -3,6 +3,7 @@
 #include "dice/spell_string.h"
 #include "files/load_save.h"
 #include "model/sheet.h"
+#include "model/sheet_rows.h"
 #include "sheet_tool/console_platform.h"
 #include "sheet_tool/html_text.h"
 
@@ -11,59 +12,25 @@
 
 namespace {
 
-// A sheet item by its table key, and its label on the paper sheet.
-struct Item {
-  const char* key;
-  const char* label;
-};
-
-const Item Identity[] = {
-    {"Name", "Name"},       {"Virtue", "Virtue"}, {"Path", "Path"},
-    {"Player", "Player"},   {"Vice", "Vice"},     {"Order", "Order"},
-    {"Chronicle", "Chronicle"}, {"Concept", "Concept"}, {"Cabal", "Cabal"},
-};
+// The page's own order of the identity fields, three to a row, and of the
+// traits, which differ from the sheet's window.
+const char* const Identity[] = {"Name",      "Virtue",  "Path",  "Player", "Vice",
+                                "Order",     "Chronicle", "Concept", "Cabal"};
+const char* const Traits[] = {"Size", "Speed", "Defense", "Initiative_Mod", "Experience"};
 
 // Mental, physical and social across; power, finesse and resistance down.
 const char* const AttributeRows[] = {"Power", "Finesse", "Resistance"};
-const Item Attributes[] = {
-    {"Intelligence", "Intelligence"}, {"Strength", "Strength"}, {"Presence", "Presence"},
-    {"Wits", "Wits"},                 {"Dexterity", "Dexterity"}, {"Manipulation", "Manipulation"},
-    {"Resolve", "Resolve"},           {"Stamina", "Stamina"},   {"Composure", "Composure"},
-};
 
 struct SkillGroup {
+  SheetArea area;
   const char* heading;
-  Item skills[8];
 };
 
-const SkillGroup Skills[] = {
-    {"Mental <small>(-3 unskilled)</small>",
-     {{"Academics", "Academics"}, {"Computer", "Computer"}, {"Crafts", "Crafts"},
-      {"Investigation", "Investigation"}, {"Medicine", "Medicine"}, {"Occult", "Occult"},
-      {"Politics", "Politics"}, {"Science", "Science"}}},
-    {"Physical <small>(-1 unskilled)</small>",
-     {{"Athletics", "Athletics"}, {"Brawl", "Brawl"}, {"Drive", "Drive"},
-      {"Firearms", "Firearms"}, {"Larceny", "Larceny"}, {"Stealth", "Stealth"},
-      {"Survival", "Survival"}, {"Weaponry", "Weaponry"}}},
-    {"Social <small>(-1 unskilled)</small>",
-     {{"AnimalKen", "Animal Ken"}, {"Empathy", "Empathy"}, {"Expression", "Expression"},
-      {"Intimidation", "Intimidation"}, {"Persuasion", "Persuasion"},
-      {"Socialize", "Socialize"}, {"Streetwise", "Streetwise"},
-      {"Subterfuge", "Subterfuge"}}},
+const SkillGroup SkillGroups[] = {
+    {SheetArea::MentalSkill, "Mental"},
+    {SheetArea::PhysicalSkill, "Physical"},
+    {SheetArea::SocialSkill, "Social"},
 };
-
-const Item Arcana[] = {
-    {"Death", "Death"}, {"Fate", "Fate"},   {"Forces", "Forces"}, {"Life", "Life"},
-    {"Matter", "Matter"}, {"Mind", "Mind"}, {"Prime", "Prime"},   {"Space", "Space"},
-    {"Spirit", "Spirit"}, {"Time", "Time"},
-};
-
-const Item Traits[] = {
-    {"Size", "Size"},         {"Speed", "Speed"},           {"Defense", "Defense"},
-    {"Initiative_Mod", "Initiative Mod"}, {"Experience", "Experience"},
-};
-
-const Item Armor[] = {{"ArmorType", "Type"}, {"ArmorPoints", "Points"}};
 
 // Looked up by key; the page shows every field, so a missing key is a fault
 // of these tables, caught by the tests.
@@ -105,20 +72,24 @@ std::string line(const std::string& Label, const std::string& Key) {
 
 std::string heading(const std::string& Title) { return "<h2>" + Title + "</h2>\n"; }
 
+std::string line(const char* Key) { return line(textRow(Key).label, Key); }
+
 std::string identityBlock() {
   std::string Html = "<section class=\"identity\">\n";
-  for (const Item& Field : Identity) Html += line(Field.label, Field.key);
+  for (const char* Key : Identity) Html += line(Key);
   return Html + "</section>\n";
 }
 
 std::string attributeBlock() {
   std::string Html = "<section class=\"attributes\">\n" + heading("Attributes") +
                      "<div class=\"grid\">\n";
+  // The sheet's rows give the attributes column by column.
+  const std::vector<RatingRow> Attributes = rowsOf(ratingRows(), SheetArea::Attribute);
   for (size_t Row = 0; Row < 3; ++Row) {
     Html += std::string("<span class=\"kind\">") + AttributeRows[Row] + "</span>\n";
     for (size_t Column = 0; Column < 3; ++Column) {
-      const Item& Attribute = Attributes[Row * 3 + Column];
-      Html += row(Attribute.label, dots(rating(Attribute.key)));
+      const RatingRow& Attribute = Attributes.at(Column * 3 + Row);
+      Html += row(Attribute.label, dots(rating(Attribute.tableKey)));
     }
   }
   return Html + "</div>\n</section>\n";
@@ -126,42 +97,42 @@ std::string attributeBlock() {
 
 std::string skillColumn() {
   std::string Html = "<div class=\"column\">\n" + heading("Skills");
-  for (const SkillGroup& Group : Skills) {
-    Html += std::string("<h3>") + Group.heading + "</h3>\n";
-    for (const Item& Skill : Group.skills)
-      Html += row(mark(flag(std::string("Rote:") + Skill.key)) + Skill.label,
-                  dots(rating(Skill.key)));
+  for (const SkillGroup& Group : SkillGroups) {
+    Html += std::string("<h3>") + Group.heading + " <small>(" +
+            std::to_string(unskilledPenalty(Group.area)) + " unskilled)</small></h3>\n";
+    for (const RatingRow& Skill : rowsOf(ratingRows(), Group.area))
+      Html += row(mark(flag(std::string("Rote:") + Skill.tableKey)) + Skill.label,
+                  dots(rating(Skill.tableKey)));
   }
   return Html + "<p class=\"legend\">&#9632; rote skill</p>\n</div>\n";
 }
 
 std::string traitColumn() {
   std::string Html = "<div class=\"column\">\n" + heading("Arcana");
-  for (const Item& Arcanum : Arcana) Html += row(Arcanum.label, dots(rating(Arcanum.key)));
+  for (const RatingRow& Arcanum : rowsOf(ratingRows(), SheetArea::Arcanum))
+    Html += row(Arcanum.label, dots(rating(Arcanum.tableKey)));
   Html += heading("Merits");
-  for (int Merit = 1; Merit <= 8; ++Merit) {
-    const std::string Key = "Merits" + std::to_string(Merit);
-    Html += "<div class=\"row\"><span class=\"value\">" + htmlText(text(Key)) + "</span>" +
-            dots(rating(Key)) + "</div>\n";
-  }
+  for (const RatingRow& Merit : rowsOf(ratingRows(), SheetArea::Merit))
+    Html += "<div class=\"row\"><span class=\"value\">" + htmlText(text(Merit.tableKey)) +
+            "</span>" + dots(rating(Merit.tableKey)) + "</div>\n";
   Html += heading("Flaws");
-  for (int Flaw = 1; Flaw <= 3; ++Flaw)
-    Html += "<div class=\"line\"><span class=\"value\">" +
-            htmlText(text("Flaws" + std::to_string(Flaw))) + "</span></div>\n";
+  for (const TextRow& Flaw : rowsOf(textRows(), SheetArea::Flaw))
+    Html += "<div class=\"line\"><span class=\"value\">" + htmlText(text(Flaw.tableKey)) +
+            "</span></div>\n";
   Html += heading("Traits");
-  for (const Item& Trait : Traits) Html += line(Trait.label, Trait.key);
+  for (const char* Key : Traits) Html += line(Key);
   Html += heading("Armor");
-  for (const Item& Part : Armor) Html += line(Part.label, Part.key);
+  for (const TextRow& Part : rowsOf(textRows(), SheetArea::Armor)) Html += line(Part.tableKey);
   return Html + "</div>\n";
 }
 
 std::string trackColumn() {
   std::string Html = "<div class=\"column\">\n" + heading("Health");
-  Html += row("Maximum", dots(rating("HealMax")));
-  Html += row("Current", boxes(rating("HealthCurrent")));
+  Html += row(ratingRow("HealMax").label, dots(rating("HealMax")));
+  Html += row(ratingRow("HealthCurrent").label, boxes(rating("HealthCurrent")));
   Html += heading("Willpower");
-  Html += row("Maximum", dots(rating("WillpowerMax")));
-  Html += row("Current", boxes(rating("WillpowerCurrent")));
+  Html += row(ratingRow("WillpowerMax").label, dots(rating("WillpowerMax")));
+  Html += row(ratingRow("WillpowerCurrent").label, boxes(rating("WillpowerCurrent")));
   Html += heading("Mana") + row("", boxes(rating("Mana")));
   Html += heading("Gnosis") + row("", dots(rating("Gnosis")));
   Html += heading("Wisdom");

@@ -21,6 +21,6 @@ int32_t ChoiceField::choiceCount() const {
 
 bool ChoiceField::onChange(int32_t ControlId) {
   if (ControlId != controlId) return false;
-  text = readControlText(control);
+  text = platform::controlText(control);
   return true;
 }

@@ -7,5 +7,10 @@
 // manager (under Wine) selects its whole text and the tab then replaces it.
 #pragma once
 
-// Call once on the GUI thread before the main dialog runs.
-void installModelessKeys();
+// Call on the GUI thread when the Rotes window opens; a second call keeps
+// the one hook. False when the system refused the hook: the Rotes window
+// then works with the mouse only.
+bool installModelessKeys();
+// Call when the Rotes window goes: under Wine the hook costs every message
+// the thread takes, each of the sheet's paints among them.
+void removeModelessKeys();

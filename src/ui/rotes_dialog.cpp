@@ -2,9 +2,13 @@
 
 #include "dice/chat_bridge.h"
 #include "dice/spell_string.h"
+#include "files/file_names.h"
+#include "model/control_ids.h"
 #include "model/sheet.h"
-#include "ui/control_ids.h"
+#include "model/sheet_rows.h"
+#include "ui/cast_choices.h"
 #include "ui/dialogs.h"
+#include "ui/modeless_keys.h"
 
 #include <charconv>
 #include <optional>
@@ -14,36 +18,27 @@ std::unique_ptr<RotesDialog> rotesDialog;
 
 namespace {
 
+// Outlives the controller, so a reopened window shows the last choices.
+CastChoices castChoices;
+
 // The leading blank sorts it first among the attributes.
 const char* const GnosisChoice = " Gnosis";
 
 const char* const DotsChoices[] = {"0", "1", "2", "3", "4", "5"};
-const char* const AttributeChoices[] = {
-    GnosisChoice, "Intelligence", "Wits", "Resolve", "Strength",
-    "Dexterity", "Stamina", "Presence", "Manipulation", "Composure"};
-const char* const SkillChoices[] = {
-    "Academics", "Computer", "Crafts", "Investigation", "Medicine", "Occult",
-    "Politics", "Science", "Athletics", "Brawl", "Drive", "Firearms",
-    "Larceny", "Stealth", "Survival", "Weaponry", "Animal Ken", "Empathy",
-    "Expression", "Intimidation", "Persuasion", "Socialize", "Streetwise",
-    "Subterfuge"};
-const char* const ArcanumChoices[] = {
-    "Death", "Fate", "Forces", "Life", "Matter",
-    "Mind", "Prime", "Space", "Spirit", "Time"};
 
-template <size_t Count>
-void addChoices(const ChoiceField& Field, const char* const (&Choices)[Count]) {
-  for (const char* Choice : Choices) Field.addChoice(Choice);
+template <typename Row>
+void addLabels(const ChoiceField& Field, const std::vector<Row>& Rows, SheetArea Area) {
+  for (const Row& Each : rowsOf(Rows, Area)) Field.addChoice(Each.label);
 }
 
 // The Modifier edit's number: empty is none, otherwise a signed decimal
 // integer with blanks around it allowed. Anything else is no number.
 std::optional<int32_t> readModifier(const std::string& Text) {
   if (Text.empty()) return 0;
-  const size_t First = Text.find_first_not_of(' ');
-  if (First == std::string::npos) return std::nullopt;
-  const char* Start = Text.data() + First;
-  const char* const Stop = Text.data() + Text.find_last_not_of(' ') + 1;
+  const std::string Number = trimSpaces(Text);
+  if (Number.empty()) return std::nullopt;
+  const char* Start = Number.data();
+  const char* const Stop = Start + Number.size();
   // from_chars takes a minus sign only.
   if (*Start == '+' && Stop - Start > 1 && Start[1] != '-') ++Start;
   int32_t Value = 0;
@@ -59,6 +54,7 @@ int32_t readDots(const std::string& Text) {
 }
 
 bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
+  if (onCastChoiceCommand(Dialog, ControlId, Code, castChoices)) return true;
   if (Code == CBN_SELCHANGE || Code == EN_CHANGE)
     return rotesDialog->onControlChange(ControlId);
   if (Code != BN_CLICKED) return false;
@@ -94,10 +90,11 @@ RotesDialog::RotesDialog(HWND Dialog)
       roteNotesField("Notes", Dialog, IDC_ROTES_NOTES),
       roteList(GetDlgItem(Dialog, IDC_ROTES_LIST)),
       modifierField("Modifier", Dialog, IDC_ROTES_MODIFIER) {
-  addChoices(dotsChoice, DotsChoices);
-  addChoices(attributeChoice, AttributeChoices);
+  for (const char* Dots : DotsChoices) dotsChoice.addChoice(Dots);
+  attributeChoice.addChoice(GnosisChoice);
+  addLabels(attributeChoice, ratingRows(), SheetArea::Attribute);
   fillSkills();
-  addChoices(arcanumChoice, ArcanumChoices);
+  addLabels(arcanumChoice, ratingRows(), SheetArea::Arcanum);
   // Fixed pitch, so the padded columns of the list lines line up.
   SendMessageA(roteList, WM_SETFONT,
                reinterpret_cast<WPARAM>(GetStockObject(SYSTEM_FIXED_FONT)), FALSE);
@@ -115,7 +112,10 @@ void RotesDialog::refreshList() const {
   }
 }
 
-void RotesDialog::fillSkills() const { addChoices(skillChoice, SkillChoices); }
+void RotesDialog::fillSkills() const {
+  for (SheetArea Skills : {SheetArea::MentalSkill, SheetArea::PhysicalSkill, SheetArea::SocialSkill})
+    addLabels(skillChoice, ratingRows(), Skills);
+}
 
 bool RotesDialog::onControlChange(int32_t ControlId) {
   const bool Taken = dotsChoice.onChange(ControlId) || nameField.onChange(ControlId) ||
@@ -149,33 +149,42 @@ void RotesDialog::deleteSelected() {
   refreshList();
 }
 
-void RotesDialog::cast(HWND RotesWindow) const { castSelected(RotesWindow, 0); }
+void RotesDialog::cast(HWND RotesWindow) { castSelected(RotesWindow, 0); }
 
-void RotesDialog::castWithModifier(HWND RotesWindow) const {
+void RotesDialog::castWithModifier(HWND RotesWindow) {
   const std::optional<int32_t> Modifier = readModifier(modifierField.getText());
   if (Modifier) castSelected(RotesWindow, *Modifier);
 }
 
-void RotesDialog::castSelected(HWND RotesWindow, int32_t Modifier) const {
+void RotesDialog::castSelected(HWND RotesWindow, int32_t Modifier) {
   const LRESULT Line = SendMessageA(roteList, LB_GETCURSEL, 0, 0);
   if (Line < 0) return;
   const Rote* Selected = rotes.atPosition(static_cast<size_t>(Line));
-  if (Selected) deliverSpellString(RotesWindow, chatInput, buildSpellString(*Selected, Modifier));
+  if (!Selected) return;
+  renewChatInput(chatInput);
+  const std::string SpellString =
+      buildSpellString(*Selected, Modifier, castChoices.again, castChoices.chanceDie);
+  deliverSpellString(RotesWindow, chatInput, SpellString);
 }
 
-INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM) {
+INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARAM) {
   switch (Message) {
     case WM_INITDIALOG:
       rotesDialog = std::make_unique<RotesDialog>(Dialog);
-      // Looked up once: an OpenRPG started later is found at the next opening.
+      showCastChoices(Dialog, castChoices);
+      // Without the hook Tab and Enter do nothing here; the window is as
+      // usable with the mouse.
+      installModelessKeys();
+      // Looked for again at a Cast when it is missing or gone by then.
       findChatInput(rotesDialog->chatInput);
       return TRUE;
     case WM_COMMAND:
-      return rotesDialog && onCommand(Dialog, LOWORD(First), HIWORD(First));
+      return rotesDialog && onCommand(Dialog, LOWORD(WParam), HIWORD(WParam));
     case WM_DESTROY:
       // However the window ends, its own Close or the sheet's load.
       rotesDialog.reset();
       rotesWindow = nullptr;
+      removeModelessKeys();
       return TRUE;
   }
   return FALSE;

@@ -1,5 +1,5 @@
 // The Rotes window's controller: the pickers and edits of a new rote, the
-// list of the character's rotes, and the chat input found at opening.
+// list of the character's rotes, and the chat input to cast into.
 #pragma once
 
 #include "model/sheet_fields.h"
@@ -26,11 +26,12 @@ class RotesDialog {
   // is there; a name already listed keeps its rote.
   void add();
   void deleteSelected();
-  // Sends the selected rote's expression to the chat input or clipboard.
-  void cast(HWND RotesWindow) const;
+  // Sends the selected rote's expression to the chat input (looked for
+  // again when the one found before is gone) or else to the clipboard.
+  void cast(HWND RotesWindow);
   // As cast, with the Modifier edit's signed integer (blanks around it
   // allowed) added to the pool; empty casts as cast, other text nothing.
-  void castWithModifier(HWND RotesWindow) const;
+  void castWithModifier(HWND RotesWindow);
 
   ChoiceField dotsChoice;
   TextField nameField;
@@ -43,7 +44,7 @@ class RotesDialog {
   HWND chatInput = nullptr;
 
  private:
-  void castSelected(HWND RotesWindow, int32_t Modifier) const;
+  void castSelected(HWND RotesWindow, int32_t Modifier);
 };
 
 // The controller of the open Rotes window; null when none is open.

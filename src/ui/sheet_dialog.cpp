@@ -1,6 +1,7 @@
 #include "files/load_save.h"
+#include "model/control_ids.h"
 #include "model/sheet.h"
-#include "ui/control_ids.h"
+#include "ui/caret.h"
 #include "ui/dialogs.h"
 
 HWND rotesWindow = nullptr;
@@ -26,19 +27,26 @@ void closeModeless(HWND& Window) {
 }
 
 void load(HWND Dialog) {
-  if (!promptSaveChanges(Dialog)) return;
-  const std::string Path = chooseCharacterFile(Dialog, true);
-  if (Path.empty()) return;
-  loadSheet(Path);
+  if (!runLoad(Dialog, {rotesWindow, notesWindow})) return;
   closeModeless(rotesWindow);
   closeModeless(notesWindow);
 }
 
-template <typename Table>
-bool offerClick(Table& Fields, int32_t ControlId) {
-  for (auto& Entry : Fields)
-    if (Entry.second.onClick(ControlId)) return true;
-  return false;
+// Clicks go to the ratings and flags, changes of text to the text fields.
+bool offer(TextField& Field, UINT Code, int32_t ControlId) {
+  return Code == EN_CHANGE && Field.onChange(ControlId);
+}
+bool offer(DotRating& Rating, UINT Code, int32_t ControlId) {
+  return Code == BN_CLICKED && Rating.onClick(ControlId);
+}
+bool offer(FlagField& Flag, UINT Code, int32_t ControlId) {
+  return Code == BN_CLICKED && Flag.onClick(ControlId);
+}
+
+bool offerToFields(UINT Code, int32_t ControlId) {
+  bool Taken = false;
+  forEachField([&](auto& Field) { Taken = Taken || offer(Field, Code, ControlId); });
+  return Taken;
 }
 
 bool onClick(HWND Dialog, int32_t ControlId) {
@@ -53,40 +61,39 @@ bool onClick(HWND Dialog, int32_t ControlId) {
       openModeless(rotesWindow, IDD_ROTES, RotesDialogProc);
       return true;
     case IDC_SHEET_NOTES:
+      // Registers "RichEdit20A"; loaded here, not at start-up, which it
+      // would slow. Without it only Notes fails.
+      LoadLibraryA("RICHED20.DLL");
       openModeless(notesWindow, IDD_NOTES, NotesDialogProc);
       return true;
     case IDC_SHEET_LOAD:
       load(Dialog);
       return false;
   }
-  return offerClick(ratings, ControlId) || offerClick(flags, ControlId);
-}
-
-bool onChange(int32_t ControlId) {
-  for (auto& Entry : textFields)
-    if (Entry.second.onChange(ControlId)) return true;
-  return false;
+  return offerToFields(BN_CLICKED, ControlId);
 }
 
 }  // namespace
 
-INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM) {
+INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARAM) {
   if (Message == WM_INITDIALOG) {
     // For the taskbar and Alt+Tab; the caption has no icon of its own.
     SendMessageA(Dialog, WM_SETICON, ICON_BIG,
                  reinterpret_cast<LPARAM>(LoadIconA(GetModuleHandleA(nullptr), "VELLUMARK")));
-    for (auto& Entry : textFields) Entry.second.bindControls(Dialog);
-    for (auto& Entry : ratings) Entry.second.bindControls(Dialog);
-    for (auto& Entry : flags) Entry.second.bindControls(Dialog);
-    return TRUE;
+    // One walk over the 479 children instead of a search through them all
+    // for each of the 410 bound controls.
+    const platform::ControlMap Controls = platform::dialogItems(Dialog);
+    forEachField([&Controls](auto& Field) { Field.bindControls(Controls); });
+    focusAtEnd(GetDlgItem(Dialog, IDC_IDENTITY_NAME));
+    return FALSE;
   }
   if (Message != WM_COMMAND) return FALSE;
-  const int32_t ControlId = LOWORD(First);
-  switch (HIWORD(First)) {
-    case 0:
+  const int32_t ControlId = LOWORD(WParam);
+  switch (HIWORD(WParam)) {
+    case BN_CLICKED:
       return onClick(Dialog, ControlId);
     case EN_CHANGE:
-      return onChange(ControlId);
+      return offerToFields(EN_CHANGE, ControlId);
   }
   return FALSE;
 }

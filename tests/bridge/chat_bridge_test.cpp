@@ -403,6 +403,27 @@ TEST_F(ChatBridge, OpenRpgClosedAfterTheSearchCastsToTheClipboard) {
   std::printf("Cast to a closed OpenRPG returned after %lld ms\n", Ms);
 }
 
+TEST_F(ChatBridge, BeforeACastALiveChatInputIsKeptAndAMissingOrDeadOneLookedForAgain) {
+  HWND ChatInput = nullptr;
+  renewChatInput(ChatInput);
+  EXPECT_EQ(ChatInput, nullptr) << "no OpenRPG yet";
+
+  Standin PlusPeer({"--plus"});
+  ASSERT_TRUE(PlusPeer.ready());
+  renewChatInput(ChatInput);
+  expectFound(ChatInput, Plus, "started after the window opened");
+
+  // A 1.6.3 would win a new search; the remembered OpenRPG+ is still there.
+  Standin V163Peer({"--v163"});
+  ASSERT_TRUE(V163Peer.ready());
+  renewChatInput(ChatInput);
+  expectFound(ChatInput, Plus, "remembered and alive");
+
+  ASSERT_TRUE(PlusPeer.close(GetAncestor(ChatInput, GA_ROOT)));
+  renewChatInput(ChatInput);
+  expectFound(ChatInput, V163, "the remembered one closed");
+}
+
 TEST_F(ChatBridge, AHungOpenRpgCastsToTheClipboardWithinTheBound) {
   Standin Peer({"--plus", "--hang"});
   ASSERT_TRUE(Peer.ready());

@@ -203,6 +203,73 @@ TEST_F(SpellString, AModifierShowsAfterTheArcanumAndCountsBeforeTheRaise) {
   EXPECT_EQ(buildSpellString(Ward), buildSpellString(Ward, 0));
 }
 
+TEST_F(SpellString, TheAgainRuleSetsTheBracketAndAChanceDieReplacesARaisedPool) {
+  struct RuleCase {
+    Rote cast;
+    int32_t modifier;
+    AgainRule again;
+    bool chanceDie;
+    std::string expected;
+  };
+  rate({{"Intelligence", 3}, {"Forces", 2}});
+  const Rote Ward = rote(2, "Ward", "Intelligence", "Occult", "Forces");
+  const Rote Weak = rote(1, "Ward", "Wits", "Science", "Mind");
+  const std::string WardParts = "Ward(2) Intelligence(3)+Occult(-3)+Forces(2)";
+  const std::string WeakParts = "Ward(1) Wits(0)+Science(-3)+Mind(0)";
+  const RuleCase Cases[] = {
+      // A pool of 2, ticked or not.
+      {Ward, 0, AgainRule::Ten, false, WardParts + " [2d10.open(10).vs(8)]"},
+      {Ward, 0, AgainRule::Nine, false, WardParts + " [2d10.open(9).vs(8)]"},
+      {Ward, 0, AgainRule::Eight, false, WardParts + " [2d10.open(8).vs(8)]"},
+      {Ward, 0, AgainRule::None, false, WardParts + " [2d10.vs(8)]"},
+      {Ward, 0, AgainRule::Ten, true, WardParts + " [2d10.open(10).vs(8)]"},
+      {Ward, 0, AgainRule::Nine, true, WardParts + " [2d10.open(9).vs(8)]"},
+      {Ward, 0, AgainRule::Eight, true, WardParts + " [2d10.open(8).vs(8)]"},
+      {Ward, 0, AgainRule::None, true, WardParts + " [2d10.vs(8)]"},
+      // A pool of -3, raised to one die when unticked.
+      {Weak, 0, AgainRule::Ten, false, WeakParts + " [1d10.open(10).vs(8)]"},
+      {Weak, 0, AgainRule::Nine, false, WeakParts + " [1d10.open(9).vs(8)]"},
+      {Weak, 0, AgainRule::Eight, false, WeakParts + " [1d10.open(8).vs(8)]"},
+      {Weak, 0, AgainRule::None, false, WeakParts + " [1d10.vs(8)]"},
+      // The same pool as a chance die: 10-again at most.
+      {Weak, 0, AgainRule::Ten, true, WeakParts + " [1d10.open(10).vs(10)]"},
+      {Weak, 0, AgainRule::Nine, true, WeakParts + " [1d10.open(10).vs(10)]"},
+      {Weak, 0, AgainRule::Eight, true, WeakParts + " [1d10.open(10).vs(10)]"},
+      {Weak, 0, AgainRule::None, true, WeakParts + " [1d10.vs(10)]"},
+      // The modifier counts before the test: 2 - 2 is a chance die, 2 - 1 is not.
+      {Ward, -2, AgainRule::Ten, true, WardParts + "+Modifier(-2) [1d10.open(10).vs(10)]"},
+      {Ward, -1, AgainRule::Ten, true, WardParts + "+Modifier(-1) [1d10.open(10).vs(8)]"},
+      {Ward, -2, AgainRule::Eight, true, WardParts + "+Modifier(-2) [1d10.open(10).vs(10)]"},
+      {Ward, -1, AgainRule::Eight, true, WardParts + "+Modifier(-1) [1d10.open(8).vs(8)]"},
+      {Ward, -2, AgainRule::None, true, WardParts + "+Modifier(-2) [1d10.vs(10)]"},
+      {Weak, 3, AgainRule::Nine, true, WeakParts + "+Modifier(3) [1d10.open(10).vs(10)]"},
+      {Weak, 4, AgainRule::Nine, true, WeakParts + "+Modifier(4) [1d10.open(9).vs(8)]"},
+      {Ward, std::numeric_limits<int32_t>::min(), AgainRule::None, true,
+       WardParts + "+Modifier(-2147483648) [1d10.vs(10)]"},
+  };
+  for (const RuleCase& C : Cases) {
+    EXPECT_EQ(buildSpellString(C.cast, C.modifier, C.again, C.chanceDie), C.expected)
+        << "modifier " << C.modifier << ", rule " << static_cast<int>(C.again)
+        << (C.chanceDie ? ", chance die" : "");
+  }
+}
+
+TEST_F(SpellString, TheDefaultsAreTenAgainWithoutAChanceDie) {
+  rate({{"Intelligence", 3}, {"Forces", 2}});
+  const Rote Ward = rote(2, "Ward", "Intelligence", "Occult", "Forces");
+  const Rote Weak = rote(1, "Ward", "Wits", "Science", "Mind");
+  EXPECT_EQ(buildSpellString(Ward),
+            "Ward(2) Intelligence(3)+Occult(-3)+Forces(2) [2d10.open(10).vs(8)]");
+  EXPECT_EQ(buildSpellString(Weak),
+            "Ward(1) Wits(0)+Science(-3)+Mind(0) [1d10.open(10).vs(8)]");
+  for (const Rote& Cast : {Ward, Weak})
+    for (int32_t Modifier : {0, -2, 3}) {
+      EXPECT_EQ(buildSpellString(Cast, Modifier),
+                buildSpellString(Cast, Modifier, AgainRule::Ten, false))
+          << Modifier;
+    }
+}
+
 TEST_F(SpellString, HugeRatingsFromAFileAddUpWithoutOverflow) {
   constexpr int32_t Most = std::numeric_limits<int32_t>::max();
   rate({{"Strength", Most}, {"Brawl", Most}, {"Life", Most}});

@@ -108,6 +108,26 @@ void sendMouse(DWORD Flags, POINT At) {
   SendInput(1, &Mouse, sizeof Mouse);
 }
 
+POINT centreOf(HWND Control) {
+  RECT Box = {};
+  GetWindowRect(Control, &Box);
+  return {(Box.left + Box.right) / 2, (Box.top + Box.bottom) / 2};
+}
+
+// A press sent along with the move would land where the pointer was.
+void movePointerTo(POINT At) {
+  sendMouse(MOUSEEVENTF_MOVE, At);
+  waitUntil([At] {
+    POINT Now = {};
+    return GetCursorPos(&Now) && Now.x == At.x && Now.y == At.y;
+  });
+}
+
+void pressLeftButton(POINT At) {
+  sendMouse(MOUSEEVENTF_LEFTDOWN, At);
+  sendMouse(MOUSEEVENTF_LEFTUP, At);
+}
+
 HWND focusedControl(DWORD Thread) {
   GUITHREADINFO Info = {};
   Info.cbSize = sizeof Info;
@@ -178,6 +198,11 @@ std::optional<std::string> readFile(const std::string& Path) {
   std::ifstream File(Path, std::ios::binary);
   if (!File) return std::nullopt;
   return std::string(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
+}
+
+bool writeFile(const std::string& Path, const std::string& Bytes) {
+  std::ofstream File(Path, std::ios::binary | std::ios::trunc);
+  return static_cast<bool>(File.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size())));
 }
 
 std::vector<std::string> filesIn(const std::string& Folder) {
@@ -275,7 +300,10 @@ HWND control(HWND Window, int Id) {
 }
 
 std::string text(HWND Control) {
-  std::vector<char> Buffer(65536, '\0');
+  DWORD_PTR Length = 0;
+  if (!SendMessageTimeoutA(Control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, WaitBoundMs, &Length))
+    return std::string();
+  std::vector<char> Buffer(Length + 1, '\0');
   DWORD_PTR Copied = 0;
   if (!SendMessageTimeoutA(Control, WM_GETTEXT, Buffer.size(), reinterpret_cast<LPARAM>(Buffer.data()),
                            SMTO_ABORTIFHUNG, WaitBoundMs, &Copied))
@@ -315,9 +343,7 @@ void click(HWND Control) {
   // Without a window manager nothing raises the window that becomes active.
   SetWindowPos(Root, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
-  RECT Box = {};
-  GetWindowRect(Control, &Box);
-  const POINT Centre = {(Box.left + Box.right) / 2, (Box.top + Box.bottom) / 2};
+  const POINT Centre = centreOf(Control);
   // Activation reaches the window's thread after the foreground has moved,
   // and a press that comes before it has put its focus back is cancelled;
   // after another window closed, the activation can change more than once.
@@ -326,15 +352,15 @@ void click(HWND Control) {
     return GetForegroundWindow() == Root && (Focus == Root || IsChild(Root, Focus)) &&
            WindowFromPoint(Centre) == Control;
   });
-  // A press sent along with the move would land where the pointer was.
-  sendMouse(MOUSEEVENTF_MOVE, Centre);
-  waitUntil([Centre] {
-    POINT At = {};
-    return GetCursorPos(&At) && At.x == Centre.x && At.y == Centre.y;
-  });
+  movePointerTo(Centre);
   settle(Root);
-  sendMouse(MOUSEEVENTF_LEFTDOWN, Centre);
-  sendMouse(MOUSEEVENTF_LEFTUP, Centre);
+  pressLeftButton(Centre);
+}
+
+void clickRegardless(HWND Control) {
+  const POINT Centre = centreOf(Control);
+  movePointerTo(Centre);
+  pressLeftButton(Centre);
 }
 
 void pressButton(HWND Button) { PostMessageA(Button, BM_CLICK, 0, 0); }
@@ -395,15 +421,11 @@ bool answerSavePrompt(const Program& Running, HWND Sheet, int Button) {
   return answer(Box, Button);
 }
 
-namespace {
-
 HWND openDialogFileNameBox(HWND Dialog) {
   for (HWND Child : children(Dialog))
     if (GetWindowLongA(Child, GWL_ID) == 1148 && className(Child) == "Edit") return Child;
   return nullptr;
 }
-
-}  // namespace
 
 bool openFile(const Program& Running, const std::string& Path) {
   HWND Dialog = Running.waitForWindow("Open");

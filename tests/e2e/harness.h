@@ -39,6 +39,9 @@ std::string windowsPath(const std::string& Path);
 // Whole file as bytes; nullopt when it does not open.
 std::optional<std::string> readFile(const std::string& Path);
 
+// Writes the bytes as the whole file; false when it could not.
+bool writeFile(const std::string& Path, const std::string& Bytes);
+
 // Names of the files in a folder, sorted.
 std::vector<std::string> filesIn(const std::string& Folder);
 
@@ -119,6 +122,12 @@ std::vector<bool> checkedRun(HWND Window, int FirstId, int Count);
 // presses and releases its button.
 void click(HWND Control);
 
+// The same real click at the control's centre, without bringing its window
+// forward or waiting for it first: for a window expected to refuse it.
+// Clicks reach the program's thread in the order given, so the visible
+// effect of a later click tells that this one has been handled.
+void clickRegardless(HWND Control);
+
 // Posts BM_CLICK to a button: the same notification as a click, without the
 // mouse. Posted, so it returns even when the click opens a modal box.
 void pressButton(HWND Button);
@@ -157,6 +166,10 @@ bool answer(const MessageBoxSeen& Box, int ButtonId);
 // and owner (as test failures), and presses Button; false when no prompt
 // came or it did not close.
 bool answerSavePrompt(const Program& Running, HWND Sheet, int Button);
+
+// The Open dialog's file name edit, nested in its combo boxes; null while
+// the dialog has not made it yet.
+HWND openDialogFileNameBox(HWND Dialog);
 
 // Waits for the Open dialog, types Path into its file name box and presses
 // Open; false when the dialog did not come or did not close, each step that

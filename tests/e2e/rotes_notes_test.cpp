@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -35,6 +36,8 @@ enum : int {
   RoteDelete = 1451,
   RoteCast = 1452,
   RoteCastModifier = 1453,
+  RoteAgain = 1457,
+  RoteChance = 1458,
   NotesText = 1454,
   NotesClose = 1455,
 };
@@ -193,7 +196,8 @@ TEST_F(RotesAndNotes, EnterPressesAddAndTabWalksTheTemplateOrder) {
 
   const int Order[] = {RoteName,   RoteAttribute, RoteSkill,        RoteArcanum, RoteNotes,
                        RoteDots,   RoteList,      RoteAdd,          RoteDelete,  RoteCast,
-                       RoteCastModifier, RoteModifier, RoteClose, RoteName};
+                       RoteCastModifier, RoteModifier, RoteAgain, RoteChance, RoteClose,
+                       RoteName};
   focus(Name);
   for (size_t Step = 1; Step < std::size(Order); ++Step) {
     pressChord({VK_TAB});
@@ -328,6 +332,71 @@ TEST_F(RotesAndNotes, CastWithoutOpenRpgPutsTheExpressionOnTheClipboard) {
   }
 }
 
+TEST_F(RotesAndNotes, TheAgainRuleAndTheChanceDieShapeEachCastAndOutliveTheWindow) {
+  ASSERT_TRUE(load("mira.char", "mira.char"));
+  HWND Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr);
+  EXPECT_EQ(comboEntries(control(Rotes, RoteAgain)),
+            (std::vector<std::string>{"10-again", "9-again", "8-again", "No again"}));
+  EXPECT_EQ(text(control(Rotes, RoteAgain)), "10-again");
+  EXPECT_FALSE(isChecked(control(Rotes, RoteChance)));
+
+  // Cast after each step; Hound Speech's pool is 6, with -9 it is -3.
+  const struct {
+    const char* again;
+    bool chanceDie;
+    const char* modifier;
+    std::string cast;
+  } Steps[] = {
+      {"10-again", false, "", HoundSpeechCast},
+      {"8-again", false, "", "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1) [6d10.open(8).vs(8)]"},
+      {"8-again", true, "",
+       "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1) [6d10.open(8).vs(8)]"},
+      {"8-again", true, "-9",
+       "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+Modifier(-9) [1d10.open(10).vs(10)]"},
+      {"No again", true, "-9",
+       "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+Modifier(-9) [1d10.vs(10)]"},
+      {"No again", false, "-9",
+       "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+Modifier(-9) [1d10.vs(8)]"},
+      {"9-again", true, "-9",
+       "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+Modifier(-9) [1d10.open(10).vs(10)]"},
+      {"9-again", true, "-5",
+       "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+Modifier(-5) [1d10.open(9).vs(8)]"},
+  };
+  for (const auto& Step : Steps) {
+    SCOPED_TRACE(std::string(Step.again) + (Step.chanceDie ? ", chance die" : "") +
+                 ", modifier \"" + Step.modifier + "\"");
+    ASSERT_TRUE(pick(control(Rotes, RoteAgain), Step.again));
+    HWND Chance = control(Rotes, RoteChance);
+    if (isChecked(Chance) != Step.chanceDie) {
+      click(Chance);
+      ASSERT_TRUE(waitUntil([&] { return isChecked(Chance) == Step.chanceDie; }));
+    }
+    ASSERT_TRUE(replaceText(control(Rotes, RoteModifier), Step.modifier))
+        << text(control(Rotes, RoteModifier));
+    ASSERT_TRUE(selectLine(control(Rotes, RoteList), 0));
+    const DWORD Before = GetClipboardSequenceNumber();
+    click(control(Rotes, *Step.modifier ? RoteCastModifier : RoteCast));
+    EXPECT_EQ(clipboardTextAfter(Before), Step.cast);
+  }
+
+  // Reopened, the window shows the last choices and casts with them.
+  ASSERT_TRUE(closeWindow(Rotes, RoteClose));
+  Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr);
+  EXPECT_EQ(text(control(Rotes, RoteAgain)), "9-again");
+  EXPECT_TRUE(isChecked(control(Rotes, RoteChance)));
+  ASSERT_TRUE(selectLine(control(Rotes, RoteList), 0));
+  const DWORD Before = GetClipboardSequenceNumber();
+  click(control(Rotes, RoteCast));
+  EXPECT_EQ(clipboardTextAfter(Before),
+            "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1) [6d10.open(9).vs(8)]");
+
+  // The choices are no part of the character.
+  click(control(Sheet, SheetClose));
+  EXPECT_EQ(Running.waitForExit(), 0u) << "no prompt expected: " << Running.describeWindows();
+}
+
 TEST_F(RotesAndNotes, CastWithOpenRpgFillsItsChatInput) {
   ASSERT_TRUE(setClipboardText(Untouched));
   const OpenRpg Peer;
@@ -351,27 +420,26 @@ TEST_F(RotesAndNotes, CastWithOpenRpgFillsItsChatInput) {
   EXPECT_EQ(clipboardText(), Untouched);
 }
 
-TEST_F(RotesAndNotes, AnOpenRpgStartedLaterIsFoundAtTheNextOpening) {
+TEST_F(RotesAndNotes, AnOpenRpgStartedLaterIsFoundAtTheNextCast) {
   ASSERT_TRUE(setClipboardText(Untouched));
   ASSERT_TRUE(load("mira.char", "mira.char"));
   HWND Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
-  const OpenRpg Peer;
-  ASSERT_NE(Peer.chatInput(), nullptr);
+  auto Peer = std::make_unique<OpenRpg>();
+  ASSERT_NE(Peer->chatInput(), nullptr);
 
+  ASSERT_TRUE(selectLine(control(Rotes, RoteList), 1));
+  click(control(Rotes, RoteCast));
+  EXPECT_TRUE(waitUntil([&] { return text(Peer->chatInput()) == QuietLampCast; }))
+      << text(Peer->chatInput());
+  EXPECT_EQ(clipboardText(), Untouched);
+
+  // Closed again: the next Cast finds no OpenRPG and takes the clipboard.
+  Peer.reset();
   ASSERT_TRUE(selectLine(control(Rotes, RoteList), 0));
   const DWORD Before = GetClipboardSequenceNumber();
   click(control(Rotes, RoteCast));
   EXPECT_EQ(clipboardTextAfter(Before), HoundSpeechCast);
-  EXPECT_EQ(text(Peer.chatInput()), "");
-
-  ASSERT_TRUE(closeWindow(Rotes, RoteClose));
-  Rotes = openRotes();
-  ASSERT_NE(Rotes, nullptr);
-  ASSERT_TRUE(selectLine(control(Rotes, RoteList), 1));
-  click(control(Rotes, RoteCast));
-  EXPECT_TRUE(waitUntil([&] { return text(Peer.chatInput()) == QuietLampCast; }))
-      << text(Peer.chatInput());
 }
 
 TEST_F(RotesAndNotes, TabInTheNotesTypesATabAtTheCaret) {
@@ -401,6 +469,43 @@ TEST_F(RotesAndNotes, NotesTypedAndTakenBackLeaveTheSheetUnchanged) {
 
   click(control(Sheet, SheetClose));
   EXPECT_EQ(Running.waitForExit(), 0u) << "no prompt expected: " << Running.describeWindows();
+}
+
+TEST_F(RotesAndNotes, NotesOpenWithNothingSelectedSoTheFirstKeyReplacesNothing) {
+  ASSERT_TRUE(Running.copyFixture("rotes\\mira.notes", "mira.notes"));
+  ASSERT_TRUE(load("mira.char", "mira.char"));
+  HWND Notes = openNotes();
+  ASSERT_NE(Notes, nullptr);
+  HWND Text = control(Notes, NotesText);
+  ASSERT_EQ(text(Text), MiraNotes);
+  typeText(Text, "x");
+  ASSERT_TRUE(waitUntil([&] { return text(Text) == MiraNotes + "x"; })) << text(Text);
+  pressKey(Text, VK_BACK);
+  ASSERT_TRUE(waitUntil([&] { return text(Text) == MiraNotes; })) << text(Text);
+
+  click(control(Sheet, SheetClose));
+  EXPECT_EQ(Running.waitForExit(), 0u) << "no prompt expected: " << Running.describeWindows();
+}
+
+TEST_F(RotesAndNotes, LongNotesLoadTakeTypingAtTheirEndAndSaveByteForByte) {
+  // About 100 KB, well past the 32,767 characters a rich edit takes by
+  // default, in lines of every length.
+  std::string Long;
+  for (int Line = 0; Long.size() < 100000; ++Line)
+    Long += "Line " + std::to_string(Line) + std::string(static_cast<size_t>(Line % 97), '.') + "\r\n";
+  ASSERT_TRUE(writeFile(Running.fileInFolder("mira.notes"), Long));
+  ASSERT_TRUE(load("mira.char", "mira.char"));
+  HWND Notes = openNotes();
+  ASSERT_NE(Notes, nullptr);
+  HWND Text = control(Notes, NotesText);
+  ASSERT_EQ(text(Text), Long);
+  typeText(Text, "z");
+  ASSERT_TRUE(waitUntil([&] { return text(Text) == Long + "z"; }));
+
+  click(control(Sheet, SheetClose));
+  ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDYES));
+  EXPECT_EQ(Running.waitForExit(), 0u);
+  EXPECT_EQ(readFile(Running.fileInFolder("Mira Vance.notes")), Long + "z");
 }
 
 TEST_F(RotesAndNotes, TypedNotesAreKeptAndSavedByteForByte) {

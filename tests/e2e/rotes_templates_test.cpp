@@ -199,6 +199,8 @@ TEST_F(DialogTemplates, RotesHasItsControlsInTabOrder) {
       {1452, "Button", "Cast", 448, 107, 35, 23, Command},
       {1453, "Button", "Cast w/ Modifier", 448, 148, 35, 23, Command | BS_MULTILINE},
       {1447, "Edit", "", 443, 177, 48, 14, LineEdit},
+      {1457, "ComboBox", "", 443, 197, 48, 60, Shown | CBS_DROPDOWNLIST | WS_TABSTOP},
+      {1458, "Button", "Chance die", 443, 215, 52, 10, Shown | BS_AUTOCHECKBOX | WS_TABSTOP},
       {1450, "Button", "Close", 209, 330, 50, 14, Command},
   };
   EXPECT_EQ(Rotes.controls, Expected);

@@ -2,7 +2,7 @@
 // afterwards, what a later save writes, and what a bad file reports.
 #include "harness.h"
 
-#include "ui/control_ids.h"
+#include "model/control_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +144,18 @@ void raiseStrengthAndSave(const Program& Running, HWND Sheet) {
   EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
 }
 
+// Every text, dot and mark of the sheet as party.char holds them.
+void expectParty(HWND Sheet) {
+  for (const auto& Field : PartyTexts)
+    EXPECT_EQ(e2e::text(e2e::control(Sheet, Field.id)), Field.text) << Field.key;
+  for (const auto& Rating : PartyRatings)
+    EXPECT_EQ(e2e::checkedRun(Sheet, Rating.firstId, Rating.count),
+              dotsShown(Rating.value, Rating.count))
+        << Rating.key;
+  for (const auto& Flag : PartyFlags)
+    EXPECT_EQ(e2e::isChecked(e2e::control(Sheet, Flag.id)), Flag.set) << Flag.key;
+}
+
 HWND startWith(const Program& Running, const Names& Fixtures) {
   for (const std::string& Fixture : Fixtures)
     EXPECT_TRUE(Running.copyFixture(Fixture)) << Fixture;
@@ -158,14 +170,7 @@ TEST(SheetLoad, ShowsEveryFieldOfTheFileAndCountsAsUnchanged) {
   // Nothing changed yet, so Load asks nothing before the Open dialog.
   loadFromFolder(Running, Sheet, "party.char");
 
-  for (const auto& Field : PartyTexts)
-    EXPECT_EQ(e2e::text(e2e::control(Sheet, Field.id)), Field.text) << Field.key;
-  for (const auto& Rating : PartyRatings)
-    EXPECT_EQ(e2e::checkedRun(Sheet, Rating.firstId, Rating.count),
-              dotsShown(Rating.value, Rating.count))
-        << Rating.key;
-  for (const auto& Flag : PartyFlags)
-    EXPECT_EQ(e2e::isChecked(e2e::control(Sheet, Flag.id)), Flag.set) << Flag.key;
+  expectParty(Sheet);
   EXPECT_EQ(Running.windows(), std::vector<HWND>{Sheet}) << "no message; " << Running.describeWindows();
 
   // Everything as loaded: Close asks nothing and writes nothing.
@@ -257,6 +262,55 @@ TEST(SheetLoad, StrayLineShowsEachMismatchAndKeepsThoseFields) {
   EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDNO));
   EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
   EXPECT_EQ(e2e::filesIn(Running.folder()), (Names{"stray.char"}));
+}
+
+TEST(SheetLoad, NothingTakesInputUntilTheLastBoxOfALoadIsAnswered) {
+  Program Running;
+  HWND Sheet = Running.waitForWindow(e2e::SheetCaption);
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
+  // party.char with one key misspelt: that line and the next draw a box.
+  std::string Misspelt = e2e::readFile(e2e::fixturePath("party.char")).value_or("");
+  const std::string Line = "\r\nWisdom8 false\r\n";
+  ASSERT_NE(Misspelt.find(Line), std::string::npos);
+  Misspelt.replace(Misspelt.find(Line), Line.size(), "\r\nwisdom8 false\r\n");
+  ASSERT_TRUE(e2e::writeFile(Running.fileInFolder("misspelt.char"), Misspelt));
+  ASSERT_TRUE(Running.copyFixture("party.notes", "misspelt.notes"));
+
+  pressLoad(Running, Sheet, std::nullopt);
+  ASSERT_TRUE(e2e::openFile(Running, Running.fileInFolder("misspelt.char")));
+  const e2e::MessageBoxSeen First = e2e::waitForMessageBox(Running);
+  ASSERT_TRUE(First.window) << Running.describeWindows();
+  EXPECT_EQ(First.caption, "File Read Error");
+  EXPECT_EQ(First.text, "Input expected: Wisdom8 But read: wisdom8");
+  EXPECT_EQ(First.owner, nullptr);
+  EXPECT_FALSE(IsWindowEnabled(Sheet));
+
+  // Each of these would have ended the program, opened a second Open
+  // dialog or changed the half-read sheet.
+  for (int Id : {IDC_SHEET_CLOSE, IDC_SHEET_LOAD, IDC_ATTR_STRENGTH_FIRST})
+    e2e::clickRegardless(e2e::control(Sheet, Id));
+  // Clicked after them, so once the box has gone they have been handled.
+  e2e::click(GetDlgItem(First.window, IDOK));
+  ASSERT_TRUE(e2e::waitUntil([&] { return !IsWindow(First.window); })) << Running.describeWindows();
+
+  const e2e::MessageBoxSeen Second = e2e::waitForMessageBox(Running);
+  ASSERT_TRUE(Second.window) << Running.describeWindows();
+  EXPECT_EQ(Second.text, "Input expected: Wisdom9 But read: false");
+  EXPECT_EQ(Second.owner, nullptr);
+  e2e::click(GetDlgItem(Second.window, IDOK));
+  ASSERT_TRUE(e2e::waitUntil([&] { return !IsWindow(Second.window); })) << Running.describeWindows();
+
+  // The sheet takes input again, in front, and shows the file.
+  EXPECT_TRUE(e2e::waitUntil([&] { return GetForegroundWindow() == Sheet; }));
+  ASSERT_TRUE(e2e::settle(Sheet));
+  EXPECT_TRUE(IsWindowEnabled(Sheet));
+  EXPECT_FALSE(Running.waitForExit(0)) << "the click on Close ended the program";
+  EXPECT_EQ(Running.windows(), std::vector<HWND>{Sheet}) << "no Open dialog; " << Running.describeWindows();
+  expectParty(Sheet);
+
+  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << "no prompt; " << Running.describeWindows();
+  EXPECT_EQ(e2e::filesIn(Running.folder()), (Names{"misspelt.char", "misspelt.notes"}));
 }
 
 TEST(SheetLoad, YesSavesBeforeTheOpenDialogAndLeavesNothingToAsk) {

@@ -23,21 +23,17 @@ std::string rest(std::istream& Stream) {
   return std::string(std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>());
 }
 
-// The "File Read Error" box that a reader expecting Key shows on reading Word.
-stub::MessageRecord mismatch(const std::string& Key, const std::string& Word) {
-  return {nullptr, "Input expected: " + Key + " But read: " + Word, "File Read Error",
-          platform::ButtonsOk};
-}
-
-void expectMessages(const std::vector<stub::MessageRecord>& Expected) {
-  ASSERT_EQ(stub::messages.size(), Expected.size());
+// The readers report mismatches and show nothing themselves.
+void expectMismatches(const std::vector<KeyMismatch>& Reported,
+                      const std::vector<KeyMismatch>& Expected) {
+  ASSERT_EQ(Reported.size(), Expected.size());
   for (size_t Index = 0; Index < Expected.size(); ++Index) {
     SCOPED_TRACE(Index);
-    EXPECT_EQ(stub::messages[Index].owner, Expected[Index].owner);
-    EXPECT_EQ(stub::messages[Index].text, Expected[Index].text);
-    EXPECT_EQ(stub::messages[Index].caption, Expected[Index].caption);
-    EXPECT_EQ(stub::messages[Index].buttons, Expected[Index].buttons);
+    EXPECT_EQ(Reported[Index].expected, Expected[Index].expected);
+    EXPECT_EQ(Reported[Index].read, Expected[Index].read);
+    EXPECT_EQ(Reported[Index].offset, Expected[Index].offset);
   }
+  EXPECT_TRUE(stub::messages.empty());
 }
 
 template <typename Record>
@@ -110,15 +106,16 @@ TEST_F(RecordTest, TextFieldReadsTheLineLessOneByteAfterTheKey) {
 struct MismatchCase {
   const char* bytes;
   const char* wordRead;
+  std::streamoff offset;  // where the word read starts
   const char* left;
   bool failed;  // only the end of the stream fails it
 };
 
 const MismatchCase Mismatches[] = {
-    {"name Ada\r\n", "name", " Ada\r\n", false},  // keys compare exactly
-    {"Other 1\r\nNext", "Other", " 1\r\nNext", false},
-    {"", "", "", true},          // a truncated file
-    {" \r\n\r\n", "", "", true},  // only white space left
+    {"name Ada\r\n", "name", 0, " Ada\r\n", false},  // keys compare exactly
+    {"\r\n  Other 1\r\nNext", "Other", 4, " 1\r\nNext", false},
+    {"", "", 0, "", true},          // a truncated file
+    {" \r\n\r\n", "", 5, "", true},  // only white space left
 };
 
 template <typename Field>
@@ -129,9 +126,11 @@ void expectMismatchKeepsTheField(Field& Read, stub::Dialog& Dialog, const std::s
     Dialog.clearLogs();
     const Field Before = Read;
     std::istringstream Stream(Case.bytes);
+    std::vector<KeyMismatch> Reported;
+    reportMismatchesTo(Stream, &Reported);
 
     Stream >> Read;
-    expectMessages({mismatch(Key, Case.wordRead)});
+    expectMismatches(Reported, {{Key, Case.wordRead, Case.offset}});
     EXPECT_EQ(Stream.fail(), Case.failed);
     EXPECT_EQ(Dialog.sentCount(), 0u);
     EXPECT_EQ(Read.isChanged(), Before.isChanged());
@@ -139,7 +138,7 @@ void expectMismatchKeepsTheField(Field& Read, stub::Dialog& Dialog, const std::s
   }
 }
 
-TEST_F(RecordTest, TextFieldMismatchShowsTheMessageAndKeepsEverything) {
+TEST_F(RecordTest, TextFieldMismatchIsReportedAndKeepsEverything) {
   stub::Dialog Dialog;
   Dialog.add(1045);
   TextField Field("Name", Dialog.window(), 1045);
@@ -156,10 +155,12 @@ TEST_F(RecordTest, ReadersTakeTheNextWordAfterAMismatchWithoutResynchronising) {
   TextField Third("Gamma", nullptr, 3);
   // Beta's line is missing and Gamma's comes in its place.
   std::istringstream Stream("Alpha one\r\nGamma three\r\nDelta four\r\n");
+  std::vector<KeyMismatch> Reported;
+  reportMismatchesTo(Stream, &Reported);
 
   Stream >> First >> Second >> Third;
   EXPECT_EQ(First.text, "one");
-  expectMessages({mismatch("Beta", "Gamma"), mismatch("Gamma", "three")});
+  expectMismatches(Reported, {{"Beta", "Gamma", 11}, {"Gamma", "three", 17}});
   EXPECT_FALSE(Stream.fail());
   EXPECT_EQ(rest(Stream), "\r\nDelta four\r\n");
 }
@@ -250,7 +251,7 @@ TEST_F(RecordTest, RatingValueThatIsNoNumberOrOutOfRangeFailsTheStream) {
   }
 }
 
-TEST_F(RecordTest, RatingMismatchShowsTheMessageAndKeepsEverything) {
+TEST_F(RecordTest, RatingMismatchIsReportedAndKeepsEverything) {
   stub::Dialog Dialog;
   Dialog.addRun(1344, 1358);
   DotRating Rating("HealthMax", 1344, 1358, 0);
@@ -310,7 +311,7 @@ TEST_F(RecordTest, FlagIsSetOnlyByTheWordTrue) {
   }
 }
 
-TEST_F(RecordTest, FlagMismatchShowsTheMessageAndKeepsEverything) {
+TEST_F(RecordTest, FlagMismatchIsReportedAndKeepsEverything) {
   stub::Dialog Dialog;
   Dialog.add(1062);
   FlagField Flag("Rote:InvestigationRote", 1062);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,12 +37,7 @@ class LoadSave : public SheetTest {
     return promptSaveChanges(mainWindow());
   }
 
-  // The Load button: the prompt, then the Open File dialog, then the load.
-  void pressLoad() {
-    if (!promptSaveChanges(mainWindow())) return;
-    const std::string Path = chooseCharacterFile(mainWindow(), true);
-    if (!Path.empty()) loadSheet(Path);
-  }
+  void pressLoad() { runLoad(mainWindow(), {}); }
 
   void loadAda() {
     ASSERT_TRUE(loadSheet(goldenPath("ada.char")));
@@ -252,6 +248,35 @@ TEST_F(LoadSave, NotesFileThatCannotBeWrittenKeepsTheNotesChangedAndTheRestSaved
   EXPECT_TRUE(countsAsChanged());
 }
 
+TEST_F(LoadSave, EachFileIsWrittenWholeThenPutOnTheDiskThenMovedOverTheOld) {
+  writeFile("Ada Quill.char", "the old file\r\n");
+  fillAda();
+  EXPECT_TRUE(promptAnswered(platform::AnswerYes));
+  const std::vector<std::string> Expected = {
+      "flush " + std::to_string(readFile(goldenPath("ada.char")).size()),
+      "replace Ada Quill.char.tmp Ada Quill.char",
+      "flush " + std::to_string(readFile(goldenPath("ada.notes")).size()),
+      "replace Ada Quill.notes.tmp Ada Quill.notes",
+  };
+  EXPECT_EQ(stub::diskCalls, Expected);
+  EXPECT_EQ(readFile("Ada Quill.char"), readFile(goldenPath("ada.char")));
+}
+
+TEST_F(LoadSave, AFlushToTheDiskThatFailsIsASaveErrorAndKeepsTheOldFile) {
+  writeFile("Ada Quill.char", "the old file\r\n");
+  stub::failingFlush = true;
+  fillAda();
+
+  EXPECT_FALSE(promptAnswered(platform::AnswerYes));
+  ASSERT_EQ(stub::messages.size(), 3u);
+  expectMessage(1, mainWindow(), "Could not write Ada Quill.char", "Save Error", platform::ButtonsOk);
+  expectMessage(2, mainWindow(), "Could not write Ada Quill.notes", "Save Error", platform::ButtonsOk);
+  for (const std::string& Call : stub::diskCalls) EXPECT_EQ(Call.rfind("flush ", 0), 0u) << Call;
+  EXPECT_EQ(readFile("Ada Quill.char"), "the old file\r\n");
+  EXPECT_EQ(filesHere(), std::set<std::string>{"Ada Quill.char"});
+  EXPECT_TRUE(countsAsChanged());
+}
+
 TEST_F(LoadSave, CloseAfterAFailedSaveKeepsTheSheetOpenAndLoadAsksForNoFile) {
   stub::failingReplaceTargets = {"Ada Quill.char"};
   fillAda();
@@ -284,26 +309,13 @@ TEST_F(LoadSave, DeletingASavedRoteIsAChangeUntilTheNextLoad) {
 
 // The Open File dialog.
 
-TEST_F(LoadSave, OpenFileDialogAsksForOneCharFile) {
-  stub::openFileAnswers.assign({{1, "C:\\Games\\party.char"}, {1, "other.char"}});
-  EXPECT_EQ(chooseCharacterFile(mainWindow(), true), "C:\\Games\\party.char");
-  EXPECT_EQ(chooseCharacterFile(mainWindow(), false), "other.char");
-  ASSERT_EQ(stub::openFileCalls.size(), 2u);
-  for (const auto& Call : stub::openFileCalls) {
-    EXPECT_EQ(Call.owner, mainWindow());
-    EXPECT_EQ(Call.filter, std::string("char\0*.char\0\0", 13));
-    EXPECT_EQ(Call.bufferSize, 260u);
-  }
-  EXPECT_EQ(stub::openFileCalls[0].flags, 0x1800u);
-  EXPECT_EQ(stub::openFileCalls[1].flags, 0u);
-}
-
-TEST_F(LoadSave, OpenFileDialogGivesAPathOnlyWhenItAnswersOne) {
-  const int32_t Results[] = {0, 2, -1};
-  for (int32_t Result : Results) {
-    stub::openFileAnswers.assign({{Result, "party.char"}});
-    EXPECT_EQ(chooseCharacterFile(mainWindow(), true), "") << Result;
-  }
+TEST_F(LoadSave, LoadAsksTheOpenFileDialogForAnExistingFileOwnedByTheSheet) {
+  stub::openFileAnswers.assign({std::nullopt});
+  EXPECT_FALSE(runLoad(mainWindow(), {}));
+  ASSERT_EQ(stub::openFileCalls.size(), 1u);
+  EXPECT_EQ(stub::openFileCalls[0].owner, mainWindow());
+  EXPECT_TRUE(stub::openFileCalls[0].mustExist);
+  EXPECT_TRUE(stub::windowEvents.empty());
 }
 
 // Loading.
@@ -412,7 +424,7 @@ TEST_F(LoadSave, LoadAfterNoAndACancelledDialogKeepsTheUnsavedChanges) {
 TEST_F(LoadSave, LoadAfterNoReplacesTheUnsavedChanges) {
   textFields.at("Name").text = "Unsaved";
   stub::messageAnswers.assign({platform::AnswerNo});
-  stub::openFileAnswers.assign({{1, goldenPath("ada.char")}});
+  stub::openFileAnswers.assign({goldenPath("ada.char")});
   pressLoad();
   expectAda();
   EXPECT_TRUE(filesHere().empty());
@@ -422,7 +434,7 @@ TEST_F(LoadSave, LoadAfterYesSavesTheSheetFirst) {
   fillAda();
   writeFile("other.char", adaCharWith("Name Ada Quill", "Name Other"));
   stub::messageAnswers.assign({platform::AnswerYes});
-  stub::openFileAnswers.assign({{1, "other.char"}});
+  stub::openFileAnswers.assign({"other.char"});
   pressLoad();
   EXPECT_EQ(readFile("Ada Quill.char"), readFile(goldenPath("ada.char")));
   EXPECT_EQ(textFields.at("Name").text, "Other");
@@ -435,6 +447,36 @@ TEST_F(LoadSave, LoadAfterCancelShowsNoOpenFileDialog) {
   pressLoad();
   EXPECT_TRUE(stub::openFileCalls.empty());
   EXPECT_TRUE(countsAsChanged());
+}
+
+// From the chosen file to the last box of its load, no window of the
+// program takes input; afterwards all do again and the sheet is in front.
+TEST_F(LoadSave, NothingTakesInputFromTheChoiceUntilTheLastBoxOfTheLoad) {
+  stub::Dialog Rotes;
+  // The last record of the fields, so that one box follows.
+  writeFile("party.char", adaCharWith("Wisdom9 false", "wisdom9 false"));
+  const struct {
+    const char* path;
+    size_t boxes;
+  } Cases[] = {{"party.char", 1}, {"missing.char", 0}};
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.path);
+    stub::reset();
+    stub::openFileAnswers.assign({std::string(Case.path)});
+    EXPECT_TRUE(runLoad(mainWindow(), {Rotes.window(), nullptr}));
+    std::vector<stub::WindowEvent> Expected = {{"no input", mainWindow()},
+                                               {"no input", Rotes.window()}};
+    for (size_t Box = 0; Box < Case.boxes; ++Box) Expected.push_back({"box", nullptr});
+    Expected.push_back({"input", mainWindow()});
+    Expected.push_back({"input", Rotes.window()});
+    Expected.push_back({"front", mainWindow()});
+    ASSERT_EQ(stub::windowEvents.size(), Expected.size());
+    for (size_t Index = 0; Index < Expected.size(); ++Index) {
+      EXPECT_EQ(stub::windowEvents[Index].what, Expected[Index].what) << Index;
+      EXPECT_EQ(stub::windowEvents[Index].window, Expected[Index].window) << Index;
+    }
+  }
+  ASSERT_EQ(stub::messages.size(), 0u);  // the missing file shows nothing
 }
 
 }  // namespace

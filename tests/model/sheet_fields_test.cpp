@@ -132,7 +132,7 @@ TEST(FlagField, ClickInvertsAndTheControlEndsShowingTheValue) {
   EXPECT_EQ(Dialog.at(1062).sent.back(), "BM_SETCHECK 0");
 }
 
-TEST(TextField, ReadsTheWholeTextLengthFirst) {
+TEST(TextField, ReadsTheWholeTextOfItsControl) {
   stub::Dialog Dialog;
   Dialog.add(1045).text = "Ada";
   TextField Name("Name", nullptr, 1045);
@@ -143,13 +143,13 @@ TEST(TextField, ReadsTheWholeTextLengthFirst) {
   EXPECT_FALSE(Name.onChange(1046));
   EXPECT_TRUE(Name.onChange(1045));
   EXPECT_EQ(Name.getText(), "Ada Lovelace");
-  EXPECT_EQ(Dialog.at(1045).sent, (std::vector<std::string>{"WM_GETTEXTLENGTH", "WM_GETTEXT 13"}));
+  EXPECT_EQ(Dialog.at(1045).sent, std::vector<std::string>{"text read"});
 
   Dialog.at(1045).text.clear();  // the player emptied the box
   Dialog.clearLogs();
   EXPECT_TRUE(Name.onChange(1045));
   EXPECT_EQ(Name.getText(), "");
-  EXPECT_EQ(Dialog.at(1045).sent, std::vector<std::string>{"WM_GETTEXTLENGTH"});
+  EXPECT_EQ(Dialog.at(1045).sent, std::vector<std::string>{"text read"});
 }
 
 TEST(TextField, ConstructedWithADialogBindsWithoutDrawing) {
@@ -242,6 +242,55 @@ TEST(SheetFields, CopiesShareNoState) {
   Copy.onClick(1003);
   EXPECT_EQ(Rating.value, 0);
   EXPECT_EQ(Copy.value, 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DotRating, ClickSendsChecksOnlyToTheDotsThatChange) {
+  stub::Dialog Dialog;
+  Dialog.addRun(1000, 1004);
+  DotRating Rating("Strength", 1000, 1004, 0);
+  Rating.value = 2;
+  Rating.bindControls(Dialog.window());
+  Dialog.at(1003).checked = true;  // the clicked radio button checked itself
+  Dialog.clearLogs();
+
+  Rating.onClick(1003);
+  EXPECT_EQ(dots(Dialog), "xxxx.");
+  EXPECT_EQ(Dialog.at(1002).sent, std::vector<std::string>{"BM_SETCHECK 1"});
+  EXPECT_EQ(Dialog.sentCount(), 1u);
+}
+
+TEST(SheetFields, BindingToTheFoundControlsMatchesBindingToTheDialog) {
+  stub::Dialog Dialog;
+  Dialog.addRun(1000, 1003);  // one dot of the run is missing
+  Dialog.add(1045);
+  Dialog.add(1062);
+  const platform::ControlMap Controls = platform::dialogItems(Dialog.window());
+  DotRating Rating("Strength", 1000, 1004, 0);
+  FlagField Flag("Rote:Academics", 1062);
+  TextField Text("Name", nullptr, 1045);
+  TextField Missing("Player", nullptr, 1046);
+  Rating.value = 3;
+  Flag.value = true;
+  Text.text = "Ada";
+
+  Rating.bindControls(Controls);
+  Flag.bindControls(Controls);
+  Text.bindControls(Controls);
+  Missing.bindControls(Controls);
+  EXPECT_EQ(Rating.controls, (std::vector<platform::Window>{&Dialog.at(1000), &Dialog.at(1001),
+                                                            &Dialog.at(1002), &Dialog.at(1003),
+                                                            nullptr}));
+  EXPECT_EQ(Flag.control, &Dialog.at(1062));
+  EXPECT_EQ(Text.control, &Dialog.at(1045));
+  EXPECT_EQ(Missing.control, nullptr);
+  for (int32_t Id = 1000; Id <= 1003; ++Id) EXPECT_EQ(Dialog.at(Id).checked, Id < 1003) << Id;
+  EXPECT_TRUE(Dialog.at(1062).checked);
+  EXPECT_EQ(Dialog.at(1045).text, "Ada");
+  EXPECT_EQ(Dialog.sentCount(), 6u);  // each bound control drawn once
 }
 
 }  // namespace

@@ -1,23 +1,27 @@
 #include "full_sheet.h"
 
 #include "model/sheet.h"
+#include "model/sheet_rows.h"
 
 #include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr int RoteCount = 1000;
 
-const char* const Attributes[] = {"Intelligence", "Wits", "Resolve", "Strength", "Dexterity",
-                                  "Stamina", "Presence", "Manipulation", "Composure", "Gnosis"};
-const char* const Skills[] = {"Academics", "Occult", "Athletics", "Stealth", "Animal Ken",
-                              "Empathy", "Persuasion", "Survival"};
-const char* const Arcana[] = {"Death", "Fate", "Forces", "Life", "Matter",
-                              "Mind", "Prime", "Space", "Spirit", "Time"};
+// The Rotes window's choices, as the sheet's rows give them.
+std::vector<std::string> labelsOf(std::initializer_list<SheetArea> Areas) {
+  std::vector<std::string> Labels;
+  for (SheetArea Area : Areas)
+    for (const RatingRow& Row : rowsOf(ratingRows(), Area)) Labels.push_back(Row.label);
+  return Labels;
+}
 
-template <size_t N>
-const char* pick(const char* const (&Names)[N], int Index) {
-  return Names[Index % N];
+const std::string& pick(const std::vector<std::string>& Names, int Index) {
+  return Names[static_cast<size_t>(Index) % Names.size()];
 }
 
 }  // namespace
@@ -30,6 +34,10 @@ void fillFullSheet() {
   for (auto& Entry : ratings) Entry.second.value = 1 + Step++ % 5;
   for (auto& Entry : flags) Entry.second.value = Step++ % 2 == 0;
   notesField.setText("Notes of the full sheet.");
+  const std::vector<std::string> Attributes = labelsOf({SheetArea::Attribute, SheetArea::Gnosis});
+  const std::vector<std::string> Skills =
+      labelsOf({SheetArea::MentalSkill, SheetArea::PhysicalSkill, SheetArea::SocialSkill});
+  const std::vector<std::string> Arcana = labelsOf({SheetArea::Arcanum});
   for (int Index = 0; Index < RoteCount; ++Index) {
     char Name[32];
     std::snprintf(Name, sizeof Name, "Rote %04d", Index + 1);

@@ -1,24 +1,28 @@
-// Times how soon the sheet answers, from outside and with real input:
-// start-up against a bare empty dialog of the same size, a click on a dot,
-// a keystroke in an edit box and the Load of a full character, each until
-// the program is settled again (see probe.h). The sheet's template shown by
-// the bare program, with no code behind it, is timed beside it. Prints one
-// line per figure.
+// Times how soon the sheet answers, from outside and with real input, against
+// its floor: the sheet's own template shown by a program with no code behind
+// it (bare_dialog with 129), which is what Wine alone costs. Start-up, a
+// click on a dot and a keystroke in an edit box are timed for both, in
+// alternating runs; the Load of a full character for the sheet alone. Each
+// is timed until the program is settled again (see probe.h). An empty dialog
+// of the sheet's size is timed beside them, for what the controls cost. Prints
+// one line per figure.
 //
 //   speed_driver SHEET_EXE BARE_DIALOG_EXE FULL_CHAR BLANK_CHAR [RUNS]
 //
-// Each timed Load of the full character follows an untimed one of the blank
-// character, so that every field changes.
+// For the clicks and keys both programs are on screen side by side and take
+// turns, a round at a time. Each timed Load of the full character follows an
+// untimed one of the blank character, so that every field changes.
 //
 // Exit status: 0 when every target is met, 1 when one is missed, 2 when a
 // measurement could not be made.
 #include "full_sheet.h"
 #include "probe.h"
-#include "ui/control_ids.h"
+#include "model/control_ids.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,9 +33,10 @@ const char* const Caption = "Mage The Awakening";
 // The Open dialog's file name edit.
 constexpr int FileNameEditId = 1148;
 
+// Start-up and the click as ratios of the medians to the floor's.
 struct Targets {
-  double startUpRatio = 1.3;
-  double clickMs = 16;
+  double startUpRatio = 1.05;
+  double clickRatio = 1.05;
   double keyMs = 16;
   double loadMs = 100;
 };
@@ -126,22 +131,48 @@ void reportAnswer(const char* What, const Figures& Times, double Target) {
   std::printf("  %-46s slowest within %.0f ms: %s\n", "", Target, verdict(Measured, Met));
 }
 
-// Clicks the third and the fifth dot of Strength in turn; each click moves
-// the fifth dot's check.
-Figures timeClicks(HWND Sheet, probe::IdleProbe& Probe, int Runs) {
-  Figures Times;
-  const HWND Third = GetDlgItem(Sheet, IDC_ATTR_STRENGTH_FIRST + 2);
-  const HWND Fifth = GetDlgItem(Sheet, IDC_ATTR_STRENGTH_LAST);
-  for (int Run = 0; Run < Runs; ++Run) {
-    const bool ToFive = Run % 2 == 0;
+void reportRatio(const char* What, const Figures& Program, const Figures& Floor, double Target) {
+  const bool Measured = !Program.failed && !Floor.failed && !Program.samples.empty() &&
+                        !Floor.samples.empty();
+  const double Ratio = Measured ? Program.median() / Floor.median() : 0;
+  judge(Measured, Ratio <= Target);
+  std::printf("  %-46s %.2f (target at most %.2f: %s)\n", What, Ratio, Target,
+              verdict(Measured, Ratio <= Target));
+}
+
+// A program started and shown, with the idle probe in its thread.
+struct OnScreen {
+  OnScreen(const std::string& Path, const std::string& Arguments)
+      : program(Path, Arguments) {
+    const double Start = probe::nowMs();
+    if (startUp(program, Start, window) >= 0) probe = std::make_unique<probe::IdleProbe>(window);
+  }
+  bool shown() const { return probe && probe->hooked(); }
+
+  Process program;
+  HWND window = nullptr;
+  std::unique_ptr<probe::IdleProbe> probe;
+};
+
+// Gives the program the activation and the focus to its Name box, untimed.
+bool activate(OnScreen& Subject) {
+  probe::focus(GetDlgItem(Subject.window, IDC_IDENTITY_NAME));
+  return Subject.probe->settle();
+}
+
+// Clicks the fifth and then the third dot of Strength; each click moves the
+// fifth dot's check.
+void timeClicks(OnScreen& Subject, Figures& Times) {
+  const HWND Third = GetDlgItem(Subject.window, IDC_ATTR_STRENGTH_FIRST + 2);
+  const HWND Fifth = GetDlgItem(Subject.window, IDC_ATTR_STRENGTH_LAST);
+  for (const bool ToFive : {true, false}) {
     const double Start = probe::nowMs();
     probe::click(ToFive ? Fifth : Third);
     const bool Answered =
         probe::waitFor([&] { return (probe::ask(Fifth, BM_GETCHECK) == BST_CHECKED) == ToFive; }) &&
-        Probe.settle();
+        Subject.probe->settle();
     Times.add(Answered ? probe::nowMs() - Start : -1);
   }
-  return Times;
 }
 
 bool typeInto(HWND Edit, probe::IdleProbe& Probe) {
@@ -151,15 +182,12 @@ bool typeInto(HWND Edit, probe::IdleProbe& Probe) {
          Probe.settle();
 }
 
-Figures timeKeys(HWND Sheet, probe::IdleProbe& Probe, int Runs) {
-  Figures Times;
-  const HWND Name = GetDlgItem(Sheet, IDC_IDENTITY_NAME);
-  probe::focus(Name);
-  for (int Run = 0; Run < Runs; ++Run) {
+void timeKeys(OnScreen& Subject, Figures& Times) {
+  const HWND Name = GetDlgItem(Subject.window, IDC_IDENTITY_NAME);
+  for (int Key = 0; Key < 2; ++Key) {
     const double Start = probe::nowMs();
-    Times.add(typeInto(Name, Probe) ? probe::nowMs() - Start : -1);
+    Times.add(typeInto(Name, *Subject.probe) ? probe::nowMs() - Start : -1);
   }
-  return Times;
 }
 
 struct LoadTimes {
@@ -170,20 +198,22 @@ struct LoadTimes {
 // Load through the change prompt (answered No) and the Open dialog: the time
 // from its Open button until it is gone, and from then until the sheet shows
 // the character and is settled.
-LoadTimes timeLoad(const Process& Program, HWND Sheet, probe::IdleProbe& Probe,
-                const std::string& CharPath, const std::string& LoadedName) {
-  const HWND Name = GetDlgItem(Sheet, IDC_IDENTITY_NAME);
+LoadTimes timeLoad(OnScreen& Sheet, const std::string& CharPath, const std::string& LoadedName) {
+  probe::IdleProbe& Probe = *Sheet.probe;
+  const DWORD Program = Sheet.program.id();
+  const HWND Name = GetDlgItem(Sheet.window, IDC_IDENTITY_NAME);
   probe::focus(Name);
   if (!typeInto(Name, Probe)) return {};
 
-  PostMessageA(GetDlgItem(Sheet, IDC_SHEET_LOAD), BM_CLICK, 0, 0);
+  PostMessageA(GetDlgItem(Sheet.window, IDC_SHEET_LOAD), BM_CLICK, 0, 0);
   HWND Prompt = nullptr;
-  if (!probe::waitFor([&] { return (Prompt = probe::dialogOf(Program.id(), Sheet)); })) return {};
+  if (!probe::waitFor([&] { return (Prompt = probe::dialogOf(Program, Sheet.window)); }))
+    return {};
   PostMessageA(GetDlgItem(Prompt, IDNO), BM_CLICK, 0, 0);
   HWND Open = nullptr;
   HWND FileName = nullptr;
   if (!probe::waitFor([&] {
-        Open = probe::dialogOf(Program.id(), Sheet);
+        Open = probe::dialogOf(Program, Sheet.window);
         FileName = Open ? probe::descendantById(Open, FileNameEditId, "Edit") : nullptr;
         return FileName != nullptr;
       }))
@@ -202,26 +232,43 @@ LoadTimes timeLoad(const Process& Program, HWND Sheet, probe::IdleProbe& Probe,
 
 struct Answers {
   bool started = false;
-  Figures clicks, keys, openDialog, loads;
+  Figures floorClicks, clicks, floorKeys, keys, openDialog, loads;
 };
 
-// Starts the program and times its answers; the Load only when FullPath is
-// given (the bare template has no Load behind its button).
-Answers timeAnswers(const std::string& Path, const std::string& Arguments, int Runs,
+// Shows the floor and the sheet side by side and times their clicks and keys
+// in turns, then the sheet's Loads.
+Answers timeAnswers(const std::string& SheetExe, const std::string& BareExe, int Runs,
                     const std::string& FullPath, const std::string& BlankPath) {
   Answers Result;
-  const double Start = probe::nowMs();
-  Process Program(Path, Arguments);
-  HWND Window = nullptr;
-  if (startUp(Program, Start, Window) < 0) return Result;
+  OnScreen Sheet(SheetExe, "");
+  auto Floor = std::make_unique<OnScreen>(BareExe, std::to_string(IDD_SHEET));
+  if (!Sheet.shown() || !Floor->shown()) return Result;
+  // Real clicks land on whatever window is under the pointer.
+  RECT Box;
+  GetWindowRect(Sheet.window, &Box);
+  SetWindowPos(Floor->window, nullptr, Box.right + 8, Box.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   Result.started = true;
-  probe::IdleProbe Probe(Window);
-  Result.clicks = timeClicks(Window, Probe, Runs);
-  Result.keys = timeKeys(Window, Probe, Runs);
-  if (FullPath.empty()) return Result;
+  for (int Round = 0; Round < Runs; ++Round) {
+    OnScreen* const Turns[] = {Floor.get(), &Sheet};
+    for (OnScreen* Subject : Turns) {
+      const bool IsFloor = Subject == Floor.get();
+      if (!activate(*Subject)) {
+        Result.started = false;
+        return Result;
+      }
+      timeClicks(*Subject, IsFloor ? Result.floorClicks : Result.clicks);
+      if (!activate(*Subject)) {
+        Result.started = false;
+        return Result;
+      }
+      timeKeys(*Subject, IsFloor ? Result.floorKeys : Result.keys);
+    }
+  }
+  Floor.reset();
   for (int Run = 0; Run < std::max(1, Runs / 4); ++Run) {
-    if (timeLoad(Program, Window, Probe, BlankPath, "").loadMs < 0) Result.loads.add(-1);
-    const LoadTimes Times = timeLoad(Program, Window, Probe, FullPath, FullSheetName);
+    if (timeLoad(Sheet, BlankPath, "").loadMs < 0) Result.loads.add(-1);
+    const LoadTimes Times = timeLoad(Sheet, FullPath, FullSheetName);
     Result.openDialog.add(Times.openDialogMs);
     Result.loads.add(Times.loadMs);
   }
@@ -251,29 +298,24 @@ int main(int ArgumentCount, char** Arguments) {
     Template.add(timeStartUp(BareExe, SheetTemplate));
     Sheet.add(timeStartUp(SheetExe, ""));
   }
-  const bool StartMeasured = !Empty.failed && !Template.failed && !Sheet.failed;
-  const double Ratio = Sheet.median() / Empty.median();
-  judge(StartMeasured, Ratio <= Goal.startUpRatio);
   std::printf("Start-up, from process start until shown and settled:\n");
   reportTimes("empty dialog of the sheet's size", Empty);
-  reportTimes("the sheet's template, no program behind it", Template);
+  reportTimes("floor: the sheet's template, no program", Template);
   reportTimes("the sheet", Sheet);
-  std::printf("  %-46s %.2f, template alone %.2f (target at most %.2f: %s)\n",
-              "ratio of the medians, sheet to empty dialog", Ratio,
-              Template.median() / Empty.median(), Goal.startUpRatio,
-              verdict(StartMeasured, Ratio <= Goal.startUpRatio));
+  reportRatio("ratio of the medians, sheet to floor", Sheet, Template, Goal.startUpRatio);
 
-  const Answers Bare = timeAnswers(BareExe, SheetTemplate, Runs, "", "");
-  const Answers Program = timeAnswers(SheetExe, "", Runs, FullPath, BlankPath);
-  if (!Bare.started || !Program.started) {
-    std::printf("a program did not start\n");
+  const Answers Program = timeAnswers(SheetExe, BareExe, Runs, FullPath, BlankPath);
+  if (!Program.started) {
+    std::printf("a program did not start or answer\n");
     return 2;
   }
-  std::printf("Click on a dot (third and fifth of Strength in turn), until settled:\n");
-  reportTimes("the sheet's template, no program behind it", Bare.clicks);
-  reportAnswer("the sheet", Program.clicks, Goal.clickMs);
+  std::printf("Click on a dot (fifth and third of Strength in turn), until settled:\n");
+  reportTimes("floor: the sheet's template, no program", Program.floorClicks);
+  reportTimes("the sheet", Program.clicks);
+  reportRatio("ratio of the medians, sheet to floor", Program.clicks, Program.floorClicks,
+              Goal.clickRatio);
   std::printf("Keystroke in the Name edit box, until settled:\n");
-  reportTimes("the sheet's template, no program behind it", Bare.keys);
+  reportTimes("floor: the sheet's template, no program", Program.floorKeys);
   reportAnswer("the sheet", Program.keys, Goal.keyMs);
   std::printf("Load of a full character with 1,000 rotes into a blank sheet:\n");
   reportTimes("Open button until the Open dialog is gone", Program.openDialog);

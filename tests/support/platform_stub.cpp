@@ -1,17 +1,27 @@
 #include "support/platform_stub.h"
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace stub {
 
 std::vector<MessageRecord> messages;
 std::deque<platform::MessageAnswer> messageAnswers;
 std::vector<OpenFileRecord> openFileCalls;
-std::deque<OpenFileAnswer> openFileAnswers;
+std::deque<std::optional<std::string>> openFileAnswers;
+std::vector<WindowEvent> windowEvents;
 std::vector<std::string> failingReplaceTargets;
+bool failingFlush = false;
+std::vector<std::string> diskCalls;
 
 Control& Dialog::add(int32_t Id) {
   Control& Added = controls[Id];
@@ -38,7 +48,10 @@ void reset() {
   messageAnswers.clear();
   openFileCalls.clear();
   openFileAnswers.clear();
+  windowEvents.clear();
   failingReplaceTargets.clear();
+  failingFlush = false;
+  diskCalls.clear();
 }
 
 namespace {
@@ -56,6 +69,17 @@ Window dialogItem(Window Dialog, int32_t Id) {
   return Found == Controls.end() ? nullptr : &Found->second;
 }
 
+ControlMap dialogItems(Window Dialog) {
+  ControlMap Found;
+  if (!Dialog) return Found;
+  for (auto& Entry : static_cast<stub::Dialog*>(Dialog)->controls)
+    Found.emplace(Entry.first, &Entry.second);
+  return Found;
+}
+
+// A question, not a change: left out of the log.
+bool isChecked(Window Control) { return stub::control(Control).checked; }
+
 void setCheck(Window Control, bool Checked) {
   stub::Control& C = stub::control(Control);
   C.checked = Checked;
@@ -68,24 +92,23 @@ void setText(Window Control, const std::string& Text) {
   C.sent.push_back("WM_SETTEXT " + Text);
 }
 
-int32_t textLength(Window Control) {
+std::string controlText(Window Control) {
+  if (!Control) return std::string();
   stub::Control& C = stub::control(Control);
-  C.sent.push_back("WM_GETTEXTLENGTH");
-  return static_cast<int32_t>(C.text.size());
+  C.sent.push_back("text read");
+  return C.text;
 }
 
-void copyText(Window Control, char* Buffer, int32_t Capacity) {
-  stub::Control& C = stub::control(Control);
-  C.sent.push_back("WM_GETTEXT " + std::to_string(Capacity));
-  if (Capacity <= 0) return;
-  const size_t Count = std::min(C.text.size(), static_cast<size_t>(Capacity) - 1);
-  std::memcpy(Buffer, C.text.data(), Count);
-  Buffer[Count] = '\0';
+void setTakesInput(Window Target, bool Takes) {
+  stub::windowEvents.push_back({Takes ? "input" : "no input", Target});
 }
+
+void bringToFront(Window Target) { stub::windowEvents.push_back({"front", Target}); }
 
 MessageAnswer messageBox(Window Owner, const std::string& Text,
                          const std::string& Caption, MessageButtons Buttons) {
   stub::messages.push_back({Owner, Text, Caption, Buttons});
+  stub::windowEvents.push_back({"box", Owner});
   if (stub::messageAnswers.empty())
     return Buttons == ButtonsOk ? AnswerOk : AnswerCancel;
   const MessageAnswer Answer = stub::messageAnswers.front();
@@ -93,32 +116,49 @@ MessageAnswer messageBox(Window Owner, const std::string& Text,
   return Answer;
 }
 
-int32_t openFileDialog(const OpenFileRequest& Request) {
-  std::string Filter;
-  if (Request.filter) {
-    // The list ends at the first empty text.
-    for (const char* Part = Request.filter; *Part; Part += std::strlen(Part) + 1)
-      Filter.append(Part, std::strlen(Part) + 1);
-    Filter.push_back('\0');
-  }
-  stub::openFileCalls.push_back({Request.owner, Filter, Request.bufferSize, Request.flags});
-  if (stub::openFileAnswers.empty()) return 0;
-  const stub::OpenFileAnswer Answer = stub::openFileAnswers.front();
+std::optional<std::string> chooseCharacterFile(Window Owner, bool MustExist) {
+  stub::openFileCalls.push_back({Owner, MustExist});
+  if (stub::openFileAnswers.empty()) return std::nullopt;
+  const std::optional<std::string> Answer = stub::openFileAnswers.front();
   stub::openFileAnswers.pop_front();
-  if (Request.fileBuffer && Request.bufferSize > 0) {
-    const size_t Count = std::min(Answer.path.size(), size_t{Request.bufferSize} - 1);
-    std::memcpy(Request.fileBuffer, Answer.path.data(), Count);
-    Request.fileBuffer[Count] = '\0';
-  }
-  return Answer.result;
+  return Answer;
+}
+
+bool flushToDisk(std::FILE* File) {
+#ifdef _WIN32
+  const int Descriptor = _fileno(File);
+#else
+  const int Descriptor = fileno(File);
+#endif
+  struct stat Status = {};
+  fstat(Descriptor, &Status);
+  stub::diskCalls.push_back("flush " + std::to_string(Status.st_size));
+  if (stub::failingFlush) return false;
+#ifdef _WIN32
+  return _commit(Descriptor) == 0;
+#else
+  return fsync(Descriptor) == 0;
+#endif
 }
 
 bool replaceFile(const std::string& Temporary, const std::string& Target) {
+  stub::diskCalls.push_back("replace " + Temporary + " " + Target);
   const auto& Failing = stub::failingReplaceTargets;
   if (std::find(Failing.begin(), Failing.end(), Target) != Failing.end()) return false;
   std::error_code Error;
   std::filesystem::rename(Temporary, Target, Error);
-  return !Error;
+  if (Error) return false;
+#ifndef _WIN32
+  // The rename itself reaches the disk with the folder that records it.
+  std::filesystem::path Folder = std::filesystem::path(Target).parent_path();
+  const int Descriptor = open(Folder.empty() ? "." : Folder.c_str(), O_RDONLY);
+  if (Descriptor < 0) return false;
+  const bool Synced = fsync(Descriptor) == 0;
+  close(Descriptor);
+  return Synced;
+#else
+  return true;
+#endif
 }
 
 }  // namespace platform

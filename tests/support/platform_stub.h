@@ -1,7 +1,8 @@
 // An in-memory stand-in for the window system, linked into the unit tests in
 // place of the Win32 half. Dialogs and controls are plain objects whose
 // addresses serve as window handles; every message sent to a control is
-// logged, and message boxes and the Open File dialog answer from a script.
+// logged (asking whether it is checked is not), and message boxes and the
+// Open File dialog answer from a script.
 #pragma once
 
 #include "platform/platform.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,8 @@ struct Control {
   int32_t id = 0;
   std::string text;
   bool checked = false;
-  // What the control was sent, one entry a message: "BM_SETCHECK 1",
-  // "WM_SETTEXT <text>", "WM_GETTEXTLENGTH", "WM_GETTEXT <capacity>".
+  // What was asked of the control, one entry each: "BM_SETCHECK 1",
+  // "WM_SETTEXT <text>", "text read".
   std::vector<std::string> sent;
 };
 
@@ -47,14 +49,14 @@ struct MessageRecord {
 
 struct OpenFileRecord {
   platform::Window owner;
-  std::string filter;  // with its zero bytes, up to and including the final pair
-  uint32_t bufferSize;
-  uint32_t flags;
+  bool mustExist;
 };
 
-struct OpenFileAnswer {
-  int32_t result;
-  std::string path;
+// What was asked of a window as a whole, in order with the message boxes:
+// "no input", "input", "front", or "box" for a message box it owns.
+struct WindowEvent {
+  std::string what;
+  platform::Window window;
 };
 
 // Every message box shown, in order; answers are taken from the front of
@@ -63,10 +65,18 @@ extern std::vector<MessageRecord> messages;
 extern std::deque<platform::MessageAnswer> messageAnswers;
 
 extern std::vector<OpenFileRecord> openFileCalls;
-extern std::deque<OpenFileAnswer> openFileAnswers;  // dry: cancelled (0)
+extern std::deque<std::optional<std::string>> openFileAnswers;  // dry: cancelled
+
+extern std::vector<WindowEvent> windowEvents;
 
 // Targets for which replaceFile fails, as a full disk or a locked file would.
 extern std::vector<std::string> failingReplaceTargets;
+// When set, flushToDisk fails, as a disk that reports a write error would.
+extern bool failingFlush;
+
+// What the durable write asked of the disk, in order: "flush N" with the N
+// bytes the file held then, and "replace TEMPORARY TARGET".
+extern std::vector<std::string> diskCalls;
 
 // Forgets every record and script.
 void reset();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/character_file.h"
+#include "files/load_save.h"
 #include "files/sheet_file.h"
 #include "model/sheet.h"
 
@@ -15,9 +16,10 @@ inline std::string writtenSheet() {
   return Stream.str();
 }
 
+// Reads as a load does, showing a box for each mismatch.
 inline void readSheetFrom(const std::string& Bytes) {
   std::istringstream Stream(Bytes);
-  readSheet(Stream);
+  showReadErrors(readSheet(Stream));
 }
 
 inline std::string readNotesFrom(const std::string& Bytes) {

@@ -3,13 +3,14 @@
 // Rotes window beside the sheet and captures both, then lowers Academics by
 // one dot and closes the program, saving the sheet.
 //
-// driver.exe PROGRAM CHARACTER OUTDIR
+// screenshot_driver.exe PROGRAM CHARACTER OUTDIR
 // runs the program in OUTDIR and writes OUTDIR\report.txt, sheet.bmp and
 // rotes.bmp there; exits 1 when the layout or the run went wrong, saying why
 // in report.txt.
-#include <windows.h>
+#include "e2e/harness.h"
+#include "model/control_ids.h"
 
-#include "ui/control_ids.h"
+#include <windows.h>
 
 #include <cstdio>
 #include <string>
@@ -30,53 +31,20 @@ void problem(const std::string& Line) {
   note("PROBLEM: " + Line);
 }
 
-HWND waitForWindow(const char* Title, DWORD Millis = 10000) {
-  for (DWORD Waited = 0; Waited < Millis; Waited += 50) {
-    if (HWND Window = FindWindowA("#32770", Title)) return Window;
-    Sleep(50);
-  }
-  return nullptr;
+// A dialog of this caption, the program's or the system's; null when none
+// came within the bound. A dialog is shown once it has made its controls.
+HWND waitForWindow(const char* Title, int BoundMs = e2e::WaitBoundMs) {
+  HWND Found = nullptr;
+  e2e::waitUntil([&] { return (Found = FindWindowA("#32770", Title)) && IsWindowVisible(Found); },
+                 BoundMs);
+  return Found;
 }
 
-struct ChildSearch {
-  int Id;
-  const char* ClassName;
-  HWND Found;
-};
-
-BOOL CALLBACK matchChild(HWND Child, LPARAM Param) {
-  auto& Search = *reinterpret_cast<ChildSearch*>(Param);
-  char ClassName[64] = "";
-  GetClassNameA(Child, ClassName, sizeof ClassName);
-  if (GetWindowLongA(Child, GWL_ID) == Search.Id && lstrcmpiA(ClassName, Search.ClassName) == 0) {
-    Search.Found = Child;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// Any depth, as the Open dialog nests its file name edit.
-HWND findChild(HWND Parent, int Id, const char* ClassName) {
-  ChildSearch Search{Id, ClassName, nullptr};
-  EnumChildWindows(Parent, matchChild, reinterpret_cast<LPARAM>(&Search));
-  return Search.Found;
-}
-
-// Posted, since a click may open a modal window that would block a send.
-void click(HWND Parent, int Id) {
-  PostMessageA(findChild(Parent, Id, "Button"), BM_CLICK, 0, 0);
-}
+void click(HWND Parent, int Id) { e2e::pressButton(e2e::control(Parent, Id)); }
 
 void waitIdle(HWND Window) {
-  DWORD_PTR Result;
-  SendMessageTimeoutA(Window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &Result);
+  e2e::settle(Window, 5000);
   Sleep(400);  // lets the windows paint before a capture
-}
-
-std::string windowText(HWND Window) {
-  char Text[512] = "";
-  GetWindowTextA(Window, Text, sizeof Text);
-  return Text;
 }
 
 struct Control {
@@ -88,11 +56,10 @@ struct Control {
 };
 
 std::string kindOf(HWND Window) {
-  char ClassName[64] = "";
-  GetClassNameA(Window, ClassName, sizeof ClassName);
-  if (lstrcmpiA(ClassName, "Static") == 0) return "static";
-  if (lstrcmpiA(ClassName, "Edit") == 0) return "edit";
-  if (lstrcmpiA(ClassName, "Button") != 0) return ClassName;
+  const std::string ClassName = e2e::className(Window);
+  if (lstrcmpiA(ClassName.c_str(), "Static") == 0) return "static";
+  if (lstrcmpiA(ClassName.c_str(), "Edit") == 0) return "edit";
+  if (lstrcmpiA(ClassName.c_str(), "Button") != 0) return ClassName;
   switch (GetWindowLongA(Window, GWL_STYLE) & BS_TYPEMASK) {
     case BS_AUTORADIOBUTTON: return "radio";
     case BS_AUTOCHECKBOX: return "check";
@@ -101,13 +68,16 @@ std::string kindOf(HWND Window) {
   return "other button";
 }
 
-BOOL CALLBACK collect(HWND Child, LPARAM Param) {
-  auto& Controls = *reinterpret_cast<std::vector<Control>*>(Param);
-  RECT Rect;
-  GetWindowRect(Child, &Rect);
-  MapWindowPoints(nullptr, GetParent(Child), reinterpret_cast<POINT*>(&Rect), 2);
-  Controls.push_back({Child, kindOf(Child), windowText(Child), GetWindowLongA(Child, GWL_ID), Rect});
-  return TRUE;
+// Every control of the sheet, where it sits in its parent's client area.
+std::vector<Control> controlsOf(HWND Sheet) {
+  std::vector<Control> Controls;
+  for (HWND Child : e2e::children(Sheet)) {
+    RECT Rect;
+    GetWindowRect(Child, &Rect);
+    MapWindowPoints(nullptr, GetParent(Child), reinterpret_cast<POINT*>(&Rect), 2);
+    Controls.push_back({Child, kindOf(Child), onscreen::caption(Child), GetWindowLongA(Child, GWL_ID), Rect});
+  }
+  return Controls;
 }
 
 std::string describe(const Control& C) {
@@ -120,8 +90,7 @@ std::string describe(const Control& C) {
 // Counts the controls by kind, and finds any that overlap, leave the
 // client area, or are too small for their text in the dialog's font.
 void checkLayout(HWND Sheet) {
-  std::vector<Control> Controls;
-  EnumChildWindows(Sheet, collect, reinterpret_cast<LPARAM>(&Controls));
+  const std::vector<Control> Controls = controlsOf(Sheet);
   const struct { const char* Kind; int Count; } Expected[] = {
       {"static", 65}, {"edit", 41}, {"radio", 300}, {"check", 69}, {"button", 4}};
   int Total = 0;
@@ -218,18 +187,19 @@ bool load(HWND Sheet, const char* Character) {
     problem("no Open dialog");
     return false;
   }
-  SendMessageA(findChild(Open, 1148, "Edit"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Character));
+  // The Open dialog nests its file name box in combo boxes it fills in late.
+  HWND FileName = nullptr;
+  e2e::waitUntil([&] { return (FileName = e2e::openDialogFileNameBox(Open)) != nullptr; });
+  SendMessageA(FileName, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Character));
   click(Open, IDOK);
-  for (int Tries = 0; Tries < 100 && IsWindow(Open); ++Tries) Sleep(50);
+  e2e::waitUntil([&] { return !IsWindow(Open); }, 5000);
   waitIdle(Sheet);
   if (HWND Error = FindWindowA("#32770", "File Read Error")) {
-    problem("File Read Error: " + windowText(FindWindowExA(Error, nullptr, "Static", nullptr)));
+    problem("File Read Error: " + onscreen::caption(FindWindowExA(Error, nullptr, "Static", nullptr)));
     return false;
   }
   // An edit's text lives in its own process: ask it.
-  char Name[256] = "";
-  SendMessageA(findChild(Sheet, IDC_IDENTITY_NAME, "Edit"), WM_GETTEXT, sizeof Name, reinterpret_cast<LPARAM>(Name));
-  note(std::string("loaded \"") + Name + "\"");
+  note("loaded \"" + e2e::text(e2e::control(Sheet, IDC_IDENTITY_NAME)) + "\"");
   return true;
 }
 
@@ -253,7 +223,7 @@ int main(int Count, char** Args) {
     problem("cannot start " + std::string(Args[1]));
     return 1;
   }
-  HWND Sheet = waitForWindow("Mage The Awakening");
+  HWND Sheet = waitForWindow(e2e::SheetCaption);
   if (!Sheet) {
     problem("no sheet window");
     TerminateProcess(Process.hProcess, 1);
@@ -274,8 +244,8 @@ int main(int Count, char** Args) {
       RECT Both;
       UnionRect(&Both, &SheetRect, &RotesRect);
       capture(Both, OutDir + "\\rotes.bmp");
-      note("rotes listed: " + std::to_string(SendMessageA(findChild(Rotes, IDC_ROTES_LIST, "ListBox"),
-                                                          LB_GETCOUNT, 0, 0)));
+      const LRESULT Listed = SendMessageA(e2e::control(Rotes, IDC_ROTES_LIST), LB_GETCOUNT, 0, 0);
+      note("rotes listed: " + std::to_string(Listed));
       click(Rotes, IDC_ROTES_CLOSE);
     } else {
       problem("no Rotes window");
