@@ -70,8 +70,8 @@ start_virtual_screen() {
       Failure="Xvfb ended (exit status $Status) before it named its display"
       break
     fi
-    if [ $Tries -ge 100 ]; then
-      Failure="Xvfb named no display within 10 s"
+    if [ $Tries -ge 300 ]; then
+      Failure="Xvfb named no display within 30 s"
       kill "$XVFB_PID" 2>/dev/null
       break
     fi
