@@ -1,11 +1,15 @@
 #include "model/sheet.h"
 #include "model/control_ids.h"
+#include "ui/command_line.h"
 #include "ui/dialogs.h"
 
 #include <windows.h>
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   buildSheetFields(ratings, textFields, flags);
-  DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_SHEET), nullptr, SheetDialogProc, 0);
+  // The sheet loads it once it shows; it lives until the sheet has gone.
+  const std::optional<std::string> File = fileArgument(GetCommandLineW());
+  DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_SHEET), nullptr, SheetDialogProc,
+                  File ? reinterpret_cast<LPARAM>(&*File) : 0);
   return 0;
 }
