@@ -26,8 +26,8 @@ void closeModeless(HWND& Window) {
   Window = nullptr;
 }
 
-// Posted to itself at WM_INITDIALOG with the file named at start-up: it
-// comes after the sheet shows and before any input, which queues behind it.
+// Posted to itself at WM_INITDIALOG with the file named at start-up, so
+// that it comes before any input, which queues behind it.
 constexpr UINT OpenStartupFileMessage = WM_APP;
 
 void load(HWND Dialog) {
@@ -93,6 +93,9 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
     return FALSE;
   }
   if (Message == OpenStartupFileMessage) {
+    // The dialog would show only once its queue runs empty, after the
+    // load's boxes.
+    ShowWindow(Dialog, SW_SHOWNORMAL);
     openStartupFile(Dialog, *reinterpret_cast<const std::string*>(LParam));
     return TRUE;
   }

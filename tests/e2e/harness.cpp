@@ -218,16 +218,26 @@ bool waitUntil(const std::function<bool()>& Condition, int BoundMs) {
   return onscreen::waitUntil(Condition, BoundMs);
 }
 
-Program::Program(const std::string& Path)
-    : workFolder(windowsPath(VELLUMARK_E2E_WORK) + "\\" + testFolderName() + "\\") {
+std::string testWorkFolder() { return windowsPath(VELLUMARK_E2E_WORK) + "\\" + testFolderName() + "\\"; }
+
+Program::Program(const std::string& Path) : Program(Path, std::string(), nullptr) {}
+
+Program::Program(const std::string& Arguments, const std::function<void(const Program&)>& Prepare)
+    : Program(programPath(), Arguments, Prepare) {}
+
+Program::Program(const std::string& Path, const std::string& Arguments,
+                 const std::function<void(const Program&)>& Prepare)
+    : workFolder(testWorkFolder()) {
   std::error_code Error;
   std::filesystem::remove_all(workFolder, Error);
   std::filesystem::create_directories(workFolder, Error);
   // The Open dialog starts in, and under Wine makes current, the folder it
   // was last used in, which would be an earlier test's.
   RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32");
+  if (Prepare) Prepare(*this);
 
   std::string CommandLine = "\"" + Path + "\"";
+  if (!Arguments.empty()) CommandLine += " " + Arguments;
   STARTUPINFOA Startup = {};
   Startup.cb = sizeof Startup;
   PROCESS_INFORMATION Info = {};

@@ -266,14 +266,9 @@ TEST(SheetLoad, StrayLineShowsEachMismatchAndKeepsThoseFields) {
 
 TEST(SheetLoad, NothingTakesInputUntilTheLastBoxOfALoadIsAnswered) {
   Program Running;
-  HWND Sheet = Running.waitForWindow(e2e::SheetCaption);
-  ASSERT_TRUE(Sheet) << Running.describeWindows();
   // party.char with one key misspelt: that line and the next draw a box.
-  std::string Misspelt = e2e::readFile(e2e::fixturePath("party.char")).value_or("");
-  const std::string Line = "\r\nWisdom8 false\r\n";
-  ASSERT_NE(Misspelt.find(Line), std::string::npos);
-  Misspelt.replace(Misspelt.find(Line), Line.size(), "\r\nwisdom8 false\r\n");
-  ASSERT_TRUE(e2e::writeFile(Running.fileInFolder("misspelt.char"), Misspelt));
+  HWND Sheet = startWith(Running, {"misspelt.char"});
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
   ASSERT_TRUE(Running.copyFixture("party.notes", "misspelt.notes"));
 
   pressLoad(Running, Sheet, std::nullopt);
