@@ -431,6 +431,22 @@ bool answerSavePrompt(const Program& Running, HWND Sheet, int Button) {
   return answer(Box, Button);
 }
 
+bool answerReadErrors(const Program& Running, HWND Sheet, const std::vector<std::string>& Texts) {
+  for (const std::string& Expected : Texts) {
+    const MessageBoxSeen Box = waitForMessageBox(Running);
+    if (!Box.window) {
+      ADD_FAILURE() << "no box with: " << Expected << "; windows: " << Running.describeWindows();
+      return false;
+    }
+    EXPECT_EQ(Box.caption, "File Read Error");
+    EXPECT_EQ(Box.text, Expected);
+    EXPECT_EQ(Box.owner, nullptr);
+    EXPECT_FALSE(IsWindowEnabled(Sheet)) << "the sheet takes input under: " << Expected;
+    if (!answer(Box, IDOK)) return false;
+  }
+  return true;
+}
+
 HWND openDialogFileNameBox(HWND Dialog) {
   for (HWND Child : children(Dialog))
     if (GetWindowLongA(Child, GWL_ID) == 1148 && className(Child) == "Edit") return Child;

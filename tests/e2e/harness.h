@@ -177,6 +177,11 @@ bool answer(const MessageBoxSeen& Box, int ButtonId);
 // came or it did not close.
 bool answerSavePrompt(const Program& Running, HWND Sheet, int Button);
 
+// Waits for each "File Read Error" box of a load in turn, checks its text,
+// that it belongs to no window and that the sheet takes no input meanwhile
+// (as test failures), and presses OK; false when a box did not come or go.
+bool answerReadErrors(const Program& Running, HWND Sheet, const std::vector<std::string>& Texts);
+
 // The Open dialog's file name edit, nested in its combo boxes; null while
 // the dialog has not made it yet.
 HWND openDialogFileNameBox(HWND Dialog);

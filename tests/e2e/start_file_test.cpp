@@ -3,6 +3,7 @@
 // the sheet opens showing it as a Load of that file would.
 #include "harness.h"
 #include "rotes_window.h"
+#include "sheet_steps.h"
 
 #include "model/control_ids.h"
 
@@ -92,6 +93,9 @@ const StartCase StartCases[] = {
 
 class StartWithFile : public testing::TestWithParam<StartCase> {
  protected:
+  // What the working folder holds: the case's folder, and nothing else.
+  Names workFolderFiles() const { return {GetParam().folder.substr(0, GetParam().folder.size() - 1)}; }
+
   std::string inFolder(const std::string& Extension) const {
     return GetParam().folder + GetParam().file + Extension;
   }
@@ -142,7 +146,7 @@ TEST_P(StartWithFile, ShowsWhatALoadOfTheFileShowsAndClosesAskingNothing) {
 
   e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
   EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << "no prompt; " << Running.describeWindows();
-  EXPECT_EQ(e2e::filesIn(Running.folder()), Names{GetParam().folder.substr(0, GetParam().folder.size() - 1)});
+  EXPECT_EQ(e2e::filesIn(Running.folder()), workFolderFiles());
   EXPECT_EQ(e2e::readFile(Running.fileInFolder(inFolder(".char"))), original(".char"));
 }
 
@@ -151,21 +155,12 @@ TEST_P(StartWithFile, AChangeIsSavedBesideTheFile) {
   HWND Sheet = sheetShowing(Running, GetParam().character);
   ASSERT_TRUE(Sheet) << Running.describeWindows();
 
-  HWND LastStrengthDot = e2e::control(Sheet, IDC_ATTR_STRENGTH_LAST);
-  e2e::click(LastStrengthDot);
-  ASSERT_TRUE(e2e::waitUntil([&] { return e2e::isChecked(LastStrengthDot); }));
-  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
-  EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDYES));
-  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
+  e2e::raiseStrengthAndSave(Running, Sheet);
 
   const std::string Saved = Running.fileInFolder(GetParam().folder + GetParam().character);
-  std::string Expected = original(".char").value_or("");
-  const std::string Before = "\r\nStrength 2\r\n";
-  ASSERT_NE(Expected.find(Before), std::string::npos);
-  Expected.replace(Expected.find(Before), Before.size(), "\r\nStrength 5\r\n");
-  EXPECT_EQ(e2e::readFile(Saved + ".char"), Expected);
+  EXPECT_EQ(e2e::readFile(Saved + ".char"), e2e::withStrengthRaised(original(".char").value_or("")));
   EXPECT_EQ(e2e::readFile(Saved + ".notes"), original(".notes"));
-  EXPECT_EQ(e2e::filesIn(Running.folder()), Names{GetParam().folder.substr(0, GetParam().folder.size() - 1)});
+  EXPECT_EQ(e2e::filesIn(Running.folder()), workFolderFiles());
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, StartWithFile, testing::ValuesIn(StartCases),
@@ -205,17 +200,9 @@ TEST(StartFile, AMisspeltKeyShowsTheBoxesOfALoadWhileTheSheetTakesNoInput) {
   });
   HWND Sheet = Running.waitForWindow(e2e::SheetCaption);
   ASSERT_TRUE(Sheet) << Running.describeWindows();
-  for (const char* Expected : {"Input expected: Wisdom8 But read: wisdom8",
-                               "Input expected: Wisdom9 But read: false"}) {
-    const e2e::MessageBoxSeen Box = e2e::waitForMessageBox(Running);
-    ASSERT_TRUE(Box.window) << "waiting for: " << Expected << "; " << Running.describeWindows();
-    EXPECT_EQ(Box.caption, "File Read Error");
-    EXPECT_EQ(Box.text, Expected);
-    EXPECT_EQ(Box.owner, nullptr);
-    EXPECT_FALSE(IsWindowEnabled(Sheet));
-    EXPECT_TRUE(e2e::answer(Box, IDOK));
-  }
-
+  // As a Load of the file shows them.
+  ASSERT_TRUE(e2e::answerReadErrors(Running, Sheet, {"Input expected: Wisdom8 But read: wisdom8",
+                                                     "Input expected: Wisdom9 But read: false"}));
   ASSERT_TRUE(e2e::settle(Sheet));
   EXPECT_EQ(Running.windows(), std::vector<HWND>{Sheet}) << "no further box; " << Running.describeWindows();
   EXPECT_TRUE(IsWindowEnabled(Sheet));
