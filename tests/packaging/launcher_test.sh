@@ -60,6 +60,8 @@ case_ "file in the current folder" "$Chars" "$Chars" "$(windows "$Chars/Ilse Mar
   "Ilse Marwood.char"
 case_ "relative path into a folder" "$Test" "$Chars" "$(windows "$Chars/Ilse Marwood.char")" \
   "My Characters/Ilse Marwood.char"
+case_ "relative path out of a folder" "$Test/bin" "$Chars" "$(windows "$Chars/Ilse Marwood.char")" \
+  "../My Characters/./Ilse Marwood.char"
 case_ "file of another extension" "$Chars" "$Chars" "$(windows "$Chars/Ilse Marwood.txt")" \
   "Ilse Marwood.txt"
 case_ "missing .char file, for the program to report" "$Test" "$Chars" \
