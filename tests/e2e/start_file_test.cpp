@@ -100,8 +100,8 @@ class StartWithFile : public testing::TestWithParam<StartCase> {
     return GetParam().folder + GetParam().file + Extension;
   }
 
-  // The command line's argument, once and again after other arguments
-  // that are to be ignored.
+  // The command line's arguments: the case's path, then one more that is
+  // to be ignored.
   std::string arguments() const {
     const std::string Path = (GetParam().absolute ? e2e::testWorkFolder() : "") + inFolder(".char");
     return (GetParam().quoted ? "\"" + Path + "\"" : Path) + " other.char";
