@@ -8,7 +8,10 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 # What building the Windows program needs, and what running it needs.
 BUILD_PACKAGES=(cmake ninja-build g++ mingw-w64 g++-mingw-w64-i686 binutils-mingw-w64-i686 python3)
 RUN_PACKAGES=(wine wine32:i386 wine64 xvfb xauth)
-TEST_PACKAGES=(googletest libbenchmark-dev clang libclang-rt-14-dev chromium poppler-utils)
+# The Linux packaging's tests use the desktop's tools: gio is the file
+# managers' MIME lookup, which xdg-mime asks.
+TEST_PACKAGES=(googletest libbenchmark-dev clang libclang-rt-14-dev chromium poppler-utils
+  xdg-utils desktop-file-utils shared-mime-info libglib2.0-bin)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -110,6 +110,15 @@ bool saveSheet(platform::Window Owner) {
   return CharacterSaved && NotesSaved;
 }
 
+// A Load once its file is known. Saves go to the working folder, so it
+// becomes the loaded file's folder, which neither Wine's Open File dialog
+// nor a path given at start-up makes it.
+bool loadFile(platform::Window Sheet, std::initializer_list<platform::Window> Others,
+              const std::string& Path) {
+  const InputPause Paused(Sheet, Others);
+  return loadSheet(platform::enterFolderOf(Path));
+}
+
 }  // namespace
 
 bool promptSaveChanges(platform::Window Owner) {
@@ -129,9 +138,17 @@ bool runLoad(platform::Window Sheet, std::initializer_list<platform::Window> Oth
   if (!promptSaveChanges(Sheet)) return false;
   const std::optional<std::string> Path = platform::chooseCharacterFile(Sheet, true);
   if (!Path) return false;
-  const InputPause Paused(Sheet, Others);
-  loadSheet(*Path);
+  loadFile(Sheet, Others, *Path);
   return true;
+}
+
+bool openStartupFile(platform::Window Sheet, const std::string& Path) {
+  // Reading a file that is not there would show a box for every record.
+  if (!std::ifstream(Path, std::ios::binary)) {
+    platform::messageBox(Sheet, "Could not open " + Path, "Vellumark", platform::ButtonsOk);
+    return false;
+  }
+  return loadFile(Sheet, {}, Path);
 }
 
 bool loadSheet(const std::string& Path) {

@@ -25,6 +25,12 @@ bool promptSaveChanges(platform::Window Owner);
 // found unreadable), false when the player stopped before.
 bool runLoad(platform::Window Sheet, std::initializer_list<platform::Window> Others);
 
+// Loads the file the program was started with, as runLoad loads a chosen
+// one, before the sheet has taken any input, so there is nothing to save
+// first. A path that names no readable file loads nothing and shows one
+// "Could not open PATH" box owned by the sheet. True when the file was read.
+bool openStartupFile(platform::Window Sheet, const std::string& Path);
+
 // Reads the character file at Path and the ".notes" file beside it into the
 // sheet, then shows a "File Read Error" box for each record whose key was
 // not the one expected. False, changing nothing, when the character file

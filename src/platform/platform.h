@@ -57,8 +57,13 @@ MessageAnswer messageBox(Window Owner, const std::string& Text,
 
 // The Open File dialog for one ".char" file, which must exist when asked;
 // the chosen path, or nothing when the player cancelled or the dialog
-// failed. A chosen file's folder becomes the working folder.
+// failed.
 std::optional<std::string> chooseCharacterFile(Window Owner, bool MustExist);
+
+// Makes the folder of the file at Path (absolute, or relative to the
+// working folder) the working folder, and answers the file's absolute
+// path, which names it from there as well.
+std::string enterFolderOf(const std::string& Path);
 
 // Pushes what was written to the open file (already flushed from its
 // buffer) down to the disk; false when the system could not.

@@ -76,11 +76,18 @@ std::optional<std::string> chooseCharacterFile(Window Owner, bool MustExist) {
   char Path[MAX_PATH] = {};
   OPENFILENAMEA Settings = characterFileSettings(hwnd(Owner), MustExist, Path);
   if (GetOpenFileNameA(&Settings) != 1) return std::nullopt;
-  const std::string Chosen(Path, strnlen(Path, sizeof Path));
-  // Saves go to the working folder, so it must be the chosen file's folder,
-  // as Windows makes it; Wine's dialog leaves it in the last folder browsed.
-  if (Settings.nFileOffset > 0) SetCurrentDirectoryA(Chosen.substr(0, Settings.nFileOffset).c_str());
-  return Chosen;
+  return std::string(Path, strnlen(Path, sizeof Path));
+}
+
+std::string enterFolderOf(const std::string& Path) {
+  char* Name = nullptr;
+  const DWORD Length = GetFullPathNameA(Path.c_str(), 0, nullptr, nullptr);
+  if (Length == 0) return Path;
+  std::vector<char> Full(Length, '\0');
+  if (GetFullPathNameA(Path.c_str(), Length, Full.data(), &Name) == 0 || !Name) return Path;
+  const std::string Absolute(Full.data());
+  SetCurrentDirectoryA(Absolute.substr(0, static_cast<size_t>(Name - Full.data())).c_str());
+  return Absolute;
 }
 
 bool flushToDisk(std::FILE* File) {

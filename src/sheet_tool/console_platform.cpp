@@ -36,6 +36,8 @@ MessageAnswer messageBox(Window, const std::string& Text, const std::string& Cap
 }
 
 std::optional<std::string> chooseCharacterFile(Window, bool) { return std::nullopt; }
+// It reads each file where it is named and never saves.
+std::string enterFolderOf(const std::string& Path) { return Path; }
 
 // The companion never saves a sheet.
 bool flushToDisk(std::FILE*) { return false; }

@@ -26,6 +26,10 @@ void closeModeless(HWND& Window) {
   Window = nullptr;
 }
 
+// Posted to itself at WM_INITDIALOG with the file named at start-up, so
+// that it comes before any input, which queues behind it.
+constexpr UINT OpenStartupFileMessage = WM_APP;
+
 void load(HWND Dialog) {
   if (!runLoad(Dialog, {rotesWindow, notesWindow})) return;
   closeModeless(rotesWindow);
@@ -75,7 +79,7 @@ bool onClick(HWND Dialog, int32_t ControlId) {
 
 }  // namespace
 
-INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARAM) {
+INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARAM LParam) {
   if (Message == WM_INITDIALOG) {
     // For the taskbar and Alt+Tab; the caption has no icon of its own.
     SendMessageA(Dialog, WM_SETICON, ICON_BIG,
@@ -85,7 +89,15 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
     const platform::ControlMap Controls = platform::dialogItems(Dialog);
     forEachField([&Controls](auto& Field) { Field.bindControls(Controls); });
     focusAtEnd(GetDlgItem(Dialog, IDC_IDENTITY_NAME));
+    if (LParam) PostMessageA(Dialog, OpenStartupFileMessage, 0, LParam);
     return FALSE;
+  }
+  if (Message == OpenStartupFileMessage) {
+    // The dialog would show only once its queue runs empty, after the
+    // load's boxes.
+    ShowWindow(Dialog, SW_SHOWNORMAL);
+    openStartupFile(Dialog, *reinterpret_cast<const std::string*>(LParam));
+    return TRUE;
   }
   if (Message != WM_COMMAND) return FALSE;
   const int32_t ControlId = LOWORD(WParam);

@@ -218,16 +218,26 @@ bool waitUntil(const std::function<bool()>& Condition, int BoundMs) {
   return onscreen::waitUntil(Condition, BoundMs);
 }
 
-Program::Program(const std::string& Path)
-    : workFolder(windowsPath(VELLUMARK_E2E_WORK) + "\\" + testFolderName() + "\\") {
+std::string testWorkFolder() { return windowsPath(VELLUMARK_E2E_WORK) + "\\" + testFolderName() + "\\"; }
+
+Program::Program(const std::string& Path) : Program(Path, std::string(), nullptr) {}
+
+Program::Program(const std::string& Arguments, const std::function<void(const Program&)>& Prepare)
+    : Program(programPath(), Arguments, Prepare) {}
+
+Program::Program(const std::string& Path, const std::string& Arguments,
+                 const std::function<void(const Program&)>& Prepare)
+    : workFolder(testWorkFolder()) {
   std::error_code Error;
   std::filesystem::remove_all(workFolder, Error);
   std::filesystem::create_directories(workFolder, Error);
   // The Open dialog starts in, and under Wine makes current, the folder it
   // was last used in, which would be an earlier test's.
   RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32");
+  if (Prepare) Prepare(*this);
 
   std::string CommandLine = "\"" + Path + "\"";
+  if (!Arguments.empty()) CommandLine += " " + Arguments;
   STARTUPINFOA Startup = {};
   Startup.cb = sizeof Startup;
   PROCESS_INFORMATION Info = {};
@@ -419,6 +429,22 @@ bool answerSavePrompt(const Program& Running, HWND Sheet, int Button) {
   EXPECT_EQ(Box.text, "Character sheet changed, Save?");
   EXPECT_EQ(Box.owner, Sheet) << "the prompt belongs to the sheet";
   return answer(Box, Button);
+}
+
+bool answerReadErrors(const Program& Running, HWND Sheet, const std::vector<std::string>& Texts) {
+  for (const std::string& Expected : Texts) {
+    const MessageBoxSeen Box = waitForMessageBox(Running);
+    if (!Box.window) {
+      ADD_FAILURE() << "no box with: " << Expected << "; windows: " << Running.describeWindows();
+      return false;
+    }
+    EXPECT_EQ(Box.caption, "File Read Error");
+    EXPECT_EQ(Box.text, Expected);
+    EXPECT_EQ(Box.owner, nullptr);
+    EXPECT_FALSE(IsWindowEnabled(Sheet)) << "the sheet takes input under: " << Expected;
+    if (!answer(Box, IDOK)) return false;
+  }
+  return true;
 }
 
 HWND openDialogFileNameBox(HWND Dialog) {

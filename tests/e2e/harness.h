@@ -49,6 +49,10 @@ std::vector<std::string> filesIn(const std::string& Folder);
 // answers whether it held.
 bool waitUntil(const std::function<bool()>& Condition, int BoundMs = WaitBoundMs);
 
+// The working folder of the programs the running test starts, named after
+// the test, with a trailing backslash.
+std::string testWorkFolder();
+
 // One run of a program. The working folder, named after the running test,
 // is emptied (or made) before the start, and the file dialogs forget the
 // folders they were last used in. A program still running when the object
@@ -57,6 +61,9 @@ class Program {
  public:
   // Starts vellumark.exe, or the given program, in the fresh folder.
   explicit Program(const std::string& Path = programPath());
+  // Starts vellumark.exe in the fresh folder with Arguments after its name
+  // on the command line, once Prepare has put files into the folder.
+  Program(const std::string& Arguments, const std::function<void(const Program&)>& Prepare);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -90,6 +97,9 @@ class Program {
   std::string describeWindows() const;
 
  private:
+  Program(const std::string& Path, const std::string& Arguments,
+          const std::function<void(const Program&)>& Prepare);
+
   std::string workFolder;
   HANDLE process = nullptr;
   DWORD id = 0;
@@ -166,6 +176,11 @@ bool answer(const MessageBoxSeen& Box, int ButtonId);
 // and owner (as test failures), and presses Button; false when no prompt
 // came or it did not close.
 bool answerSavePrompt(const Program& Running, HWND Sheet, int Button);
+
+// Waits for each "File Read Error" box of a load in turn, checks its text,
+// that it belongs to no window and that the sheet takes no input meanwhile
+// (as test failures), and presses OK; false when a box did not come or go.
+bool answerReadErrors(const Program& Running, HWND Sheet, const std::vector<std::string>& Texts);
 
 // The Open dialog's file name edit, nested in its combo boxes; null while
 // the dialog has not made it yet.

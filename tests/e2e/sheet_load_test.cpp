@@ -1,6 +1,7 @@
 // Loading a character through the Open dialog: what the sheet shows
 // afterwards, what a later save writes, and what a bad file reports.
 #include "harness.h"
+#include "sheet_steps.h"
 
 #include "model/control_ids.h"
 
@@ -134,16 +135,6 @@ void loadFromFolder(const Program& Running, HWND Sheet, const std::string& File,
   EXPECT_TRUE(e2e::settle(Sheet));
 }
 
-// Strength from 2 to 5, then Close with Yes at the prompt.
-void raiseStrengthAndSave(const Program& Running, HWND Sheet) {
-  HWND LastStrengthDot = e2e::control(Sheet, IDC_ATTR_STRENGTH_LAST);
-  e2e::click(LastStrengthDot);
-  ASSERT_TRUE(e2e::waitUntil([&] { return e2e::isChecked(LastStrengthDot); }));
-  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
-  EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDYES));
-  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
-}
-
 // Every text, dot and mark of the sheet as party.char holds them.
 void expectParty(HWND Sheet) {
   for (const auto& Field : PartyTexts)
@@ -187,16 +178,13 @@ TEST(SheetLoad, EditAfterLoadSavesEverythingUnderTheLoadedName) {
   ASSERT_TRUE(Sheet) << Running.describeWindows();
   loadFromFolder(Running, Sheet, "party.char");
 
-  raiseStrengthAndSave(Running, Sheet);
+  e2e::raiseStrengthAndSave(Running, Sheet);
 
   EXPECT_EQ(e2e::filesIn(Running.folder()),
             (Names{"Mira Vale.char", "Mira Vale.notes", "party.char", "party.notes"}));
   // The loaded file but for that one line, rotes and notes included.
-  std::string Expected = e2e::readFile(e2e::fixturePath("party.char")).value_or("");
-  const std::string Before = "\r\nStrength 2\r\n";
-  ASSERT_NE(Expected.find(Before), std::string::npos);
-  Expected.replace(Expected.find(Before), Before.size(), "\r\nStrength 5\r\n");
-  EXPECT_EQ(e2e::readFile(Running.fileInFolder("Mira Vale.char")), Expected);
+  EXPECT_EQ(e2e::readFile(Running.fileInFolder("Mira Vale.char")),
+            e2e::withStrengthRaised(e2e::readFile(e2e::fixturePath("party.char")).value_or("")));
   EXPECT_EQ(e2e::readFile(Running.fileInFolder("Mira Vale.notes")),
             e2e::readFile(e2e::fixturePath("party.notes")));
   EXPECT_EQ(e2e::readFile(Running.fileInFolder("party.char")),
@@ -215,7 +203,7 @@ TEST(SheetLoad, SaveAfterALoadGoesBesideTheLoadedFile) {
   pressLoad(Running, Sheet, std::nullopt);
   ASSERT_TRUE(e2e::openFile(Running, Folder + "party.char")) << Running.describeWindows();
   ASSERT_TRUE(e2e::settle(Sheet));
-  raiseStrengthAndSave(Running, Sheet);
+  e2e::raiseStrengthAndSave(Running, Sheet);
 
   EXPECT_EQ(e2e::filesIn(Folder),
             (Names{"Mira Vale.char", "Mira Vale.notes", "party.char", "party.notes"}));
@@ -236,15 +224,8 @@ TEST(SheetLoad, StrayLineShowsEachMismatchAndKeepsThoseFields) {
 
   // The stray line takes the place of Wisdom8, its second word that of
   // Wisdom9; both boxes stand alone, owned by no window.
-  for (const char* Expected : {"Input expected: Wisdom8 But read: Stray",
-                               "Input expected: Wisdom9 But read: line"}) {
-    const e2e::MessageBoxSeen Box = e2e::waitForMessageBox(Running);
-    ASSERT_TRUE(Box.window) << "waiting for: " << Expected << "; " << Running.describeWindows();
-    EXPECT_EQ(Box.caption, "File Read Error");
-    EXPECT_EQ(Box.text, Expected);
-    EXPECT_EQ(Box.owner, nullptr);
-    EXPECT_TRUE(e2e::answer(Box, IDOK));
-  }
+  ASSERT_TRUE(e2e::answerReadErrors(Running, Sheet, {"Input expected: Wisdom8 But read: Stray",
+                                                     "Input expected: Wisdom9 But read: line"}));
   ASSERT_TRUE(e2e::settle(Sheet));
   EXPECT_EQ(Running.windows(), std::vector<HWND>{Sheet}) << "no further box; " << Running.describeWindows();
 
@@ -266,14 +247,9 @@ TEST(SheetLoad, StrayLineShowsEachMismatchAndKeepsThoseFields) {
 
 TEST(SheetLoad, NothingTakesInputUntilTheLastBoxOfALoadIsAnswered) {
   Program Running;
-  HWND Sheet = Running.waitForWindow(e2e::SheetCaption);
-  ASSERT_TRUE(Sheet) << Running.describeWindows();
   // party.char with one key misspelt: that line and the next draw a box.
-  std::string Misspelt = e2e::readFile(e2e::fixturePath("party.char")).value_or("");
-  const std::string Line = "\r\nWisdom8 false\r\n";
-  ASSERT_NE(Misspelt.find(Line), std::string::npos);
-  Misspelt.replace(Misspelt.find(Line), Line.size(), "\r\nwisdom8 false\r\n");
-  ASSERT_TRUE(e2e::writeFile(Running.fileInFolder("misspelt.char"), Misspelt));
+  HWND Sheet = startWith(Running, {"misspelt.char"});
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
   ASSERT_TRUE(Running.copyFixture("party.notes", "misspelt.notes"));
 
   pressLoad(Running, Sheet, std::nullopt);

@@ -316,6 +316,7 @@ TEST_F(LoadSave, LoadAsksTheOpenFileDialogForAnExistingFileOwnedByTheSheet) {
   EXPECT_EQ(stub::openFileCalls[0].owner, mainWindow());
   EXPECT_TRUE(stub::openFileCalls[0].mustExist);
   EXPECT_TRUE(stub::windowEvents.empty());
+  EXPECT_TRUE(stub::enteredFolders.empty());
 }
 
 // Loading.
@@ -428,6 +429,8 @@ TEST_F(LoadSave, LoadAfterNoReplacesTheUnsavedChanges) {
   pressLoad();
   expectAda();
   EXPECT_TRUE(filesHere().empty());
+  // Saves go beside the loaded file.
+  EXPECT_EQ(stub::enteredFolders, std::vector<std::string>{goldenPath("ada.char")});
 }
 
 TEST_F(LoadSave, LoadAfterYesSavesTheSheetFirst) {
@@ -480,3 +483,55 @@ TEST_F(LoadSave, NothingTakesInputFromTheChoiceUntilTheLastBoxOfTheLoad) {
 }
 
 }  // namespace
+
+// A file named at start-up.
+
+TEST_F(LoadSave, FileNamedAtStartUpLoadsAsAChosenOneWhateverItsExtension) {
+  writeFile("party.txt", readFile(goldenPath("ada.char")));
+  const struct {
+    std::string path;
+    std::string notes;
+  } Cases[] = {{"party.txt", ""}, {goldenPath("ada.char"), AdaNotes}};
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.path);
+    stub::reset();
+    EXPECT_TRUE(openStartupFile(mainWindow(), Case.path));
+    expectAda();
+    EXPECT_EQ(notesField.text, Case.notes);
+    EXPECT_TRUE(stub::messages.empty());
+    EXPECT_TRUE(stub::openFileCalls.empty());
+    EXPECT_EQ(stub::enteredFolders, std::vector<std::string>{Case.path});
+    ASSERT_EQ(stub::windowEvents.size(), 3u);
+    EXPECT_EQ(stub::windowEvents[0].what, "no input");
+    EXPECT_EQ(stub::windowEvents[1].what, "input");
+    EXPECT_EQ(stub::windowEvents[2].what, "front");
+    for (const stub::WindowEvent& Event : stub::windowEvents) EXPECT_EQ(Event.window, mainWindow());
+    EXPECT_FALSE(countsAsChanged());
+  }
+}
+
+TEST_F(LoadSave, FileNamedAtStartUpShowsTheBoxesALoadOfItShows) {
+  writeFile("misspelt.char", adaCharWith("Wisdom7 true", "wisdom7 true"));
+  stub::openFileAnswers.assign({std::string("misspelt.char")});
+  ASSERT_TRUE(runLoad(mainWindow(), {}));
+  const std::vector<std::string> ByLoad = messageTexts();
+  ASSERT_FALSE(ByLoad.empty());
+  stub::reset();
+  EXPECT_TRUE(openStartupFile(mainWindow(), "misspelt.char"));
+  EXPECT_EQ(messageTexts(), ByLoad);
+}
+
+TEST_F(LoadSave, FileNamedAtStartUpThatDoesNotOpenShowsOneBoxAndLoadsNothing) {
+  writeFile("missing.notes", "notes without their character");
+  for (const std::string Path : {"missing.char", "", "no folder/missing.char"}) {
+    SCOPED_TRACE(Path);
+    stub::reset();
+    EXPECT_FALSE(openStartupFile(mainWindow(), Path));
+    ASSERT_EQ(stub::messages.size(), 1u);
+    expectMessage(0, mainWindow(), "Could not open " + Path, "Vellumark", platform::ButtonsOk);
+    EXPECT_TRUE(stub::enteredFolders.empty());
+    EXPECT_EQ(notesField.text, "");
+    EXPECT_EQ(textFields.at("Name").text, "");
+    EXPECT_FALSE(countsAsChanged());
+  }
+}

@@ -19,6 +19,7 @@ std::deque<platform::MessageAnswer> messageAnswers;
 std::vector<OpenFileRecord> openFileCalls;
 std::deque<std::optional<std::string>> openFileAnswers;
 std::vector<WindowEvent> windowEvents;
+std::vector<std::string> enteredFolders;
 std::vector<std::string> failingReplaceTargets;
 bool failingFlush = false;
 std::vector<std::string> diskCalls;
@@ -49,6 +50,7 @@ void reset() {
   openFileCalls.clear();
   openFileAnswers.clear();
   windowEvents.clear();
+  enteredFolders.clear();
   failingReplaceTargets.clear();
   failingFlush = false;
   diskCalls.clear();
@@ -122,6 +124,11 @@ std::optional<std::string> chooseCharacterFile(Window Owner, bool MustExist) {
   const std::optional<std::string> Answer = stub::openFileAnswers.front();
   stub::openFileAnswers.pop_front();
   return Answer;
+}
+
+std::string enterFolderOf(const std::string& Path) {
+  stub::enteredFolders.push_back(Path);
+  return Path;
 }
 
 bool flushToDisk(std::FILE* File) {

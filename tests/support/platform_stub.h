@@ -69,6 +69,10 @@ extern std::deque<std::optional<std::string>> openFileAnswers;  // dry: cancelle
 
 extern std::vector<WindowEvent> windowEvents;
 
+// Every path whose folder was to become the working folder, which stays as
+// it was; each path is answered as it is.
+extern std::vector<std::string> enteredFolders;
+
 // Targets for which replaceFile fails, as a full disk or a locked file would.
 extern std::vector<std::string> failingReplaceTargets;
 // When set, flushToDisk fails, as a disk that reports a write error would.

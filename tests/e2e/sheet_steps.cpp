@@ -1,0 +1,29 @@
+#include "sheet_steps.h"
+
+#include "model/control_ids.h"
+
+#include <gtest/gtest.h>
+
+namespace e2e {
+
+void raiseStrengthAndSave(const Program& Running, HWND Sheet) {
+  HWND LastStrengthDot = control(Sheet, IDC_ATTR_STRENGTH_LAST);
+  click(LastStrengthDot);
+  ASSERT_TRUE(waitUntil([&] { return isChecked(LastStrengthDot); }));
+  click(control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_TRUE(answerSavePrompt(Running, Sheet, IDYES));
+  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
+}
+
+std::string withStrengthRaised(const std::string& CharacterFile) {
+  std::string Bytes = CharacterFile;
+  const std::string Before = "\r\nStrength 2\r\n";
+  const size_t At = Bytes.find(Before);
+  if (At == std::string::npos) {
+    ADD_FAILURE() << "the file holds no Strength 2";
+    return std::string();
+  }
+  return Bytes.replace(At, Before.size(), "\r\nStrength 5\r\n");
+}
+
+}  // namespace e2e

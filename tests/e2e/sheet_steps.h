@@ -1,0 +1,20 @@
+// Steps on the sheet that tests of several areas take, and what a save
+// after them writes.
+#pragma once
+
+#include "harness.h"
+
+#include <string>
+
+namespace e2e {
+
+// Strength from 2 to 5 with a click on its last dot, then Close with Yes at
+// the prompt; waits until the program has ended.
+void raiseStrengthAndSave(const Program& Running, HWND Sheet);
+
+// The character file whose Strength is 2 as a save after that step writes
+// it: the same bytes but for that one line. Empty (a test failure) when the
+// file does not hold Strength 2.
+std::string withStrengthRaised(const std::string& CharacterFile);
+
+}  // namespace e2e
