@@ -12,6 +12,10 @@
 // The caption of the box that tells of a record with an unexpected key.
 constexpr const char* FileReadError = "File Read Error";
 
+// Whether the sheet counts as changed: a field differs from its saved
+// value, a rote is unsaved or a saved one was deleted.
+bool sheetChanged();
+
 // Asks to save when the sheet changed. True when the caller may go on:
 // nothing had changed, the player answered No, or answered Yes and both
 // files were written. False on Cancel, on Yes with an empty Name, and when
