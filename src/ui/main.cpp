@@ -1,3 +1,4 @@
+#include "files/recovery.h"
 #include "model/sheet.h"
 #include "model/control_ids.h"
 #include "ui/dialogs.h"
@@ -6,6 +7,8 @@
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   buildSheetFields(ratings, textFields, flags);
+  // Before the sheet takes input: it may start with what a crash left.
+  offerRecovery();
   DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_SHEET), nullptr, SheetDialogProc, 0);
   return 0;
 }

@@ -1,8 +1,10 @@
 #include "files/load_save.h"
+#include "files/recovery.h"
 #include "model/control_ids.h"
 #include "model/sheet.h"
 #include "ui/caret.h"
 #include "ui/dialogs.h"
+#include "ui/recovery_timer.h"
 
 HWND rotesWindow = nullptr;
 HWND notesWindow = nullptr;
@@ -28,6 +30,12 @@ void closeModeless(HWND& Window) {
 
 void load(HWND Dialog) {
   if (!runLoad(Dialog, {rotesWindow, notesWindow})) return;
+  // A copy of the sheet from before the load is of no more use; one of what
+  // a load left changed waits for the timer, as after any click.
+  if (sheetChanged())
+    scheduleRecovery();
+  else
+    discardRecovery();
   closeModeless(rotesWindow);
   closeModeless(notesWindow);
 }
@@ -46,6 +54,7 @@ bool offer(FlagField& Flag, UINT Code, int32_t ControlId) {
 bool offerToFields(UINT Code, int32_t ControlId) {
   bool Taken = false;
   forEachField([&](auto& Field) { Taken = Taken || offer(Field, Code, ControlId); });
+  if (Taken) scheduleRecovery();
   return Taken;
 }
 
@@ -53,6 +62,7 @@ bool onClick(HWND Dialog, int32_t ControlId) {
   switch (ControlId) {
     case IDC_SHEET_CLOSE:
       if (promptSaveChanges(Dialog)) {
+        discardRecovery();
         EndDialog(Dialog, IDC_SHEET_CLOSE);
         PostQuitMessage(0);
       }

@@ -12,6 +12,17 @@ namespace e2e {
 
 namespace {
 
+// Other tests end the program hard, and a recovery copy it left would make
+// the next test's program start with a box.
+class FreshRecoveryFolder : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override { onscreen::clearRecoveryFolder(); }
+};
+
+const bool RecoveryFolderCleared = [] {
+  testing::UnitTest::GetInstance()->listeners().Append(new FreshRecoveryFolder);
+  return true;
+}();
+
 std::string testFolderName() {
   const testing::TestInfo* Test = testing::UnitTest::GetInstance()->current_test_info();
   if (!Test) return "program";
@@ -218,8 +229,9 @@ bool waitUntil(const std::function<bool()>& Condition, int BoundMs) {
   return onscreen::waitUntil(Condition, BoundMs);
 }
 
-Program::Program(const std::string& Path)
-    : workFolder(windowsPath(VELLUMARK_E2E_WORK) + "\\" + testFolderName() + "\\") {
+Program::Program(const std::string& Path, const std::string& Run)
+    : workFolder(windowsPath(VELLUMARK_E2E_WORK) + "\\" + testFolderName() +
+                 (Run.empty() ? "" : "." + Run) + "\\") {
   std::error_code Error;
   std::filesystem::remove_all(workFolder, Error);
   std::filesystem::create_directories(workFolder, Error);
@@ -375,6 +387,19 @@ void typeText(HWND Control, const std::string& Text) {
   std::vector<INPUT> Inputs;
   for (char Character : Text) appendCharacter(Inputs, Character);
   sendInputs(Inputs);
+}
+
+void typeInto(HWND Window, int Id, const std::string& Text) {
+  HWND Edit = control(Window, Id);
+  typeText(Edit, Text);
+  EXPECT_TRUE(waitUntil([&] { return text(Edit) == Text; }))
+      << "edit " << Id << " shows \"" << text(Edit) << "\"";
+}
+
+void checkByClick(HWND Window, int Id) {
+  HWND Button = control(Window, Id);
+  click(Button);
+  EXPECT_TRUE(waitUntil([&] { return isChecked(Button); })) << "button " << Id;
 }
 
 void pressKey(HWND Control, WORD VirtualKey) {

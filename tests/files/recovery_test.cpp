@@ -43,7 +43,7 @@ class Recovery : public SheetTest {
     stub::recoveryFolder = recovery.string() + "/";
   }
 
-  std::string ownCopy() const { return (recovery / copyFileName(stub::ownProcess)).string(); }
+  std::string ownCopy() const { return stub::recoveryFolder + copyFileName(stub::ownProcess); }
   std::set<std::string> recoveryFiles() const { return filesIn(recovery); }
 
   // A copy of ada's golden files, as a program that crashed left it.
