@@ -23,10 +23,6 @@ const std::string TypedNotes = "Owes the Lantern Circle  a favour.";
 // Comfortably past the two seconds after which a change is in the copy.
 constexpr DWORD PastTheTimerMs = 3000;
 
-std::string offerText(const std::string& Shown) {
-  return "Vellumark closed without saving the changes to " + Shown + " (";
-}
-
 // The copies of one program; the file names start with its process id.
 Names copiesOf(const Program& Running) {
   Names Own;
@@ -49,17 +45,21 @@ void killAfterTheTimer(const Program& Running) {
   EXPECT_TRUE(Running.waitForExit());
 }
 
-// The box at the start of the program; empty text when none came.
-MessageBoxSeen offerBox(const Program& Running) {
+// Checks the box the program starts with, naming the character as Shown,
+// and answers it; the sheet that then shows, or null.
+HWND answerOffer(const Program& Running, const std::string& Shown, int Answer) {
   const MessageBoxSeen Box = waitForMessageBox(Running);
   EXPECT_TRUE(Box.window) << "no box; windows: " << Running.describeWindows();
   EXPECT_EQ(Box.caption, "Vellumark");
   EXPECT_FALSE(Running.waitForWindow(SheetCaption, 0)) << "the sheet waits for the answer";
+  const std::string Start = "Vellumark closed without saving the changes to " + Shown + " (";
   const std::string End = "). Restore them?";
-  EXPECT_TRUE(Box.text.size() > End.size() &&
+  EXPECT_EQ(Box.text.find(Start), 0u) << Box.text;
+  EXPECT_TRUE(Box.text.size() > Start.size() + End.size() &&
               Box.text.compare(Box.text.size() - End.size(), End.size(), End) == 0)
       << Box.text;
-  return Box;
+  if (!answer(Box, Answer)) return nullptr;
+  return startSheet(Running);
 }
 
 void expectNoBoxAtStart(const Program& Running, HWND Sheet) {
@@ -92,10 +92,7 @@ TEST(Recovery, KilledProgramsChangesComeBackAndSaveAsItWouldHave) {
   EXPECT_TRUE(filesIn(Crashed.folder()).empty()) << "nothing went into the character's folder";
 
   Program Restarted(programPath(), "restarted");
-  const MessageBoxSeen Box = offerBox(Restarted);
-  EXPECT_EQ(Box.text.find(offerText("\"Ada Quill\"")), 0u) << Box.text;
-  ASSERT_TRUE(answer(Box, IDYES));
-  Sheet = startSheet(Restarted);
+  Sheet = answerOffer(Restarted, "\"Ada Quill\"", IDYES);
   ASSERT_TRUE(Sheet);
   EXPECT_EQ(text(control(Sheet, IDC_IDENTITY_NAME)), "  Ada Quill  ");
   EXPECT_EQ(text(control(Sheet, IDC_IDENTITY_CONCEPT)), "Wandering scholar");
@@ -131,10 +128,7 @@ TEST(Recovery, DeclinedCopyIsGoneAndTheSheetBlank) {
   killAfterTheTimer(Crashed);
 
   Program Declined(programPath(), "declined");
-  const MessageBoxSeen Box = offerBox(Declined);
-  EXPECT_EQ(Box.text.find(offerText("an unnamed character")), 0u) << Box.text;
-  ASSERT_TRUE(answer(Box, IDNO));
-  Sheet = startSheet(Declined);
+  Sheet = answerOffer(Declined, "an unnamed character", IDNO);
   ASSERT_TRUE(Sheet);
   EXPECT_EQ(checkedRun(Sheet, IDC_ATTR_STRENGTH_FIRST, 5), std::vector<bool>(5, false));
   EXPECT_TRUE(filesIn(recoveryFolder()).empty());
@@ -179,10 +173,7 @@ TEST(Recovery, TwoProgramsAtOnceNeverOfferEachOthersCopy) {
   killAfterTheTimer(First);
 
   Program Third(programPath(), "third");
-  const MessageBoxSeen Box = offerBox(Third);
-  EXPECT_EQ(Box.text.find(offerText("\"Ada\"")), 0u) << Box.text;
-  ASSERT_TRUE(answer(Box, IDNO));
-  HWND ThirdSheet = startSheet(Third);
+  HWND ThirdSheet = answerOffer(Third, "\"Ada\"", IDNO);
   ASSERT_TRUE(ThirdSheet);
   EXPECT_EQ(filesIn(recoveryFolder()), copiesOf(Second)) << "the running program's copy stays";
 
