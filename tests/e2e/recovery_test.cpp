@@ -148,9 +148,12 @@ TEST_P(RecoveryAtClose, LeavesTheRecoveryFolderEmpty) {
   Program Running;
   HWND Sheet = startSheet(Running);
   ASSERT_TRUE(Sheet);
+  const ULONGLONG BeforeTheFirstChange = GetTickCount64();
   typeInto(Sheet, IDC_IDENTITY_NAME, "Ada");
   checkByClick(Sheet, IDC_ATTR_STRENGTH_FIRST + 2);
-  EXPECT_TRUE(waitUntil([&] { return copiesOf(Running).size() == 1; }, PastTheTimerMs));
+  ASSERT_TRUE(waitUntil([&] { return copiesOf(Running).size() == 1; }, PastTheTimerMs));
+  EXPECT_GE(GetTickCount64() - BeforeTheFirstChange, 1900u)
+      << "the copy is written by the timer, not by a keystroke or a click";
   closeAnswering(Running, Sheet, GetParam());
   EXPECT_TRUE(filesIn(recoveryFolder()).empty());
 }
