@@ -18,11 +18,12 @@ void putPart(std::string& Out, const char* Key, const std::string& Bytes) {
   Out += "\r\n";
 }
 
+// Only as the writer puts it: no leading zeros, no "-0".
 template <typename Number>
 bool readNumber(const std::string& Text, Number& Value) {
   const char* const End = Text.data() + Text.size();
   const auto [Rest, Error] = std::from_chars(Text.data(), End, Value);
-  return Error == std::errc() && Rest == End && !Text.empty();
+  return Error == std::errc() && Rest == End && std::to_string(Value) == Text;
 }
 
 class PartReader {

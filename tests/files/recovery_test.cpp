@@ -280,6 +280,8 @@ TEST_F(Recovery, UnreadableCopiesAreDeletedUnseenAndNeverStopTheStart) {
       {"bytes after its end", Good + "x", ""},
       {"a length past the end", "Vellumark recovery copy 1\r\nFolder 999\r\nC:\r\n", ""},
       {"a time that is no number", "Vellumark recovery copy 1\r\nFolder 0\r\n\r\nTime soon\r\n", ""},
+      {"a number its writer would not write", Good.substr(0, Good.find("Time ") + 5) + "0" +
+                                                   Good.substr(Good.find("Time ") + 5), ""},
       {"a character file its program cannot read", Misspelt, ""},
       {"an unfinished write", Good, ".tmp"},
   };
@@ -328,7 +330,7 @@ TEST(RecoveryCopyFile, NameTellsTheOwnerAndAnUnfinishedWrite) {
   ASSERT_TRUE(Unfinished);
   EXPECT_TRUE(Unfinished->temporary);
   for (const char* Other : {"notes.txt", "12.recovery", "-1.recovery", "1-2-3.recovery", "a-1.recovery",
-                            "1-.recovery", "1-2.recovery.bak", "4294967296-1.recovery"})
+                            "1-.recovery", "01-2.recovery", "1-2.recovery.bak", "4294967296-1.recovery"})
     EXPECT_FALSE(copyFileOf(Other)) << Other;
 }
 
