@@ -285,10 +285,9 @@ TEST_F(Recovery, UnreadableCopiesAreDeletedUnseenAndNeverStopTheStart) {
       {"a character file its program cannot read", Misspelt, ""},
       {"an unfinished write", Good, ".tmp"},
   };
-  int32_t Id = 100;
+  uint32_t Owner = 100;
   for (const auto& Case : Cases)
-    writeFile((recovery / (copyFileName({static_cast<uint32_t>(Id++), 5}) + Case.suffix)).string(),
-              Case.bytes);
+    writeFile((recovery / (copyFileName({Owner++, 5}) + Case.suffix)).string(), Case.bytes);
   writeFile((recovery / "not a copy.txt").string(), "kept");
 
   EXPECT_TRUE(startUp(platform::AnswerYes).empty());
