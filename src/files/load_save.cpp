@@ -11,13 +11,13 @@
 #include <sstream>
 #include <vector>
 
-namespace {
-
 bool sheetChanged() {
   bool Changed = rotes.isChanged() || notesField.isChanged();
   forEachField([&Changed](const auto& Field) { Changed = Changed || Field.isChanged(); });
   return Changed;
 }
+
+namespace {
 
 // The saved values of the character file's records, to put back when the
 // file could not be written, so that the sheet still counts as changed.

@@ -12,6 +12,10 @@
 // The caption of the box that tells of a record with an unexpected key.
 constexpr const char* FileReadError = "File Read Error";
 
+// Whether the sheet counts as changed: a field differs from its saved
+// value, a rote is unsaved or a saved one was deleted.
+bool sheetChanged();
+
 // Asks to save when the sheet changed. True when the caller may go on:
 // nothing had changed, the player answered No, or answered Yes and both
 // files were written. False on Cancel, on Yes with an empty Name, and when
@@ -26,8 +30,8 @@ bool promptSaveChanges(platform::Window Owner);
 bool runLoad(platform::Window Sheet, std::initializer_list<platform::Window> Others);
 
 // Loads the file the program was started with, as runLoad loads a chosen
-// one, before the sheet has taken any input, so there is nothing to save
-// first. A path that names no readable file loads nothing and shows one
+// one, before the sheet has taken any input; the caller has asked to save a
+// sheet restored after a crash. A path that names no readable file loads nothing and shows one
 // "Could not open PATH" box owned by the sheet. True when the file was read.
 bool openStartupFile(platform::Window Sheet, const std::string& Path);
 

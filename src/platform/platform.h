@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -43,7 +44,7 @@ void setTakesInput(Window Target, bool Takes);
 void bringToFront(Window Target);
 
 // Button sets and answers of messageBox, with their Win32 values.
-enum MessageButtons : uint32_t { ButtonsOk = 0, ButtonsYesNoCancel = 3 };
+enum MessageButtons : uint32_t { ButtonsOk = 0, ButtonsYesNoCancel = 3, ButtonsYesNo = 4 };
 enum MessageAnswer : int32_t {
   AnswerOk = 1,
   AnswerCancel = 2,
@@ -72,5 +73,32 @@ bool flushToDisk(std::FILE* File);
 // Moves the finished temporary file over the target, replacing it in one
 // step that survives a power cut; false leaves both files as they were.
 bool replaceFile(const std::string& Temporary, const std::string& Target);
+
+// The folder where a save writes, as a full path, and changing it; false
+// when the folder could not be made the working folder.
+std::string workingFolder();
+bool setWorkingFolder(const std::string& Folder);
+
+// The names of the files in a folder given with its trailing separator, in
+// no particular order; none when it cannot be read.
+std::vector<std::string> filesIn(const std::string& Folder);
+
+// The user's folder for recovery copies, with its trailing separator,
+// made when missing; empty when there is none to be had.
+std::string recoveryFolder();
+
+// A process told apart from every other, even from a later one given the
+// same id: its id and the moment it started, in the system's own units.
+struct ProcessStamp {
+  uint32_t id = 0;
+  uint64_t started = 0;
+};
+ProcessStamp thisProcess();
+// Whether that very process still runs.
+bool isRunning(const ProcessStamp& Process);
+
+// A moment (seconds since 1970, UTC) as the player reads a date and a time
+// of day in their own time zone and format.
+std::string localDateTime(int64_t Seconds);
 
 }  // namespace platform

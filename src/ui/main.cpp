@@ -1,3 +1,4 @@
+#include "files/recovery.h"
 #include "model/sheet.h"
 #include "model/control_ids.h"
 #include "platform/thread_start.h"
@@ -8,6 +9,8 @@
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   buildSheetFields(ratings, textFields, flags);
+  // Before the sheet takes input: it may start with what a crash left.
+  offerRecovery();
   // The sheet loads it once it shows; it lives until the sheet has gone.
   const std::optional<std::string> File = fileArgument(GetCommandLineW());
   DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_SHEET), nullptr, SheetDialogProc,

@@ -2,6 +2,7 @@
 #include "ui/caret.h"
 #include "model/control_ids.h"
 #include "ui/dialogs.h"
+#include "ui/recovery_timer.h"
 
 #include <richedit.h>
 
@@ -29,7 +30,9 @@ INT_PTR CALLBACK NotesDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
         DestroyWindow(Dialog);
         return TRUE;
       }
-      return HIWORD(WParam) == EN_CHANGE && notesField.onChange(LOWORD(WParam));
+      if (HIWORD(WParam) != EN_CHANGE || !notesField.onChange(LOWORD(WParam))) return FALSE;
+      scheduleRecovery();
+      return TRUE;
     case WM_DESTROY:
       // A load while no Notes window is open must not draw into a dead handle.
       notesField.control = nullptr;

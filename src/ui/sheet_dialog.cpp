@@ -1,8 +1,10 @@
 #include "files/load_save.h"
+#include "files/recovery.h"
 #include "model/control_ids.h"
 #include "model/sheet.h"
 #include "ui/caret.h"
 #include "ui/dialogs.h"
+#include "ui/recovery_timer.h"
 
 HWND rotesWindow = nullptr;
 HWND notesWindow = nullptr;
@@ -30,8 +32,18 @@ void closeModeless(HWND& Window) {
 // that it comes before any input, which queues behind it.
 constexpr UINT OpenStartupFileMessage = WM_APP;
 
+// After a load: a copy of the sheet from before it is of no more use; one of
+// what the load left changed waits for the timer, as after any click.
+void recoverAfterLoad() {
+  if (sheetChanged())
+    scheduleRecovery();
+  else
+    discardRecovery();
+}
+
 void load(HWND Dialog) {
   if (!runLoad(Dialog, {rotesWindow, notesWindow})) return;
+  recoverAfterLoad();
   closeModeless(rotesWindow);
   closeModeless(notesWindow);
 }
@@ -50,6 +62,7 @@ bool offer(FlagField& Flag, UINT Code, int32_t ControlId) {
 bool offerToFields(UINT Code, int32_t ControlId) {
   bool Taken = false;
   forEachField([&](auto& Field) { Taken = Taken || offer(Field, Code, ControlId); });
+  if (Taken) scheduleRecovery();
   return Taken;
 }
 
@@ -57,6 +70,7 @@ bool onClick(HWND Dialog, int32_t ControlId) {
   switch (ControlId) {
     case IDC_SHEET_CLOSE:
       if (promptSaveChanges(Dialog)) {
+        discardRecovery();
         EndDialog(Dialog, IDC_SHEET_CLOSE);
         PostQuitMessage(0);
       }
@@ -96,7 +110,11 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
     // The dialog would show only once its queue runs empty, after the
     // load's boxes.
     ShowWindow(Dialog, SW_SHOWNORMAL);
-    openStartupFile(Dialog, *reinterpret_cast<const std::string*>(LParam));
+    // A sheet restored after a crash is not lost to the file unasked.
+    if (promptSaveChanges(Dialog)) {
+      openStartupFile(Dialog, *reinterpret_cast<const std::string*>(LParam));
+      recoverAfterLoad();
+    }
     return TRUE;
   }
   if (Message != WM_COMMAND) return FALSE;

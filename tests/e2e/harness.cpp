@@ -12,6 +12,17 @@ namespace e2e {
 
 namespace {
 
+// Other tests end the program hard, and a recovery copy it left would make
+// the next test's program start with a box.
+class FreshRecoveryFolder : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override { onscreen::clearRecoveryFolder(); }
+};
+
+const bool RecoveryFolderCleared = [] {
+  testing::UnitTest::GetInstance()->listeners().Append(new FreshRecoveryFolder);
+  return true;
+}();
+
 std::string testFolderName() {
   const testing::TestInfo* Test = testing::UnitTest::GetInstance()->current_test_info();
   if (!Test) return "program";
@@ -218,16 +229,20 @@ bool waitUntil(const std::function<bool()>& Condition, int BoundMs) {
   return onscreen::waitUntil(Condition, BoundMs);
 }
 
-std::string testWorkFolder() { return windowsPath(VELLUMARK_E2E_WORK) + "\\" + testFolderName() + "\\"; }
+std::string testWorkFolder(const std::string& Run) {
+  return windowsPath(VELLUMARK_E2E_WORK) + "\\" + testFolderName() + (Run.empty() ? "" : "." + Run) +
+         "\\";
+}
 
-Program::Program(const std::string& Path) : Program(Path, std::string(), nullptr) {}
+Program::Program(const std::string& Path, const std::string& Run)
+    : Program(Path, Run, std::string(), nullptr) {}
 
 Program::Program(const std::string& Arguments, const std::function<void(const Program&)>& Prepare)
-    : Program(programPath(), Arguments, Prepare) {}
+    : Program(programPath(), std::string(), Arguments, Prepare) {}
 
-Program::Program(const std::string& Path, const std::string& Arguments,
+Program::Program(const std::string& Path, const std::string& Run, const std::string& Arguments,
                  const std::function<void(const Program&)>& Prepare)
-    : workFolder(testWorkFolder()) {
+    : workFolder(testWorkFolder(Run)) {
   std::error_code Error;
   std::filesystem::remove_all(workFolder, Error);
   std::filesystem::create_directories(workFolder, Error);
@@ -385,6 +400,19 @@ void typeText(HWND Control, const std::string& Text) {
   std::vector<INPUT> Inputs;
   for (char Character : Text) appendCharacter(Inputs, Character);
   sendInputs(Inputs);
+}
+
+void typeInto(HWND Window, int Id, const std::string& Text) {
+  HWND Edit = control(Window, Id);
+  typeText(Edit, Text);
+  EXPECT_TRUE(waitUntil([&] { return text(Edit) == Text; }))
+      << "edit " << Id << " shows \"" << text(Edit) << "\"";
+}
+
+void checkByClick(HWND Window, int Id) {
+  HWND Button = control(Window, Id);
+  click(Button);
+  EXPECT_TRUE(waitUntil([&] { return isChecked(Button); })) << "button " << Id;
 }
 
 void pressKey(HWND Control, WORD VirtualKey) {

@@ -8,6 +8,7 @@
 // for its visible effect with waitUntil before reading a result.
 #pragma once
 
+#include "support/recovery_folder.h"
 #include "support/windows_on_screen.h"
 
 #include <windows.h>
@@ -50,17 +51,21 @@ std::vector<std::string> filesIn(const std::string& Folder);
 bool waitUntil(const std::function<bool()>& Condition, int BoundMs = WaitBoundMs);
 
 // The working folder of the programs the running test starts, named after
-// the test, with a trailing backslash.
-std::string testWorkFolder();
+// the test (and the run, for a test that starts several), with a trailing
+// backslash.
+std::string testWorkFolder(const std::string& Run = std::string());
 
-// One run of a program. The working folder, named after the running test,
-// is emptied (or made) before the start, and the file dialogs forget the
-// folders they were last used in. A program still running when the object
-// goes is terminated.
+// The program's recovery folder, with its trailing backslash. Every test
+// starts with it empty.
+using onscreen::recoveryFolder;
+
+// One run of a program. Its working folder (testWorkFolder) is emptied (or
+// made) before the start, and the file dialogs forget the folders they were
+// last used in. A program still running when the object goes is terminated.
 class Program {
  public:
   // Starts vellumark.exe, or the given program, in the fresh folder.
-  explicit Program(const std::string& Path = programPath());
+  explicit Program(const std::string& Path = programPath(), const std::string& Run = std::string());
   // Starts vellumark.exe in the fresh folder with Arguments after its name
   // on the command line, once Prepare has put files into the folder.
   Program(const std::string& Arguments, const std::function<void(const Program&)>& Prepare);
@@ -97,7 +102,7 @@ class Program {
   std::string describeWindows() const;
 
  private:
-  Program(const std::string& Path, const std::string& Arguments,
+  Program(const std::string& Path, const std::string& Run, const std::string& Arguments,
           const std::function<void(const Program&)>& Prepare);
 
   std::string workFolder;
@@ -149,6 +154,14 @@ void focus(HWND Control);
 // Focuses the control and types the text as keystrokes, one key press per
 // character (shift where needed).
 void typeText(HWND Control, const std::string& Text);
+
+// Types into an edit of the window and waits until it shows the whole text
+// (a test failure when it does not).
+void typeInto(HWND Window, int Id, const std::string& Text);
+
+// Clicks a dot or mark of the window and waits until it shows checked (a
+// test failure when it does not).
+void checkByClick(HWND Window, int Id);
 
 // One key going down or up, as SendInput takes it.
 INPUT keyInput(WORD VirtualKey, bool Up);

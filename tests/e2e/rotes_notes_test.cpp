@@ -42,11 +42,6 @@ enum : int {
   NotesClose = 1455,
 };
 
-// What the player enters for one rote; an empty piece is left alone.
-struct RoteInput {
-  std::string dots, name, attribute, skill, arcanum, notes;
-};
-
 const RoteInput QuietLamp = {"2", "Quiet Lamp", " Gnosis", "", "Prime", "warding"};
 const RoteInput HoundSpeech = {"1", "Hound Speech", "Wits", "Animal Ken", "Spirit", "beasts only"};
 const RoteInput LongName = {"3", "Sevenfold Listening Glass", "Intelligence", "Academics", "Forces", ""};
@@ -86,22 +81,6 @@ class RotesAndNotes : public testing::Test {
     return openInWorkFolder(Running, As);
   }
 
-  static bool enter(HWND Rotes, const RoteInput& Rote) {
-    return (Rote.dots.empty() || pick(control(Rotes, RoteDots), Rote.dots)) &&
-           replaceText(control(Rotes, RoteName), Rote.name) &&
-           (Rote.attribute.empty() || pick(control(Rotes, RoteAttribute), Rote.attribute)) &&
-           (Rote.skill.empty() || pick(control(Rotes, RoteSkill), Rote.skill)) &&
-           (Rote.arcanum.empty() || pick(control(Rotes, RoteArcanum), Rote.arcanum)) &&
-           replaceText(control(Rotes, RoteNotes), Rote.notes);
-  }
-
-  // Enters the rote, presses Add and waits for the list to show Expected.
-  static bool add(HWND Rotes, const RoteInput& Rote, const std::vector<std::string>& Expected) {
-    if (!enter(Rotes, Rote)) return false;
-    click(control(Rotes, RoteAdd));
-    return waitUntil([&] { return listLines(control(Rotes, RoteList)) == Expected; });
-  }
-
   Program Running;
   HWND Sheet = nullptr;
 };
@@ -115,25 +94,25 @@ TEST_F(RotesAndNotes, AddedRotesShowTheirLinesInNameOrder) {
   EXPECT_EQ(comboEntries(Skill).size(), 24u);
 
   // " Gnosis" takes no skill, so its pick empties the Skill list.
-  ASSERT_TRUE(add(Rotes, QuietLamp, {QuietLampLine}));
+  ASSERT_TRUE(addRote(Rotes, QuietLamp, {QuietLampLine}));
   EXPECT_TRUE(comboEntries(Skill).empty());
 
   // Another attribute brings the skills back, none of them picked.
   ASSERT_TRUE(pick(control(Rotes, RoteAttribute), "Wits"));
   EXPECT_EQ(comboEntries(Skill).size(), 24u);
   EXPECT_EQ(text(Skill), "");
-  ASSERT_TRUE(add(Rotes, HoundSpeech, {HoundSpeechLine, QuietLampLine}));
+  ASSERT_TRUE(addRote(Rotes, HoundSpeech, {HoundSpeechLine, QuietLampLine}));
 
   // A name over 20 bytes is cut in its line; an empty note leaves the line
   // ending in the two blanks before it.
-  ASSERT_TRUE(add(Rotes, LongName, {HoundSpeechLine, QuietLampLine, LongNameLine}));
+  ASSERT_TRUE(addRote(Rotes, LongName, {HoundSpeechLine, QuietLampLine, LongNameLine}));
 }
 
 TEST_F(RotesAndNotes, ARoteOfATakenNameIsDropped) {
   HWND Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
-  ASSERT_TRUE(add(Rotes, QuietLamp, {QuietLampLine}));
-  ASSERT_TRUE(enter(Rotes, {"5", "Quiet Lamp", "Wits", "Brawl", "Death", "other"}));
+  ASSERT_TRUE(addRote(Rotes, QuietLamp, {QuietLampLine}));
+  ASSERT_TRUE(enterRote(Rotes, {"5", "Quiet Lamp", "Wits", "Brawl", "Death", "other"}));
   click(control(Rotes, RoteAdd));
   ASSERT_TRUE(closeWindow(Rotes, RoteClose));
 
@@ -160,7 +139,7 @@ TEST_F(RotesAndNotes, AddNeedsEveryPickerAndAName) {
     SCOPED_TRACE(std::string("missing ") + Case.missing);
     HWND Rotes = openRotes();
     ASSERT_NE(Rotes, nullptr);
-    ASSERT_TRUE(enter(Rotes, Case.rote));
+    ASSERT_TRUE(enterRote(Rotes, Case.rote));
     click(control(Rotes, RoteAdd));
     // Closing comes after the Add in the input queue, so once the window is
     // gone the Add has been handled.
@@ -175,7 +154,7 @@ TEST_F(RotesAndNotes, AddNeedsEveryPickerAndAName) {
 TEST_F(RotesAndNotes, GnosisForgetsTheSkillPickedBefore) {
   HWND Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
-  ASSERT_TRUE(enter(Rotes, {"1", "Ward", "Wits", "Brawl", "Life", ""}));
+  ASSERT_TRUE(enterRote(Rotes, {"1", "Ward", "Wits", "Brawl", "Life", ""}));
   ASSERT_TRUE(pick(control(Rotes, RoteAttribute), " Gnosis"));
   ASSERT_TRUE(pick(control(Rotes, RoteAttribute), "Wits"));
   EXPECT_EQ(text(control(Rotes, RoteSkill)), "");
@@ -209,7 +188,7 @@ TEST_F(RotesAndNotes, EnterPressesAddAndTabWalksTheTemplateOrder) {
   HWND Close = control(Rotes, RoteClose);
   EXPECT_TRUE(waitUntil([&] { return focusedControl(Rotes) == Close; })) << "Shift+Tab to Close";
 
-  ASSERT_TRUE(enter(Rotes, HoundSpeech));
+  ASSERT_TRUE(enterRote(Rotes, HoundSpeech));
   pressKey(Name, VK_RETURN);
   EXPECT_TRUE(waitUntil([&] {
     return listLines(control(Rotes, RoteList)) == std::vector<std::string>{HoundSpeechLine};
@@ -261,7 +240,7 @@ TEST_F(RotesAndNotes, RotesEditsAndUnsavedRotesLeaveTheSheetUnchanged) {
   HWND Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
   HWND List = control(Rotes, RoteList);
-  ASSERT_TRUE(add(Rotes, HoundSpeech, {HoundSpeechLine}));
+  ASSERT_TRUE(addRote(Rotes, HoundSpeech, {HoundSpeechLine}));
   ASSERT_TRUE(selectLine(List, 0));
   click(control(Rotes, RoteDelete));
   ASSERT_TRUE(waitUntil([&] { return listLines(List).empty(); }));
@@ -565,7 +544,7 @@ TEST_F(RotesAndNotes, ACancelledLoadLeavesBothWindowsOpen) {
   ASSERT_TRUE(settle(Sheet));
   EXPECT_TRUE(IsWindowVisible(Rotes));
   EXPECT_TRUE(IsWindowVisible(Notes));
-  ASSERT_TRUE(add(Rotes, HoundSpeech, {HoundSpeechLine}));
+  ASSERT_TRUE(addRote(Rotes, HoundSpeech, {HoundSpeechLine}));
 }
 
 TEST_F(RotesAndNotes, ALoadClosesBothWindowsAndTheyReopenWithTheLoadedCharacter) {
@@ -573,7 +552,7 @@ TEST_F(RotesAndNotes, ALoadClosesBothWindowsAndTheyReopenWithTheLoadedCharacter)
   HWND Notes = openNotes();
   ASSERT_NE(Rotes, nullptr);
   ASSERT_NE(Notes, nullptr);
-  ASSERT_TRUE(add(Rotes, LongName, {LongNameLine}));
+  ASSERT_TRUE(addRote(Rotes, LongName, {LongNameLine}));
   typeText(control(Notes, NotesText), "scratch");
   ASSERT_TRUE(waitUntil([&] { return text(control(Notes, NotesText)) == "scratch"; }));
 

@@ -1,5 +1,7 @@
 #include "rotes_window.h"
 
+#include "model/control_ids.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -248,6 +250,21 @@ OpenRpg::~OpenRpg() {
   TerminateProcess(process, 0);
   WaitForSingleObject(process, WaitBoundMs);
   CloseHandle(process);
+}
+
+bool enterRote(HWND Rotes, const RoteInput& Rote) {
+  return (Rote.dots.empty() || pick(control(Rotes, IDC_ROTES_DOTS), Rote.dots)) &&
+         replaceText(control(Rotes, IDC_ROTES_NAME), Rote.name) &&
+         (Rote.attribute.empty() || pick(control(Rotes, IDC_ROTES_ATTRIBUTE), Rote.attribute)) &&
+         (Rote.skill.empty() || pick(control(Rotes, IDC_ROTES_SKILL), Rote.skill)) &&
+         (Rote.arcanum.empty() || pick(control(Rotes, IDC_ROTES_ARCANUM), Rote.arcanum)) &&
+         replaceText(control(Rotes, IDC_ROTES_NOTES), Rote.notes);
+}
+
+bool addRote(HWND Rotes, const RoteInput& Rote, const std::vector<std::string>& Expected) {
+  if (!enterRote(Rotes, Rote)) return false;
+  click(control(Rotes, IDC_ROTES_ADD));
+  return waitUntil([&] { return listLines(control(Rotes, IDC_ROTES_LIST)) == Expected; });
 }
 
 }  // namespace e2e

@@ -53,6 +53,16 @@ bool selectLine(HWND List, int Index);
 // Replaces the whole text of a single-line edit by typing over it.
 bool replaceText(HWND Edit, const std::string& Text);
 
+// What the player enters for one rote; an empty piece is left alone.
+struct RoteInput {
+  std::string dots, name, attribute, skill, arcanum, notes;
+};
+
+// Picks and types the rote into the Rotes window's pickers and edits.
+bool enterRote(HWND Rotes, const RoteInput& Rote);
+// Enters the rote, presses Add and waits for the list to show Expected.
+bool addRote(HWND Rotes, const RoteInput& Rote, const std::vector<std::string>& Expected);
+
 // Presses keys together (the first held while the next go down), in the
 // control that has the focus.
 void pressChord(const std::vector<WORD>& Keys);

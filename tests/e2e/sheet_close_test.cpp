@@ -13,21 +13,6 @@ namespace {
 using e2e::Program;
 using Names = std::vector<std::string>;
 
-// Types into an edit and waits until it shows the whole text.
-void typeInto(HWND Sheet, int Id, const std::string& Text) {
-  HWND Edit = e2e::control(Sheet, Id);
-  e2e::typeText(Edit, Text);
-  EXPECT_TRUE(e2e::waitUntil([&] { return e2e::text(Edit) == Text; }))
-      << "edit " << Id << " shows \"" << e2e::text(Edit) << "\"";
-}
-
-// Clicks a dot or mark and waits until it shows checked.
-void check(HWND Sheet, int Id) {
-  HWND Button = e2e::control(Sheet, Id);
-  e2e::click(Button);
-  EXPECT_TRUE(e2e::waitUntil([&] { return e2e::isChecked(Button); })) << "button " << Id;
-}
-
 // The sheet is still there and nothing else is: no box, no exit.
 void expectOnlySheetOpen(const Program& Running, HWND Sheet) {
   ASSERT_TRUE(e2e::settle(Sheet));
@@ -55,11 +40,11 @@ TEST(SheetClose, YesSavesBothFilesUnderTheTrimmedName) {
   HWND Sheet = Running.waitForWindow(e2e::SheetCaption);
   ASSERT_TRUE(Sheet) << Running.describeWindows();
 
-  typeInto(Sheet, IDC_IDENTITY_NAME, "  Ada Quill  ");
-  typeInto(Sheet, IDC_IDENTITY_CONCEPT, "Wandering scholar");
-  check(Sheet, 1017);
-  check(Sheet, IDC_SKILL_INVESTIGATION_ROTE);
-  check(Sheet, IDC_WISDOM_MARK_FIRST + 6);
+  e2e::typeInto(Sheet, IDC_IDENTITY_NAME, "  Ada Quill  ");
+  e2e::typeInto(Sheet, IDC_IDENTITY_CONCEPT, "Wandering scholar");
+  e2e::checkByClick(Sheet, 1017);
+  e2e::checkByClick(Sheet, IDC_SKILL_INVESTIGATION_ROTE);
+  e2e::checkByClick(Sheet, IDC_WISDOM_MARK_FIRST + 6);
 
   e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
   EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDYES));
@@ -86,8 +71,8 @@ TEST_P(SheetCloseStopped, KeepsTheSheetOpenAndWritesNothing) {
   HWND Sheet = Running.waitForWindow(e2e::SheetCaption);
   ASSERT_TRUE(Sheet) << Running.describeWindows();
 
-  if (*GetParam().name) typeInto(Sheet, IDC_IDENTITY_NAME, GetParam().name);
-  check(Sheet, 1017);
+  if (*GetParam().name) e2e::typeInto(Sheet, IDC_IDENTITY_NAME, GetParam().name);
+  e2e::checkByClick(Sheet, 1017);
   e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
   EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, GetParam().answer));
 
@@ -114,8 +99,8 @@ TEST(SheetClose, UnwritableCharacterFileShowsSaveErrorAndKeepsTheSheetOpen) {
   // A folder where the character file should go cannot be replaced.
   ASSERT_TRUE(std::filesystem::create_directory(Running.fileInFolder("Ada.char")));
 
-  typeInto(Sheet, IDC_IDENTITY_NAME, "Ada");
-  check(Sheet, 1017);
+  e2e::typeInto(Sheet, IDC_IDENTITY_NAME, "Ada");
+  e2e::checkByClick(Sheet, 1017);
   e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
   EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDYES));
 
@@ -152,7 +137,7 @@ TEST_P(SheetCloseUnsafeName, SavesUnderTheReplacedName) {
   HWND Sheet = Running.waitForWindow(e2e::SheetCaption);
   ASSERT_TRUE(Sheet) << Running.describeWindows();
 
-  typeInto(Sheet, IDC_IDENTITY_NAME, GetParam().typed);
+  e2e::typeInto(Sheet, IDC_IDENTITY_NAME, GetParam().typed);
   e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
   EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDYES));
   EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();

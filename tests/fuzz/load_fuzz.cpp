@@ -1,6 +1,8 @@
-// Loads arbitrary bytes as a character file and as a notes file. Beyond
-// what the sanitizers catch, whatever was read must survive a save: the
-// bytes written for it read back into a sheet that writes the same bytes.
+// Loads arbitrary bytes as a character file, as a notes file and as a
+// recovery copy. Beyond what the sanitizers catch, whatever was read must
+// survive a save: the bytes written for it read back into a sheet that writes
+// the same bytes; and a copy that was read is exactly what its writer makes.
+#include "files/recovery_copy.h"
 #include "model/sheet.h"
 #include "support/platform_stub.h"
 #include "support/sheet_streams.h"
@@ -23,5 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
 
   const std::string Notes = readNotesFrom(Bytes);
   if (notesField.isChanged() || readNotesFrom(writtenNotes()) != Notes) std::abort();
+
+  const std::optional<RecoveryCopy> Copy = decodeCopy(Bytes);
+  if (Copy && encodeCopy(*Copy) != Bytes) std::abort();
   return 0;
 }

@@ -18,6 +18,7 @@
 #include "full_sheet.h"
 #include "probe.h"
 #include "model/control_ids.h"
+#include "support/recovery_folder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -288,6 +289,9 @@ int main(int ArgumentCount, char** Arguments) {
   const std::string FullPath = Arguments[3];
   const std::string BlankPath = Arguments[4];
   const int Runs = ArgumentCount > 5 ? std::max(1, std::atoi(Arguments[5])) : 20;
+  // Each measured sheet is ended hard; one that left a copy would make the
+  // next start with a box.
+  onscreen::clearRecoveryFolder();
   const std::string SheetTemplate = std::to_string(IDD_SHEET);
   const Targets Goal;
 

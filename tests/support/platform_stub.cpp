@@ -1,6 +1,7 @@
 #include "support/platform_stub.h"
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -23,6 +24,10 @@ std::vector<std::string> enteredFolders;
 std::vector<std::string> failingReplaceTargets;
 bool failingFlush = false;
 std::vector<std::string> diskCalls;
+std::string recoveryFolder;
+const platform::ProcessStamp FirstOwnProcess = {4242, 133000000000000000};
+platform::ProcessStamp ownProcess = FirstOwnProcess;
+std::vector<platform::ProcessStamp> otherRunningProcesses;
 
 Control& Dialog::add(int32_t Id) {
   Control& Added = controls[Id];
@@ -54,6 +59,9 @@ void reset() {
   failingReplaceTargets.clear();
   failingFlush = false;
   diskCalls.clear();
+  recoveryFolder.clear();
+  ownProcess = FirstOwnProcess;
+  otherRunningProcesses.clear();
 }
 
 namespace {
@@ -166,6 +174,42 @@ bool replaceFile(const std::string& Temporary, const std::string& Target) {
 #else
   return true;
 #endif
+}
+
+std::string workingFolder() { return std::filesystem::current_path().string(); }
+
+bool setWorkingFolder(const std::string& Folder) {
+  std::error_code Error;
+  std::filesystem::current_path(Folder, Error);
+  return !Error;
+}
+
+std::vector<std::string> filesIn(const std::string& Folder) {
+  std::vector<std::string> Names;
+  std::error_code Error;
+  for (const auto& Entry : std::filesystem::directory_iterator(Folder, Error))
+    if (Entry.is_regular_file()) Names.push_back(Entry.path().filename().string());
+  return Names;
+}
+
+std::string recoveryFolder() { return stub::recoveryFolder; }
+
+ProcessStamp thisProcess() { return stub::ownProcess; }
+
+bool isRunning(const ProcessStamp& Process) {
+  const auto Same = [&Process](const ProcessStamp& Running) {
+    return Running.id == Process.id && Running.started == Process.started;
+  };
+  const auto& Others = stub::otherRunningProcesses;
+  return Same(stub::ownProcess) || std::any_of(Others.begin(), Others.end(), Same);
+}
+
+// In UTC, so that a test knows the text of any moment.
+std::string localDateTime(int64_t Seconds) {
+  const std::time_t Moment = static_cast<std::time_t>(Seconds);
+  char Text[32] = {};
+  std::strftime(Text, sizeof Text, "%Y-%m-%d %H:%M", std::gmtime(&Moment));
+  return Text;
 }
 
 }  // namespace platform

@@ -82,6 +82,13 @@ extern bool failingFlush;
 // bytes the file held then, and "replace TEMPORARY TARGET".
 extern std::vector<std::string> diskCalls;
 
+// The recovery folder handed to the core, with its trailing separator;
+// empty stands for a system that has none.
+extern std::string recoveryFolder;
+// The test's own process, which always runs, and the others that run too.
+extern platform::ProcessStamp ownProcess;
+extern std::vector<platform::ProcessStamp> otherRunningProcesses;
+
 // Forgets every record and script.
 void reset();
 

@@ -6,8 +6,11 @@
 
 #include <windows.h>
 
+#include "support/recovery_folder.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -51,6 +54,42 @@ TEST(ControlText, IsTheWholeTextHoweverLong) {
   EXPECT_EQ(platform::controlText(Edit), "");
   EXPECT_EQ(platform::controlText(nullptr), "");
   DestroyWindow(Edit);
+}
+
+TEST(ProcessStamp, RunsOnlyWhileThatVeryProcessRuns) {
+  EXPECT_TRUE(platform::isRunning(platform::thisProcess()));
+  platform::ProcessStamp Later = platform::thisProcess();
+  ++Later.started;
+  EXPECT_FALSE(platform::isRunning(Later)) << "a later process given the same id";
+
+  // A child of this very program, held before it runs and then ended hard;
+  // its handle stays open, as a test's would.
+  char Self[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, Self, MAX_PATH);
+  std::string CommandLine = std::string("\"") + Self + "\" --gtest_list_tests";
+  STARTUPINFOA Startup = {};
+  Startup.cb = sizeof Startup;
+  PROCESS_INFORMATION Child = {};
+  ASSERT_TRUE(CreateProcessA(Self, CommandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                             nullptr, nullptr, &Startup, &Child));
+  FILETIME Created = {}, Exited = {}, Kernel = {}, User = {};
+  ASSERT_TRUE(GetProcessTimes(Child.hProcess, &Created, &Exited, &Kernel, &User));
+  const platform::ProcessStamp Stamp = {
+      Child.dwProcessId, (static_cast<uint64_t>(Created.dwHighDateTime) << 32) | Created.dwLowDateTime};
+  EXPECT_TRUE(platform::isRunning(Stamp));
+  TerminateProcess(Child.hProcess, 1);
+  WaitForSingleObject(Child.hProcess, INFINITE);
+  EXPECT_FALSE(platform::isRunning(Stamp));
+  CloseHandle(Child.hThread);
+  CloseHandle(Child.hProcess);
+  EXPECT_FALSE(platform::isRunning(Stamp));
+}
+
+TEST(RecoveryFolder, IsMadeInTheLocalApplicationDataFolder) {
+  onscreen::clearRecoveryFolder();
+  ASSERT_NE(onscreen::recoveryFolder(), "");
+  EXPECT_EQ(platform::recoveryFolder(), onscreen::recoveryFolder());
+  EXPECT_TRUE(std::filesystem::is_directory(onscreen::recoveryFolder()));
 }
 
 }  // namespace

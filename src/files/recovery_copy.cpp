@@ -1,0 +1,109 @@
+#include "files/recovery_copy.h"
+
+#include <charconv>
+
+namespace {
+
+constexpr const char* FirstLine = "Vellumark recovery copy 1\r\n";
+constexpr const char* Extension = ".recovery";
+// The durable write's temporary file beside its target.
+constexpr const char* TemporaryExtension = ".recovery.tmp";
+
+// A text of any bytes: its length on the key's line, then the bytes and a
+// line end of their own.
+void putPart(std::string& Out, const char* Key, const std::string& Bytes) {
+  Out += Key;
+  Out += ' ' + std::to_string(Bytes.size()) + "\r\n";
+  Out += Bytes;
+  Out += "\r\n";
+}
+
+// Only as the writer puts it: no leading zeros, no "-0".
+template <typename Number>
+bool readNumber(const std::string& Text, Number& Value) {
+  const char* const End = Text.data() + Text.size();
+  const auto [Rest, Error] = std::from_chars(Text.data(), End, Value);
+  return Error == std::errc() && Rest == End && std::to_string(Value) == Text;
+}
+
+class PartReader {
+ public:
+  explicit PartReader(const std::string& Bytes) : bytes(Bytes) {}
+
+  bool literal(const std::string& Text) {
+    if (bytes.compare(at, Text.size(), Text) != 0) return false;
+    at += Text.size();
+    return true;
+  }
+
+  // The rest of a line that starts with Key and a blank.
+  bool keyLine(const char* Key, std::string& Value) {
+    if (!literal(std::string(Key) + ' ')) return false;
+    const size_t End = bytes.find("\r\n", at);
+    if (End == std::string::npos) return false;
+    Value = bytes.substr(at, End - at);
+    at = End + 2;
+    return true;
+  }
+
+  bool part(const char* Key, std::string& Value) {
+    std::string Length;
+    size_t Size = 0;
+    if (!keyLine(Key, Length) || !readNumber(Length, Size) || Size > bytes.size() - at) return false;
+    Value = bytes.substr(at, Size);
+    at += Size;
+    return literal("\r\n");
+  }
+
+  bool atEnd() const { return at == bytes.size(); }
+
+ private:
+  const std::string& bytes;
+  size_t at = 0;
+};
+
+bool endsWith(const std::string& Text, const std::string& End) {
+  return Text.size() >= End.size() && Text.compare(Text.size() - End.size(), End.size(), End) == 0;
+}
+
+}  // namespace
+
+std::string encodeCopy(const RecoveryCopy& Copy) {
+  std::string Out = FirstLine;
+  putPart(Out, "Folder", Copy.folder);
+  Out += "Time " + std::to_string(Copy.time) + "\r\n";
+  putPart(Out, "Name", Copy.name);
+  putPart(Out, "Character", Copy.character);
+  putPart(Out, "Notes", Copy.notes);
+  Out += "End\r\n";
+  return Out;
+}
+
+std::optional<RecoveryCopy> decodeCopy(const std::string& Bytes) {
+  PartReader Reader(Bytes);
+  RecoveryCopy Copy;
+  std::string Time;
+  const bool Read = Reader.literal(FirstLine) && Reader.part("Folder", Copy.folder) &&
+                    Reader.keyLine("Time", Time) && readNumber(Time, Copy.time) &&
+                    Reader.part("Name", Copy.name) && Reader.part("Character", Copy.character) &&
+                    Reader.part("Notes", Copy.notes) && Reader.literal("End\r\n") && Reader.atEnd();
+  if (!Read) return std::nullopt;
+  return Copy;
+}
+
+std::string copyFileName(const platform::ProcessStamp& Owner) {
+  return std::to_string(Owner.id) + "-" + std::to_string(Owner.started) + Extension;
+}
+
+std::optional<CopyFile> copyFileOf(const std::string& FileName) {
+  CopyFile File;
+  File.temporary = endsWith(FileName, TemporaryExtension);
+  const std::string Tail = File.temporary ? TemporaryExtension : Extension;
+  if (!endsWith(FileName, Tail)) return std::nullopt;
+  const std::string Stem = FileName.substr(0, FileName.size() - Tail.size());
+  const size_t Dash = Stem.find('-');
+  if (Dash == std::string::npos || !readNumber(Stem.substr(0, Dash), File.owner.id) ||
+      !readNumber(Stem.substr(Dash + 1), File.owner.started))
+    return std::nullopt;
+  return File;
+}

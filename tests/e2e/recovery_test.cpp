@@ -1,0 +1,191 @@
+// A program that ended without Close leaves a recovery copy of its unsaved
+// changes, which the next start offers; a program that ends through Close
+// leaves none.
+#include "harness.h"
+#include "rotes_window.h"
+
+#include "model/control_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+namespace {
+
+using Names = std::vector<std::string>;
+
+const RoteInput QuietLamp = {"2", "Quiet Lamp", " Gnosis", "", "Prime", "warding"};
+const std::string QuietLampLine = "2  Quiet Lamp            Gnos+Prime        warding";
+const std::string TypedNotes = "Owes the Lantern Circle  a favour.";
+
+// Comfortably past the two seconds after which a change is in the copy.
+constexpr DWORD PastTheTimerMs = 3000;
+
+// The copies of one program; the file names start with its process id.
+Names copiesOf(const Program& Running) {
+  Names Own;
+  for (const std::string& Name : filesIn(recoveryFolder()))
+    if (Name.rfind(std::to_string(Running.processId()) + "-", 0) == 0) Own.push_back(Name);
+  return Own;
+}
+
+HWND startSheet(const Program& Running) {
+  HWND Sheet = Running.waitForWindow(SheetCaption);
+  EXPECT_TRUE(Sheet) << Running.describeWindows();
+  return Sheet;
+}
+
+// Ends the program as a crash would, once its copy has caught up.
+void killAfterTheTimer(const Program& Running) {
+  Sleep(PastTheTimerMs);
+  EXPECT_EQ(copiesOf(Running).size(), 1u) << "a copy is kept while there are changes";
+  TerminateProcess(Running.processHandle(), 1);
+  EXPECT_TRUE(Running.waitForExit());
+}
+
+// Checks the box the program starts with, naming the character as Shown,
+// and answers it; the sheet that then shows, or null.
+HWND answerOffer(const Program& Running, const std::string& Shown, int Answer) {
+  const MessageBoxSeen Box = waitForMessageBox(Running);
+  EXPECT_TRUE(Box.window) << "no box; windows: " << Running.describeWindows();
+  EXPECT_EQ(Box.caption, "Vellumark");
+  EXPECT_FALSE(Running.waitForWindow(SheetCaption, 0)) << "the sheet waits for the answer";
+  const std::string Start = "Vellumark closed without saving the changes to " + Shown + " (";
+  const std::string End = "). Restore them?";
+  EXPECT_EQ(Box.text.find(Start), 0u) << Box.text;
+  EXPECT_TRUE(Box.text.size() > Start.size() + End.size() &&
+              Box.text.compare(Box.text.size() - End.size(), End.size(), End) == 0)
+      << Box.text;
+  if (!answer(Box, Answer)) return nullptr;
+  return startSheet(Running);
+}
+
+void expectNoBoxAtStart(const Program& Running, HWND Sheet) {
+  ASSERT_TRUE(settle(Sheet));
+  EXPECT_EQ(Running.windows(), std::vector<HWND>{Sheet}) << Running.describeWindows();
+}
+
+void closeAnswering(const Program& Running, HWND Sheet, int Answer) {
+  click(control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_TRUE(answerSavePrompt(Running, Sheet, Answer));
+  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
+}
+
+TEST(Recovery, KilledProgramsChangesComeBackAndSaveAsItWouldHave) {
+  Program Crashed;
+  HWND Sheet = startSheet(Crashed);
+  ASSERT_TRUE(Sheet);
+  typeInto(Sheet, IDC_IDENTITY_NAME, "  Ada Quill  ");
+  typeInto(Sheet, IDC_IDENTITY_CONCEPT, "Wandering scholar");
+  checkByClick(Sheet, IDC_ATTR_STRENGTH_FIRST + 2);
+  checkByClick(Sheet, IDC_SKILL_INVESTIGATION_ROTE);
+  checkByClick(Sheet, IDC_WISDOM_MARK_FIRST + 6);
+  HWND Rotes = openFromSheet(Crashed, Sheet, IDC_SHEET_ROTES, "Rotes", {700, 600});
+  ASSERT_TRUE(Rotes);
+  ASSERT_TRUE(addRote(Rotes, QuietLamp, {QuietLampLine}));
+  HWND Notes = openFromSheet(Crashed, Sheet, IDC_SHEET_NOTES, "Notes", {0, 705});
+  ASSERT_TRUE(Notes);
+  typeInto(Notes, IDC_NOTES_TEXT, TypedNotes);
+  killAfterTheTimer(Crashed);
+  EXPECT_TRUE(filesIn(Crashed.folder()).empty()) << "nothing went into the character's folder";
+
+  Program Restarted(programPath(), "restarted");
+  Sheet = answerOffer(Restarted, "\"Ada Quill\"", IDYES);
+  ASSERT_TRUE(Sheet);
+  EXPECT_EQ(text(control(Sheet, IDC_IDENTITY_NAME)), "  Ada Quill  ");
+  EXPECT_EQ(text(control(Sheet, IDC_IDENTITY_CONCEPT)), "Wandering scholar");
+  EXPECT_EQ(checkedRun(Sheet, IDC_ATTR_STRENGTH_FIRST, 5),
+            (std::vector<bool>{true, true, true, false, false}));
+  EXPECT_TRUE(isChecked(control(Sheet, IDC_SKILL_INVESTIGATION_ROTE)));
+  EXPECT_EQ(checkedRun(Sheet, IDC_WISDOM_MARK_FIRST, 10),
+            (std::vector<bool>{false, false, false, false, false, false, true, false, false, false}));
+  Rotes = openFromSheet(Restarted, Sheet, IDC_SHEET_ROTES, "Rotes", {700, 600});
+  ASSERT_TRUE(Rotes);
+  EXPECT_EQ(listLines(control(Rotes, IDC_ROTES_LIST)), Names{QuietLampLine});
+  Notes = openFromSheet(Restarted, Sheet, IDC_SHEET_NOTES, "Notes", {0, 705});
+  ASSERT_TRUE(Notes);
+  EXPECT_EQ(text(control(Notes, IDC_NOTES_TEXT)), TypedNotes);
+  EXPECT_EQ(copiesOf(Restarted).size(), 1u) << "the copy is now this program's";
+
+  // Changed until saved; the save goes where the killed program's would have.
+  closeAnswering(Restarted, Sheet, IDYES);
+  EXPECT_EQ(filesIn(Crashed.folder()), (Names{"Ada Quill.char", "Ada Quill.notes"}));
+  EXPECT_EQ(readFile(Crashed.fileInFolder("Ada Quill.char")),
+            readFile(fixturePath("recovery\\ada-quill.char")));
+  EXPECT_EQ(readFile(Crashed.fileInFolder("Ada Quill.notes")),
+            readFile(fixturePath("recovery\\ada-quill.notes")));
+  EXPECT_TRUE(filesIn(Restarted.folder()).empty());
+  EXPECT_TRUE(filesIn(recoveryFolder()).empty());
+}
+
+TEST(Recovery, DeclinedCopyIsGoneAndTheSheetBlank) {
+  Program Crashed;
+  HWND Sheet = startSheet(Crashed);
+  ASSERT_TRUE(Sheet);
+  checkByClick(Sheet, IDC_ATTR_STRENGTH_FIRST + 2);
+  killAfterTheTimer(Crashed);
+
+  Program Declined(programPath(), "declined");
+  Sheet = answerOffer(Declined, "an unnamed character", IDNO);
+  ASSERT_TRUE(Sheet);
+  EXPECT_EQ(checkedRun(Sheet, IDC_ATTR_STRENGTH_FIRST, 5), std::vector<bool>(5, false));
+  EXPECT_TRUE(filesIn(recoveryFolder()).empty());
+  // Nothing changed, so Close asks nothing.
+  click(control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_EQ(Declined.waitForExit(), std::optional<DWORD>(0)) << Declined.describeWindows();
+
+  Program Next(programPath(), "next");
+  Sheet = startSheet(Next);
+  ASSERT_TRUE(Sheet);
+  expectNoBoxAtStart(Next, Sheet);
+}
+
+class RecoveryAtClose : public testing::TestWithParam<int> {};
+
+TEST_P(RecoveryAtClose, LeavesTheRecoveryFolderEmpty) {
+  Program Running;
+  HWND Sheet = startSheet(Running);
+  ASSERT_TRUE(Sheet);
+  const ULONGLONG BeforeTheFirstChange = GetTickCount64();
+  typeInto(Sheet, IDC_IDENTITY_NAME, "Ada");
+  checkByClick(Sheet, IDC_ATTR_STRENGTH_FIRST + 2);
+  ASSERT_TRUE(waitUntil([&] { return copiesOf(Running).size() == 1; }, PastTheTimerMs));
+  EXPECT_GE(GetTickCount64() - BeforeTheFirstChange, 1900u)
+      << "the copy is written by the timer, not by a keystroke or a click";
+  closeAnswering(Running, Sheet, GetParam());
+  EXPECT_TRUE(filesIn(recoveryFolder()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RecoveryAtClose, testing::Values(IDYES, IDNO),
+                         [](const testing::TestParamInfo<int>& Info) {
+                           return Info.param == IDYES ? "Yes" : "No";
+                         });
+
+TEST(Recovery, TwoProgramsAtOnceNeverOfferEachOthersCopy) {
+  Program First(programPath(), "first");
+  Program Second(programPath(), "second");
+  HWND FirstSheet = startSheet(First);
+  HWND SecondSheet = startSheet(Second);
+  ASSERT_TRUE(FirstSheet && SecondSheet);
+  expectNoBoxAtStart(Second, SecondSheet);
+  typeInto(FirstSheet, IDC_IDENTITY_NAME, "Ada");
+  typeInto(SecondSheet, IDC_IDENTITY_NAME, "Bea");
+  EXPECT_TRUE(waitUntil([&] { return copiesOf(Second).size() == 1; }, PastTheTimerMs));
+  killAfterTheTimer(First);
+
+  Program Third(programPath(), "third");
+  HWND ThirdSheet = answerOffer(Third, "\"Ada\"", IDNO);
+  ASSERT_TRUE(ThirdSheet);
+  EXPECT_EQ(filesIn(recoveryFolder()), copiesOf(Second)) << "the running program's copy stays";
+
+  // One at a time, as the sheets lie on top of each other.
+  click(control(ThirdSheet, IDC_SHEET_CLOSE));
+  EXPECT_EQ(Third.waitForExit(), std::optional<DWORD>(0)) << Third.describeWindows();
+  closeAnswering(Second, SecondSheet, IDNO);
+  EXPECT_TRUE(filesIn(recoveryFolder()).empty());
+}
+
+}  // namespace
+}  // namespace e2e

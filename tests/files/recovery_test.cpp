@@ -1,0 +1,336 @@
+#include "files/recovery.h"
+
+#include "files/load_save.h"
+#include "files/recovery_copy.h"
+#include "files/sheet_fixture.h"
+#include "support/platform_stub.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Offer = "Vellumark closed without saving the changes to ";
+
+// 2026-12-22 09:30 UTC and later moments.
+constexpr int64_t Morning = 1797931800;
+
+std::set<std::string> filesIn(const fs::path& Folder) {
+  std::set<std::string> Names;
+  for (const auto& Entry : fs::directory_iterator(Folder)) Names.insert(Entry.path().filename().string());
+  return Names;
+}
+
+// The character's folder is the working folder; the recovery folder lies
+// beside it.
+class Recovery : public SheetTest {
+ protected:
+  void SetUp() override {
+    SheetTest::SetUp();
+    fs::create_directory("Recovery");
+    fs::create_directory("Characters");
+    recovery = fs::absolute("Recovery");
+    characters = fs::absolute("Characters");
+    fs::current_path(characters);
+    stub::recoveryFolder = recovery.string() + "/";
+  }
+
+  std::string ownCopy() const { return stub::recoveryFolder + copyFileName(stub::ownProcess); }
+  std::set<std::string> recoveryFiles() const { return filesIn(recovery); }
+
+  // A copy of ada's golden files, as a program that crashed left it.
+  std::string leaveCopy(const platform::ProcessStamp& Owner, int64_t Time = Morning,
+                        const std::string& Name = "Ada Quill") {
+    const RecoveryCopy Copy = {characters.string(), Time, Name, readFile(goldenPath("ada.char")),
+                               readFile(goldenPath("ada.notes"))};
+    const std::string Path = (recovery / copyFileName(Owner)).string();
+    writeFile(Path, encodeCopy(Copy));
+    return Path;
+  }
+
+  // Starts up with the box answered as given; the texts of the boxes shown.
+  std::vector<std::string> startUp(platform::MessageAnswer Answer) {
+    stub::messages.clear();
+    stub::messageAnswers.assign({Answer});
+    offerRecovery();
+    stub::messageAnswers.clear();
+    return messageTexts();
+  }
+
+  fs::path recovery;
+  fs::path characters;
+};
+
+const platform::ProcessStamp Crashed = {77, 132900000000000000};
+
+TEST_F(Recovery, CopyHoldsWhatASaveWouldWriteAndWhereAndLeavesTheSheetChanged) {
+  fillAda();
+  const int64_t Before = std::time(nullptr);
+  updateRecovery();
+  const int64_t After = std::time(nullptr);
+
+  EXPECT_EQ(recoveryFiles(), std::set<std::string>{copyFileName(stub::ownProcess)});
+  EXPECT_TRUE(filesIn(characters).empty()) << "nothing goes into the character's folder";
+  const std::optional<RecoveryCopy> Copy = decodeCopy(readFile(ownCopy()));
+  ASSERT_TRUE(Copy);
+  EXPECT_EQ(Copy->character, readFile(goldenPath("ada.char")));
+  EXPECT_EQ(Copy->notes, readFile(goldenPath("ada.notes")));
+  EXPECT_EQ(Copy->folder, characters.string());
+  EXPECT_EQ(Copy->name, "Ada Quill");
+  EXPECT_GE(Copy->time, Before);
+  EXPECT_LE(Copy->time, After);
+
+  EXPECT_TRUE(sheetChanged());
+  stub::messageAnswers.assign({platform::AnswerYes});
+  EXPECT_TRUE(promptSaveChanges(nullptr));
+  EXPECT_EQ(readFile("Ada Quill.char"), Copy->character);
+  EXPECT_EQ(readFile("Ada Quill.notes"), Copy->notes);
+}
+
+TEST_F(Recovery, CopyIsWrittenThroughTheDurableWrite) {
+  fillAda();
+  updateRecovery();
+  const std::vector<std::string> Expected = {
+      "flush " + std::to_string(fs::file_size(ownCopy())),
+      "replace " + ownCopy() + ".tmp " + ownCopy(),
+  };
+  EXPECT_EQ(stub::diskCalls, Expected);
+
+  // A write that fails leaves the copy before it and nothing else.
+  const std::string Earlier = readFile(ownCopy());
+  textFields.at("Name").text = "Ada";
+  stub::failingFlush = true;
+  updateRecovery();
+  EXPECT_EQ(recoveryFiles(), std::set<std::string>{copyFileName(stub::ownProcess)});
+  EXPECT_EQ(readFile(ownCopy()), Earlier);
+}
+
+TEST_F(Recovery, CopyIsKeptWhileTheSheetCountsAsChangedAndGoneOnceItDoesNot) {
+  const std::string Ada = goldenPath("ada.char");
+  const struct {
+    const char* step;
+    std::function<void()> make;
+    bool kept;
+    void (*then)() = updateRecovery;
+  } Steps[] = {
+      {"nothing changed yet", [] {}, false},
+      {"an empty Name and one dot", [] { ratings.at("Wits").onClick(1005); }, true},
+      {"the dot clicked off again", [] { ratings.at("Wits").onClick(1005); }, false},
+      {"the notes", [] { notesField.text = "x"; }, true},
+      {"the notes emptied again", [] { notesField.text.clear(); }, false},
+      {"a new rote", [] { rotes.insert(Rote(1, "New", "Wits", "Brawl", "Life", "")); }, true},
+      {"a load over it", [&Ada] { loadSheet(Ada); }, false},
+      {"a saved rote deleted", [] { rotes.removeAt(0); }, true},
+      {"a save",
+       [] {
+         stub::messageAnswers.assign({platform::AnswerYes});
+         promptSaveChanges(nullptr);
+       },
+       false},
+      {"a text", [] { textFields.at("Vice").text = "Wrath"; }, true},
+      {"Close", [] {}, false, discardRecovery},
+  };
+  for (const auto& Step : Steps) {
+    SCOPED_TRACE(Step.step);
+    Step.make();
+    Step.then();
+    EXPECT_EQ(fs::exists(ownCopy()), Step.kept);
+    EXPECT_EQ(recoveryFiles().size(), Step.kept ? 1u : 0u);
+  }
+}
+
+TEST_F(Recovery, NoRecoveryFolderKeepsNoCopyAndOffersNone) {
+  stub::recoveryFolder.clear();
+  fillAda();
+  updateRecovery();
+  EXPECT_TRUE(startUp(platform::AnswerYes).empty());
+  discardRecovery();
+  EXPECT_TRUE(recoveryFiles().empty());
+  EXPECT_TRUE(stub::diskCalls.empty());
+}
+
+TEST_F(Recovery, OnlyACopyWhoseProgramNoLongerRunsIsOffered) {
+  const struct {
+    const char* owner;
+    std::vector<platform::ProcessStamp> running;
+    bool offered;
+  } Cases[] = {
+      {"still running", {Crashed}, false},
+      {"gone", {}, true},
+      {"gone, its id now another program's", {{Crashed.id, Crashed.started + 1}}, true},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.owner);
+    const std::string Path = leaveCopy(Crashed);
+    stub::otherRunningProcesses = Case.running;
+    EXPECT_EQ(startUp(platform::AnswerNo).size(), Case.offered ? 1u : 0u);
+    EXPECT_EQ(fs::exists(Path), !Case.offered);
+    fs::remove(Path);
+  }
+}
+
+TEST_F(Recovery, ThisProgramsOwnCopyIsNeverOffered) {
+  fillAda();
+  updateRecovery();
+  EXPECT_TRUE(startUp(platform::AnswerYes).empty());
+  EXPECT_TRUE(fs::exists(ownCopy()));
+}
+
+TEST_F(Recovery, BoxNamesTheCharacterAndWhenTheCopyWasTaken) {
+  const struct {
+    const char* name;
+    const char* shown;
+  } Cases[] = {
+      {"Ada Quill", "\"Ada Quill\""},
+      {"  Ada  ", "\"Ada\""},
+      {"", "an unnamed character"},
+      {"   ", "an unnamed character"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.name);
+    leaveCopy(Crashed, Morning + 60, Case.name);
+    EXPECT_EQ(startUp(platform::AnswerNo),
+              std::vector<std::string>{Offer + Case.shown + " (2026-12-22 09:31). Restore them?"});
+    ASSERT_EQ(stub::messages.size(), 1u);
+    EXPECT_EQ(stub::messages[0].caption, "Vellumark");
+    EXPECT_EQ(stub::messages[0].buttons, platform::ButtonsYesNo);
+    EXPECT_EQ(stub::messages[0].owner, nullptr);
+  }
+}
+
+TEST_F(Recovery, YesRestoresEveryValueAndTheFolderAsChangedAndMakesItThisProgramsCopy) {
+  const std::string Orphan = leaveCopy(Crashed);
+  fs::create_directory("elsewhere");
+  fs::current_path("elsewhere");
+
+  startUp(platform::AnswerYes);
+  EXPECT_EQ(fs::current_path(), characters);
+  EXPECT_FALSE(fs::exists(Orphan));
+  EXPECT_EQ(recoveryFiles(), std::set<std::string>{copyFileName(stub::ownProcess)});
+  const std::optional<RecoveryCopy> Own = decodeCopy(readFile(ownCopy()));
+  ASSERT_TRUE(Own);
+  EXPECT_EQ(Own->character, readFile(goldenPath("ada.char")));
+  EXPECT_EQ(Own->notes, readFile(goldenPath("ada.notes")));
+  EXPECT_EQ(notesField.text, AdaNotes);
+
+  // Changed until saved; the save writes what the crashed program would
+  // have, into its folder, and the copy is then no longer needed.
+  EXPECT_TRUE(sheetChanged());
+  stub::messageAnswers.assign({platform::AnswerYes});
+  EXPECT_TRUE(promptSaveChanges(nullptr));
+  EXPECT_EQ(filesIn(characters), (std::set<std::string>{"Ada Quill.char", "Ada Quill.notes", "elsewhere"}));
+  EXPECT_EQ(readFile("Ada Quill.char"), readFile(goldenPath("ada.char")));
+  EXPECT_EQ(readFile("Ada Quill.notes"), readFile(goldenPath("ada.notes")));
+  expectAda();
+  updateRecovery();
+  EXPECT_TRUE(recoveryFiles().empty());
+}
+
+TEST_F(Recovery, NoDeletesTheCopyAndLeavesTheSheetEmpty) {
+  const std::string Orphan = leaveCopy(Crashed);
+  startUp(platform::AnswerNo);
+  EXPECT_TRUE(recoveryFiles().empty());
+  EXPECT_FALSE(sheetChanged());
+  EXPECT_EQ(textFields.at("Name").text, "");
+  EXPECT_TRUE(rotes.empty());
+  EXPECT_EQ(fs::current_path(), characters);
+  EXPECT_TRUE(startUp(platform::AnswerYes).empty()) << "nothing is offered again";
+}
+
+TEST_F(Recovery, NewestCopyIsOfferedAndTheOthersKeptForTheNextStart) {
+  const platform::ProcessStamp Owners[] = {{11, 1}, {12, 2}, {13, 3}};
+  const std::string Old = leaveCopy(Owners[0], Morning, "Old");
+  const std::string Newest = leaveCopy(Owners[1], Morning + 7200, "Newest");
+  const std::string Middle = leaveCopy(Owners[2], Morning + 3600, "Middle");
+
+  const std::vector<std::string> Offered = startUp(platform::AnswerNo);
+  ASSERT_EQ(Offered.size(), 1u);
+  EXPECT_EQ(Offered[0].find(Offer + "\"Newest\""), 0u) << Offered[0];
+  EXPECT_EQ(recoveryFiles(), (std::set<std::string>{copyFileName(Owners[0]), copyFileName(Owners[2])}));
+
+  const std::vector<std::string> Next = startUp(platform::AnswerYes);
+  ASSERT_EQ(Next.size(), 1u);
+  EXPECT_EQ(Next[0].find(Offer + "\"Middle\""), 0u) << Next[0];
+  EXPECT_EQ(recoveryFiles(), (std::set<std::string>{copyFileName(Owners[0]), copyFileName(stub::ownProcess)}));
+  EXPECT_EQ(textFields.at("Name").text, "Ada Quill");
+}
+
+TEST_F(Recovery, UnreadableCopiesAreDeletedUnseenAndNeverStopTheStart) {
+  const std::string Good = encodeCopy({characters.string(), Morning, "Ada Quill",
+                                       readFile(goldenPath("ada.char")), readFile(goldenPath("ada.notes"))});
+  const std::string Misspelt = encodeCopy({characters.string(), Morning + 1, "Ada Quill",
+                                           adaCharWith("Name Ada Quill", "name Ada Quill"), ""});
+  const struct {
+    const char* damage;
+    std::string bytes;
+    const char* suffix;
+  } Cases[] = {
+      {"empty", "", ""},
+      {"another first line", "Vellumark recovery copy 2" + Good.substr(Good.find("\r\n")), ""},
+      {"cut short", Good.substr(0, Good.size() / 2), ""},
+      {"cut just before its end", Good.substr(0, Good.size() - 1), ""},
+      {"bytes after its end", Good + "x", ""},
+      {"a length past the end", "Vellumark recovery copy 1\r\nFolder 999\r\nC:\r\n", ""},
+      {"a time that is no number", "Vellumark recovery copy 1\r\nFolder 0\r\n\r\nTime soon\r\n", ""},
+      {"a number its writer would not write", Good.substr(0, Good.find("Time ") + 5) + "0" +
+                                                   Good.substr(Good.find("Time ") + 5), ""},
+      {"a character file its program cannot read", Misspelt, ""},
+      {"an unfinished write", Good, ".tmp"},
+  };
+  uint32_t Owner = 100;
+  for (const auto& Case : Cases)
+    writeFile((recovery / (copyFileName({Owner++, 5}) + Case.suffix)).string(), Case.bytes);
+  writeFile((recovery / "not a copy.txt").string(), "kept");
+
+  EXPECT_TRUE(startUp(platform::AnswerYes).empty());
+  EXPECT_EQ(recoveryFiles(), std::set<std::string>{"not a copy.txt"});
+  EXPECT_FALSE(sheetChanged());
+
+  // Beside a good one, only the good one is offered.
+  leaveCopy(Crashed);
+  writeFile((recovery / copyFileName({99, 9})).string(), "damaged");
+  EXPECT_EQ(startUp(platform::AnswerNo).size(), 1u);
+  EXPECT_EQ(recoveryFiles(), std::set<std::string>{"not a copy.txt"});
+}
+
+TEST(RecoveryCopyFile, EncodedCopyDecodesToItselfWhateverItsBytes) {
+  const RecoveryCopy Copies[] = {
+      {"", 0, "", "", ""},
+      {"C:\\Users\\Jo\\Sheets", Morning, "  Ada  ", "Name x\r\n", "a\r\nb"},
+      {"/tmp/x", -5, "End\r\n", "\r\n12\r\nEnd\r\n", std::string("\0\r\n\n", 4)},
+  };
+  for (const RecoveryCopy& Copy : Copies) {
+    const std::optional<RecoveryCopy> Decoded = decodeCopy(encodeCopy(Copy));
+    ASSERT_TRUE(Decoded);
+    EXPECT_EQ(Decoded->folder, Copy.folder);
+    EXPECT_EQ(Decoded->time, Copy.time);
+    EXPECT_EQ(Decoded->name, Copy.name);
+    EXPECT_EQ(Decoded->character, Copy.character);
+    EXPECT_EQ(Decoded->notes, Copy.notes);
+  }
+}
+
+TEST(RecoveryCopyFile, NameTellsTheOwnerAndAnUnfinishedWrite) {
+  const platform::ProcessStamp Owner = {4294967295u, 18446744073709551615u};
+  const std::optional<CopyFile> Copy = copyFileOf(copyFileName(Owner));
+  ASSERT_TRUE(Copy);
+  EXPECT_EQ(Copy->owner.id, Owner.id);
+  EXPECT_EQ(Copy->owner.started, Owner.started);
+  EXPECT_FALSE(Copy->temporary);
+  const std::optional<CopyFile> Unfinished = copyFileOf(copyFileName(Owner) + ".tmp");
+  ASSERT_TRUE(Unfinished);
+  EXPECT_TRUE(Unfinished->temporary);
+  for (const char* Other : {"notes.txt", "12.recovery", "-1.recovery", "1-2-3.recovery", "a-1.recovery",
+                            "1-.recovery", "01-2.recovery", "1-2.recovery.bak", "4294967296-1.recovery"})
+    EXPECT_FALSE(copyFileOf(Other)) << Other;
+}
+
+}  // namespace
