@@ -142,6 +142,29 @@ TEST(Recovery, DeclinedCopyIsGoneAndTheSheetBlank) {
   expectNoBoxAtStart(Next, Sheet);
 }
 
+// Opened from the desktop after a crash: the restored sheet is the player's
+// to save before the file replaces it.
+TEST(Recovery, RestoredSheetIsOfferedASaveBeforeTheFileNamedAtStartUpLoads) {
+  Program Crashed;
+  HWND Sheet = startSheet(Crashed);
+  ASSERT_TRUE(Sheet);
+  typeInto(Sheet, IDC_IDENTITY_NAME, "Ada");
+  killAfterTheTimer(Crashed);
+
+  Program Restarted("party.char", [](const Program& Empty) {
+    ASSERT_TRUE(Empty.copyFixture("party.char"));
+  });
+  Sheet = answerOffer(Restarted, "\"Ada\"", IDYES);
+  ASSERT_TRUE(Sheet);
+  ASSERT_TRUE(answerSavePrompt(Restarted, Sheet, IDYES));
+  EXPECT_TRUE(waitUntil([&] { return text(control(Sheet, IDC_IDENTITY_NAME)) == "Mira Vale"; }))
+      << text(control(Sheet, IDC_IDENTITY_NAME));
+  EXPECT_EQ(filesIn(Restarted.folder()), (Names{"Ada.char", "Ada.notes", "party.char"}));
+  EXPECT_TRUE(filesIn(recoveryFolder()).empty()) << "the loaded sheet has nothing to recover";
+  click(control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_EQ(Restarted.waitForExit(), std::optional<DWORD>(0)) << Restarted.describeWindows();
+}
+
 class RecoveryAtClose : public testing::TestWithParam<int> {};
 
 TEST_P(RecoveryAtClose, LeavesTheRecoveryFolderEmpty) {
