@@ -31,8 +31,9 @@ bool runLoad(platform::Window Sheet, std::initializer_list<platform::Window> Oth
 
 // Loads the file the program was started with, as runLoad loads a chosen
 // one, before the sheet has taken any input; the caller has asked to save a
-// sheet restored after a crash. A path that names no readable file loads nothing and shows one
-// "Could not open PATH" box owned by the sheet. True when the file was read.
+// sheet restored after a crash. A path that names no readable file loads
+// nothing and shows one "Could not open PATH" box owned by the sheet. True
+// when the file was read.
 bool openStartupFile(platform::Window Sheet, const std::string& Path);
 
 // Reads the character file at Path and the ".notes" file beside it into the

@@ -126,12 +126,12 @@ void restore(const RecoveryCopy& Copy) {
 }  // namespace
 
 void updateRecovery() {
+  if (!sheetChanged()) {
+    discardRecovery();
+    return;
+  }
   const std::string Path = ownCopyPath();
-  if (Path.empty()) return;
-  if (sheetChanged())
-    writeWholeFile(Path, encodeCopy(takeCopy()));
-  else
-    std::remove(Path.c_str());
+  if (!Path.empty()) writeWholeFile(Path, encodeCopy(takeCopy()));
 }
 
 void discardRecovery() {

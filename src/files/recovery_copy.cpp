@@ -1,13 +1,13 @@
 #include "files/recovery_copy.h"
 
+#include "files/replace_file.h"
+
 #include <charconv>
 
 namespace {
 
 constexpr const char* FirstLine = "Vellumark recovery copy 1\r\n";
 constexpr const char* Extension = ".recovery";
-// The durable write's temporary file beside its target.
-constexpr const char* TemporaryExtension = ".recovery.tmp";
 
 // A text of any bytes: its length on the key's line, then the bytes and a
 // line end of their own.
@@ -97,8 +97,10 @@ std::string copyFileName(const platform::ProcessStamp& Owner) {
 
 std::optional<CopyFile> copyFileOf(const std::string& FileName) {
   CopyFile File;
-  File.temporary = endsWith(FileName, TemporaryExtension);
-  const std::string Tail = File.temporary ? TemporaryExtension : Extension;
+  // The durable write's temporary file beside its target.
+  const std::string Temporary = std::string(Extension) + TemporarySuffix;
+  File.temporary = endsWith(FileName, Temporary);
+  const std::string Tail = File.temporary ? Temporary : Extension;
   if (!endsWith(FileName, Tail)) return std::nullopt;
   const std::string Stem = FileName.substr(0, FileName.size() - Tail.size());
   const size_t Dash = Stem.find('-');

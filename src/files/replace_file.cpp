@@ -5,7 +5,7 @@
 #include <cstdio>
 
 bool writeWholeFile(const std::string& Target, const std::string& Bytes) {
-  const std::string Temporary = Target + ".tmp";
+  const std::string Temporary = Target + TemporarySuffix;
   std::FILE* Out = std::fopen(Temporary.c_str(), "wb");
   if (!Out) return false;
   // The data must be on the disk before the rename makes it the file: a

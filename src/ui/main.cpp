@@ -1,6 +1,6 @@
 #include "files/recovery.h"
-#include "model/sheet.h"
 #include "model/control_ids.h"
+#include "model/sheet.h"
 #include "platform/thread_start.h"
 #include "ui/command_line.h"
 #include "ui/dialogs.h"
