@@ -73,6 +73,23 @@ class RotesAndNotes : public testing::Test {
   HWND openRotes() { return openFromSheet(Running, Sheet, SheetRotes, "Rotes", {700, 600}); }
   HWND openNotes() { return openFromSheet(Running, Sheet, SheetNotes, "Notes", {0, 705}); }
 
+  // Loads Mira with her notes and opens Notes: its text control, showing
+  // them, or null.
+  HWND openMirasNotes() {
+    if (!Running.copyFixture("rotes\\mira.notes", "mira.notes") || !load("mira.char", "mira.char")) {
+      ADD_FAILURE() << "Mira did not load";
+      return nullptr;
+    }
+    HWND Notes = openNotes();
+    if (!Notes) {
+      ADD_FAILURE() << "no Notes window: " << Running.describeWindows();
+      return nullptr;
+    }
+    HWND Text = control(Notes, NotesText);
+    EXPECT_EQ(text(Text), MiraNotes);
+    return text(Text) == MiraNotes ? Text : nullptr;
+  }
+
   // Loads a fixture of tests/data/e2e/rotes through Load and the Open
   // dialog; an unchanged sheet asks nothing first.
   bool load(const std::string& Fixture, const std::string& As) {
@@ -451,12 +468,8 @@ TEST_F(RotesAndNotes, NotesTypedAndTakenBackLeaveTheSheetUnchanged) {
 }
 
 TEST_F(RotesAndNotes, NotesOpenWithNothingSelectedSoTheFirstKeyReplacesNothing) {
-  ASSERT_TRUE(Running.copyFixture("rotes\\mira.notes", "mira.notes"));
-  ASSERT_TRUE(load("mira.char", "mira.char"));
-  HWND Notes = openNotes();
-  ASSERT_NE(Notes, nullptr);
-  HWND Text = control(Notes, NotesText);
-  ASSERT_EQ(text(Text), MiraNotes);
+  HWND Text = openMirasNotes();
+  ASSERT_TRUE(Text);
   typeText(Text, "x");
   ASSERT_TRUE(waitUntil([&] { return text(Text) == MiraNotes + "x"; })) << text(Text);
   pressKey(Text, VK_BACK);
@@ -517,12 +530,8 @@ TEST_F(RotesAndNotes, TypedNotesAreKeptAndSavedByteForByte) {
 }
 
 TEST_F(RotesAndNotes, EmptiedNotesSaveAnEmptyFile) {
-  ASSERT_TRUE(Running.copyFixture("rotes\\mira.notes", "mira.notes"));
-  ASSERT_TRUE(load("mira.char", "mira.char"));
-  HWND Notes = openNotes();
-  ASSERT_NE(Notes, nullptr);
-  HWND Text = control(Notes, NotesText);
-  ASSERT_EQ(text(Text), MiraNotes);
+  HWND Text = openMirasNotes();
+  ASSERT_TRUE(Text);
   focus(Text);
   pressChord({VK_CONTROL, 'A'});
   pressChord({VK_DELETE});
