@@ -35,17 +35,11 @@ void skipLine(std::istream& Stream) {
 // The slot of every stream that holds its list of mismatches.
 const int MismatchSlot = std::ios_base::xalloc();
 
-// Where the next byte of the stream lies; asked of the buffer, as the
-// stream's own tellg would fail a stream at its end.
-std::streamoff positionOf(std::istream& Stream) {
-  return Stream.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
-}
-
 // Takes the next word; a word other than Key is reported and stays consumed.
 bool keyMatches(std::istream& Stream, const std::string& Key) {
   std::string Word;
   if (Stream.good()) Stream >> std::ws;
-  const std::streamoff Offset = positionOf(Stream);
+  const std::streamoff Offset = readPosition(Stream);
   Stream >> Word;
   if (Word == Key) return true;
   auto* Mismatches = static_cast<std::vector<KeyMismatch>*>(Stream.pword(MismatchSlot));
@@ -54,6 +48,10 @@ bool keyMatches(std::istream& Stream, const std::string& Key) {
 }
 
 }  // namespace
+
+std::streamoff readPosition(std::istream& Stream) {
+  return Stream.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+}
 
 void reportMismatchesTo(std::ios_base& Stream, std::vector<KeyMismatch>* Mismatches) {
   Stream.pword(MismatchSlot) = Mismatches;

@@ -22,6 +22,10 @@ struct KeyMismatch {
   std::streamoff offset;
 };
 
+// Where the next byte of Stream lies, asked of its buffer: the stream's own
+// tellg fails a stream at its end. Negative when the buffer cannot tell.
+std::streamoff readPosition(std::istream& Stream);
+
 // The readers add every mismatch they meet on Stream to Mismatches, until
 // it is given another list or none (null), when they drop them.
 void reportMismatchesTo(std::ios_base& Stream, std::vector<KeyMismatch>* Mismatches);

@@ -11,6 +11,11 @@
 #include <sstream>
 #include <vector>
 
+std::string characterName() {
+  const auto Name = textFields.find("Name");
+  return Name == textFields.end() ? std::string() : Name->second.getText();
+}
+
 bool sheetChanged() {
   bool Changed = rotes.isChanged() || notesField.isChanged();
   forEachField([&Changed](const auto& Field) { Changed = Changed || Field.isChanged(); });
@@ -99,9 +104,7 @@ bool saveNotesFile(platform::Window Owner, const std::string& FileName) {
 
 // False when the sheet has no name or a file could not be written.
 bool saveSheet(platform::Window Owner) {
-  const auto Name = textFields.find("Name");
-  if (Name == textFields.end()) return false;
-  const std::string Trimmed = trimSpaces(Name->second.getText());
+  const std::string Trimmed = trimSpaces(characterName());
   if (Trimmed.empty()) return false;
   const std::string Base = safeBaseName(Trimmed);
   const bool CharacterSaved = saveCharacterFile(Owner, Base + ".char");

@@ -16,6 +16,10 @@ constexpr const char* FileReadError = "File Read Error";
 // value, a rote is unsaved or a saved one was deleted.
 bool sheetChanged();
 
+// The Name field's text as it stands, blanks and all; empty when the sheet
+// has no Name field.
+std::string characterName();
+
 // Asks to save when the sheet changed. True when the caller may go on:
 // nothing had changed, the player answered No, or answered Yes and both
 // files were written. False on Cancel, on Yes with an empty Name, and when

@@ -24,11 +24,6 @@ std::string ownCopyPath() {
   return Folder.empty() ? Folder : Folder + copyFileName(platform::thisProcess());
 }
 
-std::string nameField() {
-  const auto Name = textFields.find("Name");
-  return Name == textFields.end() ? std::string() : Name->second.getText();
-}
-
 // Written from a copy of the sheet, as the writers mark what they write as
 // saved and the sheet itself is saved only by a save.
 RecoveryCopy takeCopy() {
@@ -40,7 +35,7 @@ RecoveryCopy takeCopy() {
   std::ostringstream Character, NotesBytes;
   writeSheet(Character, {Texts, Ratings, Flags, Rotes});
   writeNotes(NotesBytes, Notes);
-  return {platform::workingFolder(), static_cast<int64_t>(std::time(nullptr)), nameField(),
+  return {platform::workingFolder(), static_cast<int64_t>(std::time(nullptr)), characterName(),
           Character.str(), NotesBytes.str()};
 }
 

@@ -87,7 +87,7 @@ std::string enterFolderOf(const std::string& Path) {
   std::vector<char> Full(Length, '\0');
   if (GetFullPathNameA(Path.c_str(), Length, Full.data(), &Name) == 0 || !Name) return Path;
   const std::string Absolute(Full.data());
-  SetCurrentDirectoryA(Absolute.substr(0, static_cast<size_t>(Name - Full.data())).c_str());
+  setWorkingFolder(Absolute.substr(0, static_cast<size_t>(Name - Full.data())));
   return Absolute;
 }
 

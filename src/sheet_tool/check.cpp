@@ -124,8 +124,7 @@ class Checker {
 
  private:
   size_t offset() {
-    // Asked of the buffer: the stream's own tellg would fail a stream at its end.
-    const auto Offset = stream.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+    const std::streamoff Offset = readPosition(stream);
     return Offset < 0 ? 0 : static_cast<size_t>(Offset);
   }
 

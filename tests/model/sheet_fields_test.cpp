@@ -244,10 +244,6 @@ TEST(SheetFields, CopiesShareNoState) {
   EXPECT_EQ(Copy.value, 4);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(DotRating, ClickSendsChecksOnlyToTheDotsThatChange) {
   stub::Dialog Dialog;
   Dialog.addRun(1000, 1004);
