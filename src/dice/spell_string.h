@@ -1,13 +1,11 @@
 // The roll expression of a rote, worked out from the sheet's current ratings.
 #pragma once
 
+#include "dice/cast_choices.h"
 #include "model/rote.h"
 
 #include <cstdint>
 #include <string>
-
-// Which dice are rolled again: those showing 10, 9 or more, 8 or more, or none.
-enum class AgainRule { Ten, Nine, Eight, None };
 
 // For example "Ward(2) Intelligence(3)+Occult(-3)+Forces(2) [2d10.open(10).vs(8)]".
 // A non-zero Modifier shows as "+Modifier(m)" after the arcanum and is added
@@ -16,3 +14,7 @@ enum class AgainRule { Ten, Nine, Eight, None };
 // rolls one die that succeeds on 10 only, rolled again on 10 unless None.
 std::string buildSpellString(const Rote& Cast, int32_t Modifier = 0,
                              AgainRule Again = AgainRule::Ten, bool ChanceDie = false);
+
+// The rote's roll in the language of the table Choices names, with the
+// rote-skill die when Choices asks for it.
+std::string buildCast(const Rote& Cast, int32_t Modifier, const CastChoices& Choices);

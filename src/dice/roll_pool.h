@@ -1,0 +1,27 @@
+// The dice pool of a cast, worked out once from the sheet's current ratings,
+// for every table's formatter to write in its own language.
+#pragma once
+
+#include "dice/cast_choices.h"
+#include "model/rote.h"
+
+#include <cstdint>
+#include <string>
+
+struct RollPool {
+  // What shows before the dice: "Ward(2) Intelligence(3)+Occult(-3)+Forces(2)",
+  // then "+RoteSkill(1)" and "+Modifier(n)" when they count.
+  std::string text;
+  // The dice rolled, at least 1.
+  int64_t dice = 1;
+  // A die showing this or more is a success: 8, or 10 for a chance die.
+  int32_t target = 8;
+  // The rule the dice follow; a chance die rolls again on 10 at most.
+  AgainRule again = AgainRule::Ten;
+};
+
+// The rating parts of the rote as the sheet stands, each a rating's dice or
+// "ERR" for a key that names none. The rote-skill die and a non-zero
+// Modifier count before a pool below 1 is raised to one die, or made a
+// chance die when Choices asks for one.
+RollPool workOutPool(const Rote& Cast, int32_t Modifier, const CastChoices& Choices);

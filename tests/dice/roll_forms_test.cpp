@@ -1,0 +1,185 @@
+#include "dice/roll_tables.h"
+#include "dice/spell_string.h"
+#include "model/sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RollForms : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    buildSheetFields(ratings, textFields, flags);
+    for (const auto& [Key, Value] : {std::pair{"Intelligence", 3}, {"Occult", 1}, {"Forces", 2},
+                                     {"Gnosis", 3}, {"Stealth", 2}})
+      ratings.at(Key).value = Value;
+    flags.at("Rote:Occult").value = true;
+    flags.at("Rote:Science").value = true;
+  }
+  void TearDown() override {
+    ratings.clear();
+    textFields.clear();
+    flags.clear();
+  }
+};
+
+Rote rote(int32_t Dots, const char* Name, const char* Attribute, const char* Skill,
+          const char* Arcanum) {
+  Rote R;
+  R.dots = Dots;
+  R.name = Name;
+  R.attribute = Attribute;
+  R.skill = Skill;
+  R.arcanum = Arcanum;
+  return R;
+}
+
+// Pools of 6 (Occult marked), of -3 (Science marked) and of a Gnosis rote;
+// Stealth is not marked.
+const Rote Ward = rote(2, "Ward", "Intelligence", "Occult", "Forces");
+const Rote Weak = rote(1, "Weak", "Wits", "Science", "Mind");
+const Rote Pure = rote(1, "Pure", "Gnosis", "*None*", "Prime");
+const Rote Sly = rote(3, "Sly", "Intelligence", "Stealth", "Forces");
+const std::string WardText = "Ward(2) Intelligence(3)+Occult(1)+Forces(2)";
+const std::string WeakText = "Weak(1) Wits(0)+Science(-3)+Mind(0)";
+
+struct Case {
+  Rote cast;
+  int32_t modifier;
+  AgainRule again;
+  bool chanceDie;
+  bool roteSkill;
+  std::string openRpg, roll20, diceMaiden;
+};
+
+CastChoices choices(const Case& C, RollTable Table) {
+  CastChoices Choices;
+  Choices.again = C.again;
+  Choices.chanceDie = C.chanceDie;
+  Choices.table = Table;
+  Choices.roteSkill = C.roteSkill;
+  return Choices;
+}
+
+TEST_F(RollForms, EachTableWritesThePoolInItsOwnLanguage) {
+  const std::string W = WardText, K = WeakText;
+  const std::vector<Case> Cases = {
+      // A pool of 6 under each again rule.
+      {Ward, 0, AgainRule::Ten, false, false, W + " [6d10.open(10).vs(8)]", W + " [[{6d10!}>8]]",
+       "6d10 ie10 t8 ! " + W},
+      {Ward, 0, AgainRule::Nine, false, false, W + " [6d10.open(9).vs(8)]", W + " [[{6d10!>9}>8]]",
+       "6d10 ie9 t8 ! " + W},
+      {Ward, 0, AgainRule::Eight, false, false, W + " [6d10.open(8).vs(8)]", W + " [[{6d10!>8}>8]]",
+       "6d10 ie8 t8 ! " + W},
+      {Ward, 0, AgainRule::None, false, false, W + " [6d10.vs(8)]", W + " [[{6d10}>8]]",
+       "6d10 t8 ! " + W},
+      // A chance die is asked for but the pool is positive.
+      {Ward, 0, AgainRule::Nine, true, false, W + " [6d10.open(9).vs(8)]", W + " [[{6d10!>9}>8]]",
+       "6d10 ie9 t8 ! " + W},
+      // A pool of -3 raised to one die.
+      {Weak, 0, AgainRule::Ten, false, false, K + " [1d10.open(10).vs(8)]", K + " [[{1d10!}>8]]",
+       "1d10 ie10 t8 ! " + K},
+      {Weak, 0, AgainRule::Nine, false, false, K + " [1d10.open(9).vs(8)]", K + " [[{1d10!>9}>8]]",
+       "1d10 ie9 t8 ! " + K},
+      {Weak, 0, AgainRule::Eight, false, false, K + " [1d10.open(8).vs(8)]", K + " [[{1d10!>8}>8]]",
+       "1d10 ie8 t8 ! " + K},
+      {Weak, 0, AgainRule::None, false, false, K + " [1d10.vs(8)]", K + " [[{1d10}>8]]",
+       "1d10 t8 ! " + K},
+      // The same pool as a chance die: 10-again at most.
+      {Weak, 0, AgainRule::Ten, true, false, K + " [1d10.open(10).vs(10)]", K + " [[{1d10!}>10]]",
+       "1d10 ie10 t10 ! " + K},
+      {Weak, 0, AgainRule::Nine, true, false, K + " [1d10.open(10).vs(10)]", K + " [[{1d10!}>10]]",
+       "1d10 ie10 t10 ! " + K},
+      {Weak, 0, AgainRule::Eight, true, false, K + " [1d10.open(10).vs(10)]", K + " [[{1d10!}>10]]",
+       "1d10 ie10 t10 ! " + K},
+      {Weak, 0, AgainRule::None, true, false, K + " [1d10.vs(10)]", K + " [[{1d10}>10]]",
+       "1d10 t10 ! " + K},
+      // A modifier, down to a raised pool and to a chance die.
+      {Ward, -2, AgainRule::Ten, false, false, W + "+Modifier(-2) [4d10.open(10).vs(8)]",
+       W + "+Modifier(-2) [[{4d10!}>8]]", "4d10 ie10 t8 ! " + W + "+Modifier(-2)"},
+      {Ward, -6, AgainRule::Eight, false, false, W + "+Modifier(-6) [1d10.open(8).vs(8)]",
+       W + "+Modifier(-6) [[{1d10!>8}>8]]", "1d10 ie8 t8 ! " + W + "+Modifier(-6)"},
+      {Ward, -6, AgainRule::Eight, true, false, W + "+Modifier(-6) [1d10.open(10).vs(10)]",
+       W + "+Modifier(-6) [[{1d10!}>10]]", "1d10 ie10 t10 ! " + W + "+Modifier(-6)"},
+      // The rote-skill die comes before the modifier and counts before the
+      // chance-die test: 6 + 1 - 6 is one ordinary die.
+      {Ward, 0, AgainRule::Ten, false, true, W + "+RoteSkill(1) [7d10.open(10).vs(8)]",
+       W + "+RoteSkill(1) [[{7d10!}>8]]", "7d10 ie10 t8 ! " + W + "+RoteSkill(1)"},
+      {Ward, -6, AgainRule::Nine, true, true, W + "+RoteSkill(1)+Modifier(-6) [1d10.open(9).vs(8)]",
+       W + "+RoteSkill(1)+Modifier(-6) [[{1d10!>9}>8]]",
+       "1d10 ie9 t8 ! " + W + "+RoteSkill(1)+Modifier(-6)"},
+      {Weak, 0, AgainRule::None, true, true, K + "+RoteSkill(1) [1d10.vs(10)]",
+       K + "+RoteSkill(1) [[{1d10}>10]]", "1d10 t10 ! " + K + "+RoteSkill(1)"},
+      // A marked skill without the box, a Gnosis rote and an unmarked skill get nothing.
+      {Ward, 0, AgainRule::Ten, false, false, W + " [6d10.open(10).vs(8)]", W + " [[{6d10!}>8]]",
+       "6d10 ie10 t8 ! " + W},
+      {Pure, 0, AgainRule::Ten, false, true, "Pure(1) Gnosis(3)+Prime(0) [3d10.open(10).vs(8)]",
+       "Pure(1) Gnosis(3)+Prime(0) [[{3d10!}>8]]", "3d10 ie10 t8 ! Pure(1) Gnosis(3)+Prime(0)"},
+      {Sly, 1, AgainRule::Ten, false, true,
+       "Sly(3) Intelligence(3)+Stealth(2)+Forces(2)+Modifier(1) [8d10.open(10).vs(8)]",
+       "Sly(3) Intelligence(3)+Stealth(2)+Forces(2)+Modifier(1) [[{8d10!}>8]]",
+       "8d10 ie10 t8 ! Sly(3) Intelligence(3)+Stealth(2)+Forces(2)+Modifier(1)"},
+      // The player's text never changes what the table rolls.
+      {rote(1, "Begone! [x]; now", "Gnosis", "*None*", "Prime"), 0, AgainRule::Ten, false, false,
+       "Begone! [x]; now(1) Gnosis(3)+Prime(0) [3d10.open(10).vs(8)]",
+       "Begone! (x); now(1) Gnosis(3)+Prime(0) [[{3d10!}>8]]",
+       "3d10 ie10 t8 ! Begone. [x], now(1) Gnosis(3)+Prime(0)"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.openRpg);
+    EXPECT_EQ(buildCast(C.cast, C.modifier, choices(C, RollTable::OpenRpg)), C.openRpg);
+    EXPECT_EQ(buildCast(C.cast, C.modifier, choices(C, RollTable::Roll20)), C.roll20);
+    EXPECT_EQ(buildCast(C.cast, C.modifier, choices(C, RollTable::DiceMaiden)), C.diceMaiden);
+    if (!C.roteSkill) {
+      EXPECT_EQ(buildSpellString(C.cast, C.modifier, C.again, C.chanceDie), C.openRpg);
+    }
+  }
+}
+
+TEST_F(RollForms, TheDefaultsCastTodaysOpenRpgExpression) {
+  const CastChoices Defaults;
+  EXPECT_EQ(Defaults.table, RollTable::OpenRpg);
+  EXPECT_FALSE(Defaults.roteSkill);
+  for (const Rote& Cast : {Ward, Weak, Pure, Sly})
+    for (int32_t Modifier : {0, -9, 2}) {
+      EXPECT_EQ(buildCast(Cast, Modifier, Defaults), buildSpellString(Cast, Modifier))
+          << Cast.name << " " << Modifier;
+    }
+  EXPECT_EQ(buildCast(Ward, 0, Defaults), WardText + " [6d10.open(10).vs(8)]");
+}
+
+TEST_F(RollForms, TheMarkIsReadAsTheSheetStandsAtTheCast) {
+  CastChoices Ticked;
+  Ticked.roteSkill = true;
+  EXPECT_EQ(buildCast(Sly, 0, Ticked), "Sly(3) Intelligence(3)+Stealth(2)+Forces(2) [7d10.open(10).vs(8)]");
+  FlagField& Stealth = flags.at("Rote:Stealth");
+  ASSERT_TRUE(Stealth.onClick(Stealth.controlId));
+  EXPECT_EQ(buildCast(Sly, 0, Ticked),
+            "Sly(3) Intelligence(3)+Stealth(2)+Forces(2)+RoteSkill(1) [8d10.open(10).vs(8)]");
+  // Investigation's mark is filed under its own table key.
+  ratings.at("Investigation").value = 1;
+  flags.at("Rote:Investigation").value = true;
+  EXPECT_EQ(buildCast(rote(1, "Seek", "Intelligence", "Investigation", "Forces"), 0, Ticked),
+            "Seek(1) Intelligence(3)+Investigation(1)+Forces(2)+RoteSkill(1) [7d10.open(10).vs(8)]");
+}
+
+TEST_F(RollForms, TheTablesAreListedAndNamedExactly) {
+  std::vector<std::string> Names;
+  for (const RollForm& Form : rollForms()) Names.push_back(Form.name);
+  EXPECT_EQ(Names, (std::vector<std::string>{"OpenRPG", "Roll20", "Dice Maiden"}));
+  for (const RollForm& Form : rollForms()) {
+    EXPECT_EQ(rollTableNamed(Form.name), Form.table);
+    EXPECT_EQ(rollForm(Form.table).name, Form.name);
+  }
+  for (const char* Other : {"", "roll20", "Roll20 ", "DiceMaiden", "OpenRPG+", "1"})
+    EXPECT_FALSE(rollTableNamed(Other).has_value()) << Other;
+  EXPECT_TRUE(rollForm(RollTable::OpenRpg).toOpenRpg);
+  EXPECT_FALSE(rollForm(RollTable::Roll20).toOpenRpg);
+  EXPECT_FALSE(rollForm(RollTable::DiceMaiden).toOpenRpg);
+}
+
+}  // namespace
