@@ -35,23 +35,25 @@ bool openClipboardPatiently(HWND Owner) {
   return false;
 }
 
-void copyToClipboard(HWND Owner, const std::string& SpellString) {
-  if (!openClipboardPatiently(Owner)) return;
+}  // namespace
+
+Delivery copyToClipboard(HWND RotesWindow, const std::string& Text) {
+  if (!openClipboardPatiently(RotesWindow)) return Delivery::Nowhere;
   EmptyClipboard();
-  const size_t Size = SpellString.size() + 1;
+  const size_t Size = Text.size() + 1;
   HGLOBAL Block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, Size);
   void* Bytes = Block ? GlobalLock(Block) : nullptr;
   if (Bytes) {
-    std::memcpy(Bytes, SpellString.c_str(), Size);
+    std::memcpy(Bytes, Text.c_str(), Size);
     GlobalUnlock(Block);
     // The clipboard owns the block only once it took it.
     if (SetClipboardData(CF_TEXT, Block)) Block = nullptr;
   }
+  const bool Taken = Block == nullptr;
   if (Block) GlobalFree(Block);
   CloseClipboard();
+  return Taken ? Delivery::Clipboard : Delivery::Nowhere;
 }
-
-}  // namespace
 
 void findChatInput(HWND& ChatInput) {
   HWND HOpenRPG = FindWindowA("wxWindowClass", "OpenRPG v1.6.3");
@@ -70,9 +72,9 @@ void renewChatInput(HWND& ChatInput) {
   findChatInput(ChatInput);
 }
 
-void deliverSpellString(HWND RotesWindow, HWND ChatInput, const std::string& SpellString) {
-  if (ChatInput && sendToChatInput(ChatInput, SpellString)) return;
-  copyToClipboard(RotesWindow, SpellString);
+Delivery deliverSpellString(HWND RotesWindow, HWND ChatInput, const std::string& SpellString) {
+  if (ChatInput && sendToChatInput(ChatInput, SpellString)) return Delivery::ChatInput;
+  return copyToClipboard(RotesWindow, SpellString);
 }
 
 BOOL CALLBACK matchChatInput163(HWND Window, LPARAM Found) {

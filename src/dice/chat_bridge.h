@@ -16,11 +16,17 @@ void renewChatInput(HWND& ChatInput);
 // How long a Cast waits for the chat input to take the line, in milliseconds.
 constexpr UINT ChatSendBoundMs = 2000;
 
+// Where a roll went: nowhere when the clipboard could not be had.
+enum class Delivery { ChatInput, Clipboard, Nowhere };
+
+// Puts the text onto the clipboard (CF_TEXT, the text and its terminating
+// zero) owned by the Rotes window.
+Delivery copyToClipboard(HWND RotesWindow, const std::string& Text);
+
 // Puts the expression into the chat input; when there is none, it is gone,
 // refuses the text or does not take it within ChatSendBoundMs, onto the
-// clipboard (CF_TEXT, the expression and its terminating zero) owned by the
-// Rotes window.
-void deliverSpellString(HWND RotesWindow, HWND ChatInput, const std::string& SpellString);
+// clipboard.
+Delivery deliverSpellString(HWND RotesWindow, HWND ChatInput, const std::string& SpellString);
 
 // Enumeration tests; each stores a matching window through the HWND* in
 // Found and then stops the enumeration.

@@ -1,14 +1,16 @@
 #include "ui/rotes_dialog.h"
 
 #include "dice/chat_bridge.h"
+#include "dice/roll_tables.h"
 #include "dice/spell_string.h"
 #include "files/file_names.h"
 #include "model/control_ids.h"
 #include "model/sheet.h"
 #include "model/sheet_rows.h"
-#include "ui/cast_choices.h"
+#include "ui/cast_controls.h"
 #include "ui/dialogs.h"
 #include "ui/modeless_keys.h"
+#include "ui/player_settings.h"
 #include "ui/recovery_timer.h"
 
 #include <charconv>
@@ -19,8 +21,16 @@ std::unique_ptr<RotesDialog> rotesDialog;
 
 namespace {
 
-// Outlives the controller, so a reopened window shows the last choices.
-CastChoices castChoices;
+// Outlives the controller, so a reopened window shows the last choices;
+// the player's settings are read at the first opening.
+CastChoices& castChoices() {
+  static CastChoices Choices = [] {
+    CastChoices Read;
+    readPlayerSettings(Read);
+    return Read;
+  }();
+  return Choices;
+}
 
 // The leading blank sorts it first among the attributes.
 const char* const GnosisChoice = " Gnosis";
@@ -55,7 +65,7 @@ int32_t readDots(const std::string& Text) {
 }
 
 bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
-  if (onCastChoiceCommand(Dialog, ControlId, Code, castChoices)) return true;
+  if (onCastChoiceCommand(Dialog, ControlId, Code, castChoices())) return true;
   if (Code == CBN_SELCHANGE || Code == EN_CHANGE)
     return rotesDialog->onControlChange(ControlId);
   if (Code != BN_CLICKED) return false;
@@ -164,17 +174,27 @@ void RotesDialog::castSelected(HWND RotesWindow, int32_t Modifier) {
   if (Line < 0) return;
   const Rote* Selected = rotes.atPosition(static_cast<size_t>(Line));
   if (!Selected) return;
-  renewChatInput(chatInput);
-  const std::string SpellString =
-      buildSpellString(*Selected, Modifier, castChoices.again, castChoices.chanceDie);
-  deliverSpellString(RotesWindow, chatInput, SpellString);
+  const CastChoices& Choices = castChoices();
+  const RollForm& Form = rollForm(Choices.table);
+  const std::string Roll = buildCast(*Selected, Modifier, Choices);
+  // The other tables run in a browser or in Discord; no window of theirs is looked for.
+  Delivery Went = Delivery::Nowhere;
+  if (Form.toOpenRpg) {
+    renewChatInput(chatInput);
+    Went = deliverSpellString(RotesWindow, chatInput, Roll);
+  } else {
+    Went = copyToClipboard(RotesWindow, Roll);
+  }
+  showWhere(RotesWindow, Went == Delivery::ChatInput   ? SentToOpenRpg
+                         : Went == Delivery::Clipboard ? Form.onClipboard
+                                                       : "");
 }
 
 INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARAM) {
   switch (Message) {
     case WM_INITDIALOG:
       rotesDialog = std::make_unique<RotesDialog>(Dialog);
-      showCastChoices(Dialog, castChoices);
+      showCastChoices(Dialog, castChoices());
       // Without the hook Tab and Enter do nothing here; the window is as
       // usable with the mouse.
       installModelessKeys();

@@ -26,8 +26,10 @@ class RotesDialog {
   // is there; a name already listed keeps its rote.
   void add();
   void deleteSelected();
-  // Sends the selected rote's expression to the chat input (looked for
-  // again when the one found before is gone) or else to the clipboard.
+  // Writes the selected rote's roll for the chosen table and sends it: for
+  // OpenRPG to its chat input (looked for again when the one found before
+  // is gone) or else to the clipboard, for the other tables to the
+  // clipboard. The window then says where it went.
   void cast(HWND RotesWindow);
   // As cast, with the Modifier edit's signed integer (blanks around it
   // allowed) added to the pool; empty casts as cast, other text nothing.

@@ -13,13 +13,17 @@ namespace e2e {
 namespace {
 
 // Other tests end the program hard, and a recovery copy it left would make
-// the next test's program start with a box.
-class FreshRecoveryFolder : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo&) override { onscreen::clearRecoveryFolder(); }
+// the next test's program start with a box; the settings another test
+// chose would shape this one's casts.
+class FreshPlayer : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    onscreen::clearRecoveryFolder();
+    onscreen::clearSettingsFile();
+  }
 };
 
-const bool RecoveryFolderCleared = [] {
-  testing::UnitTest::GetInstance()->listeners().Append(new FreshRecoveryFolder);
+const bool PlayerMadeFresh = [] {
+  testing::UnitTest::GetInstance()->listeners().Append(new FreshPlayer);
   return true;
 }();
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "support/recovery_folder.h"
+#include "support/settings_file.h"
 #include "support/windows_on_screen.h"
 
 #include <windows.h>
@@ -58,6 +59,9 @@ std::string testWorkFolder(const std::string& Run = std::string());
 // The program's recovery folder, with its trailing backslash. Every test
 // starts with it empty.
 using onscreen::recoveryFolder;
+
+// The player's settings file. Every test starts without one.
+using onscreen::settingsFile;
 
 // One run of a program. Its working folder (testWorkFolder) is emptied (or
 // made) before the start, and the file dialogs forget the folders they were

@@ -2,6 +2,7 @@
 // deleting and casting rotes, keeping notes, and how both windows live
 // beside the sheet through closing, reopening and loading.
 #include "harness.h"
+#include "model/control_ids.h"
 #include "rotes_window.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +40,9 @@ enum : int {
   RoteCastModifier = 1453,
   RoteAgain = 1457,
   RoteChance = 1458,
+  RoteTable = 1459,
+  RoteRoteSkill = 1460,
+  RoteWhere = 1461,
   NotesText = 1454,
   NotesClose = 1455,
 };
@@ -192,8 +197,8 @@ TEST_F(RotesAndNotes, EnterPressesAddAndTabWalksTheTemplateOrder) {
 
   const int Order[] = {RoteName,   RoteAttribute, RoteSkill,        RoteArcanum, RoteNotes,
                        RoteDots,   RoteList,      RoteAdd,          RoteDelete,  RoteCast,
-                       RoteCastModifier, RoteModifier, RoteAgain, RoteChance, RoteClose,
-                       RoteName};
+                       RoteCastModifier, RoteModifier, RoteAgain, RoteChance, RoteTable,
+                       RoteRoteSkill, RoteClose, RoteName};
   focus(Name);
   for (size_t Step = 1; Step < std::size(Order); ++Step) {
     pressChord({VK_TAB});
@@ -436,6 +441,122 @@ TEST_F(RotesAndNotes, AnOpenRpgStartedLaterIsFoundAtTheNextCast) {
   const DWORD Before = GetClipboardSequenceNumber();
   click(control(Rotes, RoteCast));
   EXPECT_EQ(clipboardTextAfter(Before), HoundSpeechCast);
+}
+
+// The Rotes window of a program that starts now, showing its last choices.
+HWND openRotesOf(const Program& Started) {
+  HWND Sheet = Started.waitForWindow(SheetCaption);
+  return Sheet ? openFromSheet(Started, Sheet, SheetRotes, "Rotes", {700, 600}) : nullptr;
+}
+
+TEST_F(RotesAndNotes, Roll20AndDiceMaidenTakeTheClipboardEvenBesideOpenRpgAndAreRemembered) {
+  ASSERT_TRUE(setClipboardText(Untouched));
+  const OpenRpg Peer;
+  ASSERT_NE(Peer.chatInput(), nullptr);
+  ASSERT_TRUE(load("mira.char", "mira.char"));
+  HWND Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr);
+  HWND Table = control(Rotes, RoteTable);
+  HWND Where = control(Rotes, RoteWhere);
+  EXPECT_EQ(comboEntries(Table), (std::vector<std::string>{"OpenRPG", "Roll20", "Dice Maiden"}));
+  EXPECT_EQ(text(Table), "OpenRPG");
+  EXPECT_FALSE(isChecked(control(Rotes, RoteRoteSkill)));
+  EXPECT_EQ(text(Where), "");
+  EXPECT_FALSE(readFile(settingsFile())) << "nothing is written at start-up";
+
+  ASSERT_TRUE(selectLine(control(Rotes, RoteList), 1));
+  click(control(Rotes, RoteCast));
+  EXPECT_TRUE(waitUntil([&] { return text(Peer.chatInput()) == QuietLampCast; }));
+  EXPECT_TRUE(waitUntil([&] { return text(Where) == "Sent to OpenRPG"; })) << text(Where);
+
+  SendMessageA(Peer.chatInput(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Untouched.c_str()));
+  const struct {
+    const char* table;
+    const char* cast;
+    const char* where;
+  } Tables[] = {
+      {"Roll20", "Quiet Lamp(2) Gnosis(2)+Prime(2) [[{4d10!}>8]]",
+       "On the clipboard: paste it into Roll20's chat"},
+      {"Dice Maiden", "4d10 ie10 t8 ! Quiet Lamp(2) Gnosis(2)+Prime(2)",
+       "On the clipboard: type /roll in Discord and paste it"},
+  };
+  for (const auto& Each : Tables) {
+    SCOPED_TRACE(Each.table);
+    ASSERT_TRUE(pick(Table, Each.table));
+    ASSERT_TRUE(selectLine(control(Rotes, RoteList), 1));
+    const DWORD Before = GetClipboardSequenceNumber();
+    click(control(Rotes, RoteCast));
+    EXPECT_EQ(clipboardTextAfter(Before), Each.cast);
+    EXPECT_TRUE(waitUntil([&] { return text(Where) == Each.where; })) << text(Where);
+    EXPECT_EQ(text(Peer.chatInput()), Untouched);
+  }
+
+  ASSERT_TRUE(pick(Table, "Roll20"));
+  checkByClick(Rotes, RoteRoteSkill);
+  // The choices are the player's, not the character's.
+  click(control(Sheet, SheetClose));
+  ASSERT_EQ(Running.waitForExit(), 0u) << "no prompt expected: " << Running.describeWindows();
+
+  const Program Again(programPath(), "again");
+  Rotes = openRotesOf(Again);
+  ASSERT_NE(Rotes, nullptr) << Again.describeWindows();
+  EXPECT_EQ(text(control(Rotes, RoteTable)), "Roll20");
+  EXPECT_TRUE(isChecked(control(Rotes, RoteRoteSkill)));
+  EXPECT_EQ(text(control(Rotes, RoteWhere)), "");
+}
+
+TEST_F(RotesAndNotes, ADamagedSettingsFileStartsWithOpenRpgAndNoBoxAndIsLeftAlone) {
+  click(control(Sheet, SheetClose));
+  ASSERT_EQ(Running.waitForExit(), 0u);
+  std::string Damaged(4096, '\0');
+  std::mt19937 Bytes(18);
+  for (char& Byte : Damaged) Byte = static_cast<char>(Bytes());
+  const std::string File = settingsFile();
+  CreateDirectoryA(File.substr(0, File.rfind('\\')).c_str(), nullptr);
+  ASSERT_TRUE(writeFile(File, Damaged));
+
+  const Program Started(programPath(), "damaged");
+  HWND Rotes = openRotesOf(Started);
+  ASSERT_NE(Rotes, nullptr) << Started.describeWindows();
+  EXPECT_EQ(text(control(Rotes, RoteTable)), "OpenRPG");
+  EXPECT_FALSE(isChecked(control(Rotes, RoteRoteSkill)));
+  ASSERT_TRUE(closeWindow(Rotes, RoteClose));
+  EXPECT_EQ(readFile(File), Damaged);
+}
+
+TEST_F(RotesAndNotes, TheRoteSkillDieNeedsTheBoxAndTheSkillsMarkAtTheCast) {
+  ASSERT_TRUE(load("mira.char", "mira.char"));
+  HWND Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr);
+  HWND List = control(Rotes, RoteList);
+  HWND AnimalKenMark = control(Sheet, IDC_SKILL_ANIMALKEN_ROTE);
+  const std::string Bonus =
+      "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+RoteSkill(1) [7d10.open(10).vs(8)]";
+  const auto castLine = [&](int Line) {
+    EXPECT_TRUE(selectLine(List, Line));
+    const DWORD Before = GetClipboardSequenceNumber();
+    click(control(Rotes, RoteCast));
+    return clipboardTextAfter(Before);
+  };
+
+  checkByClick(Sheet, IDC_SKILL_ANIMALKEN_ROTE);
+  EXPECT_EQ(castLine(0), HoundSpeechCast) << "the box is not ticked";
+  checkByClick(Rotes, RoteRoteSkill);
+  EXPECT_EQ(castLine(0), Bonus);
+  EXPECT_EQ(castLine(1), QuietLampCast) << "a Gnosis rote takes no skill";
+  ASSERT_TRUE(replaceText(control(Rotes, RoteModifier), "-2"));
+  EXPECT_TRUE(selectLine(List, 0));
+  DWORD Before = GetClipboardSequenceNumber();
+  click(control(Rotes, RoteCastModifier));
+  EXPECT_EQ(clipboardTextAfter(Before),
+            "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+RoteSkill(1)+Modifier(-2)"
+            " [5d10.open(10).vs(8)]");
+
+  // Unmarked on the sheet, the skill gets nothing at the next cast.
+  click(AnimalKenMark);
+  ASSERT_TRUE(waitUntil([&] { return !isChecked(AnimalKenMark); }));
+  EXPECT_EQ(castLine(0), HoundSpeechCast);
+  EXPECT_EQ(text(control(Rotes, RoteWhere)), "On the clipboard");
 }
 
 TEST_F(RotesAndNotes, TabInTheNotesTypesATabAtTheCaret) {

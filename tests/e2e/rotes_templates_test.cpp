@@ -201,6 +201,10 @@ TEST_F(DialogTemplates, RotesHasItsControlsInTabOrder) {
       {1447, "Edit", "", 443, 177, 48, 14, LineEdit},
       {1457, "ComboBox", "", 443, 197, 48, 60, Shown | CBS_DROPDOWNLIST | WS_TABSTOP},
       {1458, "Button", "Chance die", 443, 215, 52, 10, Shown | BS_AUTOCHECKBOX | WS_TABSTOP},
+      {-1, "Static", "Roll for", 443, 230, 48, 8, Label},
+      {1459, "ComboBox", "", 443, 239, 52, 50, Shown | CBS_DROPDOWNLIST | WS_TABSTOP},
+      {1460, "Button", "Rote skill +1", 443, 257, 54, 10, Shown | BS_AUTOCHECKBOX | WS_TABSTOP},
+      {1461, "Static", "", 11, 317, 426, 10, Shown | SS_LEFT | SS_NOPREFIX},
       {1450, "Button", "Close", 209, 330, 50, 14, Command},
   };
   EXPECT_EQ(Rotes.controls, Expected);

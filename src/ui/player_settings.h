@@ -1,0 +1,14 @@
+// The player's own choices of table and rote-skill die, kept between runs
+// in %APPDATA%\Vellumark\settings.ini: they belong to the player, not to a
+// character.
+#pragma once
+
+#include "dice/cast_choices.h"
+
+// Sets the table and the rote-skill box as last written. A file that is
+// missing, unreadable or damaged, or a value it does not know, gives
+// OpenRPG and an unticked box; nothing is said.
+void readPlayerSettings(CastChoices& Choices);
+
+// Writes the table and the rote-skill box, making the folder when missing.
+void writePlayerSettings(const CastChoices& Choices);

@@ -1,0 +1,62 @@
+// Prints the Roll20 form of a set of casts, one "name<TAB>form" a line, for
+// roll20_parser.test.mjs to roll with a real parser of Roll20's dice.
+#include "dice/cast_choices.h"
+#include "dice/spell_string.h"
+#include "model/sheet.h"
+
+#include <cstdint>
+#include <iostream>
+#include <string>
+
+namespace {
+
+Rote rote(int32_t Dots, const char* Name, const char* Attribute, const char* Skill,
+          const char* Arcanum) {
+  Rote R;
+  R.dots = Dots;
+  R.name = Name;
+  R.attribute = Attribute;
+  R.skill = Skill;
+  R.arcanum = Arcanum;
+  return R;
+}
+
+void print(const char* Name, const Rote& Cast, AgainRule Again, bool ChanceDie) {
+  CastChoices Choices;
+  Choices.again = Again;
+  Choices.chanceDie = ChanceDie;
+  Choices.table = RollTable::Roll20;
+  std::cout << Name << '\t' << buildCast(Cast, 0, Choices) << '\n';
+}
+
+}  // namespace
+
+int main() {
+  buildSheetFields(ratings, textFields, flags);
+  for (const auto& [Key, Value] :
+       {std::pair{"Intelligence", 3}, {"Occult", 1}, {"Forces", 2}, {"Gnosis", 3}})
+    ratings.at(Key).value = Value;
+
+  // Six dice; Science untrained is -3, so Weak is below one die; the
+  // player's brackets must not open or close a roll of their own.
+  const Rote Ward = rote(2, "Ward", "Intelligence", "Occult", "Forces");
+  const Rote Weak = rote(1, "Weak", "Wits", "Science", "Mind");
+  const Rote Begone = rote(1, "Begone! [x]; now", "Gnosis", NoSkill, "Prime");
+  const Rote Hex = rote(1, "Hex [[1d10]] ]]", "Gnosis", NoSkill, "Prime");
+
+  print("pool-ten", Ward, AgainRule::Ten, false);
+  print("pool-nine", Ward, AgainRule::Nine, false);
+  print("pool-eight", Ward, AgainRule::Eight, false);
+  print("pool-none", Ward, AgainRule::None, false);
+  print("raised-ten", Weak, AgainRule::Ten, false);
+  print("raised-nine", Weak, AgainRule::Nine, false);
+  print("raised-eight", Weak, AgainRule::Eight, false);
+  print("raised-none", Weak, AgainRule::None, false);
+  print("chance-ten", Weak, AgainRule::Ten, true);
+  print("chance-nine", Weak, AgainRule::Nine, true);
+  print("chance-eight", Weak, AgainRule::Eight, true);
+  print("chance-none", Weak, AgainRule::None, true);
+  print("text-brackets", Begone, AgainRule::Ten, false);
+  print("text-inline-roll", Hex, AgainRule::Nine, false);
+  return std::cout.good() ? 0 : 1;
+}
