@@ -203,6 +203,20 @@ bool load(HWND Sheet, const char* Character) {
   return true;
 }
 
+// Casts the first rote for Roll20, so that the picture shows the choices
+// and where the roll went.
+void castForRoll20(HWND Rotes) {
+  HWND Table = e2e::control(Rotes, IDC_ROTES_TABLE);
+  SendMessageA(Table, CB_SETCURSEL, 1, 0);
+  SendMessageA(Rotes, WM_COMMAND, MAKEWPARAM(IDC_ROTES_TABLE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Table));
+  SendMessageA(e2e::control(Rotes, IDC_ROTES_LIST), LB_SETCURSEL, 0, 0);
+  click(Rotes, IDC_ROTES_CAST);
+  const HWND Where = e2e::control(Rotes, IDC_ROTES_WHERE);
+  if (!e2e::waitUntil([&] { return !e2e::text(Where).empty(); }, 5000))
+    problem("the Cast said nothing of where the roll went");
+  note("cast: " + e2e::text(Where));
+}
+
 }  // namespace
 
 int main(int Count, char** Args) {
@@ -239,6 +253,7 @@ int main(int Count, char** Args) {
     if (HWND Rotes = waitForWindow("Rotes")) {
       const RECT SheetRect = windowRect(Sheet);
       SetWindowPos(Rotes, HWND_TOP, SheetRect.right + 8, SheetRect.top + 24, 0, 0, SWP_NOSIZE);
+      castForRoll20(Rotes);
       waitIdle(Rotes);
       const RECT RotesRect = windowRect(Rotes);
       RECT Both;
