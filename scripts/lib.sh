@@ -12,6 +12,10 @@ RUN_PACKAGES=(wine wine32:i386 wine64 xvfb xauth)
 # managers' MIME lookup, which xdg-mime asks.
 TEST_PACKAGES=(googletest libbenchmark-dev clang libclang-rt-14-dev chromium poppler-utils
   xdg-utils desktop-file-utils shared-mime-info libglib2.0-bin)
+# Node runs the Roll20 parser's test. A nodejs from outside Debian may bring
+# its own npm, which Debian's npm package conflicts with.
+TEST_PACKAGES+=(nodejs)
+command -v npm >/dev/null 2>&1 || TEST_PACKAGES+=(npm)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
