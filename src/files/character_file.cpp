@@ -57,32 +57,23 @@ void reportMismatchesTo(std::ios_base& Stream, std::vector<KeyMismatch>* Mismatc
   Stream.pword(MismatchSlot) = Mismatches;
 }
 
-std::ostream& operator<<(std::ostream& Stream, TextField& Field) {
-  Stream << Field.key << ' ' << Field.text << LineEnd;
-  Field.savedText = Field.text;
-  return Stream;
+std::ostream& operator<<(std::ostream& Stream, const TextField& Field) {
+  return Stream << Field.key << ' ' << Field.text << LineEnd;
 }
 
-std::ostream& operator<<(std::ostream& Stream, DotRating& Rating) {
-  Stream << Rating.key << ' ' << std::to_string(Rating.value) << LineEnd;
-  Rating.savedValue = Rating.value;
-  return Stream;
+std::ostream& operator<<(std::ostream& Stream, const DotRating& Rating) {
+  return Stream << Rating.key << ' ' << std::to_string(Rating.value) << LineEnd;
 }
 
-std::ostream& operator<<(std::ostream& Stream, FlagField& Flag) {
-  Stream << Flag.key << (Flag.value ? " true" : " false") << LineEnd;
-  Flag.savedValue = Flag.value;
-  return Stream;
+std::ostream& operator<<(std::ostream& Stream, const FlagField& Flag) {
+  return Stream << Flag.key << (Flag.value ? " true" : " false") << LineEnd;
 }
 
-std::ostream& operator<<(std::ostream& Stream, Rote& Record) {
-  if (Record.dots != EmptyRoteDots) {
-    Stream << "Rote: " << Record.name << LineEnd << std::to_string(Record.dots) << ' '
-           << Record.attribute << ' ' << Record.skill << ' ' << Record.arcanum << ' '
-           << Record.notes << LineEnd;
-  }
-  Record.saved = true;
-  return Stream;
+std::ostream& operator<<(std::ostream& Stream, const Rote& Record) {
+  if (Record.dots == EmptyRoteDots) return Stream;
+  return Stream << "Rote: " << Record.name << LineEnd << std::to_string(Record.dots) << ' '
+                << Record.attribute << ' ' << Record.skill << ' ' << Record.arcanum << ' '
+                << Record.notes << LineEnd;
 }
 
 std::istream& operator>>(std::istream& Stream, TextField& Field) {
@@ -128,7 +119,7 @@ std::istream& operator>>(std::istream& Stream, Rote& Record) {
   return Stream;
 }
 
-std::ostream& writeNotes(std::ostream& Stream, NotesField& Notes) {
+std::ostream& writeNotes(std::ostream& Stream, const NotesField& Notes) {
   const std::string& Text = Notes.text;
   std::string Bytes;
   Bytes.reserve(Text.size() + Text.size() / 8);
@@ -142,7 +133,6 @@ std::ostream& writeNotes(std::ostream& Stream, NotesField& Notes) {
     }
   }
   Stream.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
-  Notes.savedText = Notes.text;
   return Stream;
 }
 

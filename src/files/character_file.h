@@ -1,9 +1,9 @@
 // The records of the ".char" file and the ".notes" file.
 //
 // The operators << and >> write and read the four record kinds. Every line
-// written ends in CR LF; a line read may end in CR LF or a lone LF. Each
-// writer makes the record's saved value its current one; each reader that
-// accepts a record sets both from the file.
+// written ends in CR LF; a line read may end in CR LF or a lone LF. The
+// writers change nothing; each reader that accepts a record sets both its
+// current and its saved value from the file.
 #pragma once
 
 #include "model/rote.h"
@@ -30,11 +30,11 @@ std::streamoff readPosition(std::istream& Stream);
 // it is given another list or none (null), when they drop them.
 void reportMismatchesTo(std::ios_base& Stream, std::vector<KeyMismatch>* Mismatches);
 
-std::ostream& operator<<(std::ostream& Stream, TextField& Field);
-std::ostream& operator<<(std::ostream& Stream, DotRating& Rating);
-std::ostream& operator<<(std::ostream& Stream, FlagField& Flag);
-// Writes nothing for an empty rote, but marks it saved all the same.
-std::ostream& operator<<(std::ostream& Stream, Rote& Record);
+std::ostream& operator<<(std::ostream& Stream, const TextField& Field);
+std::ostream& operator<<(std::ostream& Stream, const DotRating& Rating);
+std::ostream& operator<<(std::ostream& Stream, const FlagField& Flag);
+// Writes nothing for an empty rote.
+std::ostream& operator<<(std::ostream& Stream, const Rote& Record);
 
 // A key other than the field's own is reported and leaves the field, its
 // controls and the stream's state as they were. An accepted record redraws
@@ -50,7 +50,7 @@ std::istream& operator>>(std::istream& Stream, FlagField& Flag);
 std::istream& operator>>(std::istream& Stream, Rote& Record);
 
 // Writes the notes text with every line break as CR LF and none added.
-std::ostream& writeNotes(std::ostream& Stream, NotesField& Notes);
+std::ostream& writeNotes(std::ostream& Stream, const NotesField& Notes);
 // Takes the rest of the stream as the notes text, each line break (CR CR LF,
 // CR LF, LF or CR) becoming CR LF, every other byte kept. Cannot fail.
 std::istream& readNotes(std::istream& Stream, NotesField& Notes);

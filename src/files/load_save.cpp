@@ -2,6 +2,7 @@
 
 #include "files/character_file.h"
 #include "files/file_names.h"
+#include "files/recovery.h"
 #include "files/replace_file.h"
 #include "files/sheet_file.h"
 #include "model/sheet.h"
@@ -24,134 +25,75 @@ bool sheetChanged() {
 
 namespace {
 
-// The saved values of the character file's records, to put back when the
-// file could not be written, so that the sheet still counts as changed.
-class SavedValues {
- public:
-  SavedValues() {
-    forEachField([this](const auto& Field) { keep(Field); });
-    for (const auto& Entry : rotes) marks.push_back(Entry.second.saved);
-  }
-
-  void restore() {
-    forEachField([this](auto& Field) { putBack(Field); });
-    for (auto& Entry : rotes) Entry.second.saved = marks[mark++];
-  }
-
- private:
-  void keep(const TextField& Field) { texts.push_back(Field.savedText); }
-  void keep(const DotRating& Rating) { numbers.push_back(Rating.savedValue); }
-  void keep(const FlagField& Flag) { marks.push_back(Flag.savedValue); }
-  void putBack(TextField& Field) { Field.savedText = texts[text++]; }
-  void putBack(DotRating& Rating) { Rating.savedValue = numbers[number++]; }
-  void putBack(FlagField& Flag) { Flag.savedValue = marks[mark++]; }
-
-  std::vector<std::string> texts;
-  std::vector<int32_t> numbers;
-  std::vector<bool> marks;
-  size_t text = 0, number = 0, mark = 0;
-};
-
-// Every window of the program takes no input while the boxes of a load,
-// which belong to no window, are up: a click could end the program, start
-// a second load or change a half-read sheet.
-class InputPause {
- public:
-  InputPause(platform::Window Sheet, std::initializer_list<platform::Window> Others)
-      : sheet(Sheet), others(Others) {
-    platform::setTakesInput(sheet, false);
-    for (platform::Window Other : others)
-      if (Other) platform::setTakesInput(Other, false);
-  }
-  ~InputPause() {
-    platform::setTakesInput(sheet, true);
-    for (platform::Window Other : others)
-      if (Other) platform::setTakesInput(Other, true);
-    // The last box to close handed the activation to whatever lay behind it.
-    platform::bringToFront(sheet);
-  }
-  InputPause(const InputPause&) = delete;
-  InputPause& operator=(const InputPause&) = delete;
-
- private:
-  platform::Window sheet;
-  std::vector<platform::Window> others;
-};
-
-void reportWriteFailure(platform::Window Owner, const std::string& FileName) {
+bool saveFile(platform::Window Owner, const std::string& FileName, const std::string& Bytes) {
+  if (writeWholeFile(FileName, Bytes)) return true;
   platform::messageBox(Owner, "Could not write " + FileName, "Save Error", platform::ButtonsOk);
-}
-
-bool saveCharacterFile(platform::Window Owner, const std::string& FileName) {
-  SavedValues Before;
-  std::ostringstream Bytes;
-  writeSheet(Bytes);
-  if (writeWholeFile(FileName, Bytes.str())) return true;
-  Before.restore();
-  reportWriteFailure(Owner, FileName);
   return false;
 }
 
-bool saveNotesFile(platform::Window Owner, const std::string& FileName) {
-  const std::string Before = notesField.savedText;
-  std::ostringstream Bytes;
-  writeNotes(Bytes, notesField);
-  if (writeWholeFile(FileName, Bytes.str())) return true;
-  notesField.savedText = Before;
-  reportWriteFailure(Owner, FileName);
-  return false;
-}
-
-// False when the sheet has no name or a file could not be written.
-bool saveSheet(platform::Window Owner) {
+// Each file counts as saved only once it is on the disk, so that a sheet
+// whose save failed still counts as changed.
+SaveOutcome saveSheet(platform::Window Owner) {
   const std::string Trimmed = trimSpaces(characterName());
-  if (Trimmed.empty()) return false;
+  if (Trimmed.empty()) return SaveOutcome::Unnamed;
   const std::string Base = safeBaseName(Trimmed);
-  const bool CharacterSaved = saveCharacterFile(Owner, Base + ".char");
-  if (CharacterSaved) rotes.markSaved();
-  const bool NotesSaved = saveNotesFile(Owner, Base + ".notes");
-  return CharacterSaved && NotesSaved;
+  std::ostringstream Character, Notes;
+  writeSheet(Character);
+  writeNotes(Notes, notesField);
+  const bool CharacterSaved = saveFile(Owner, Base + ".char", Character.str());
+  if (CharacterSaved) markSaved();
+  const bool NotesSaved = saveFile(Owner, Base + ".notes", Notes.str());
+  if (NotesSaved) notesField.markSaved();
+  return CharacterSaved && NotesSaved ? SaveOutcome::GoOn : SaveOutcome::Stay;
 }
 
 // A Load once its file is known. Saves go to the working folder, so it
 // becomes the loaded file's folder, which neither Wine's Open File dialog
-// nor a path given at start-up makes it.
-bool loadFile(platform::Window Sheet, std::initializer_list<platform::Window> Others,
-              const std::string& Path) {
-  const InputPause Paused(Sheet, Others);
-  return loadSheet(platform::enterFolderOf(Path));
+// nor a path given at start-up makes it. A copy of a half-read sheet would
+// mix two characters.
+bool loadFile(platform::Window Sheet, PauseInput Pause, const std::string& Path) {
+  const RecoveryPause CopyWaits;
+  Pause(Sheet, true);
+  const bool Read = loadSheet(platform::enterFolderOf(Path));
+  Pause(Sheet, false);
+  return Read;
 }
 
 }  // namespace
 
-bool promptSaveChanges(platform::Window Owner) {
-  if (!sheetChanged()) return true;
-  switch (platform::messageBox(Owner, "Character sheet changed, Save?", "Exit",
+SaveOutcome askToSave(platform::Window Owner, const std::string& Caption) {
+  if (!sheetChanged()) return SaveOutcome::GoOn;
+  switch (platform::messageBox(Owner, "Character sheet changed, Save?", Caption,
                                platform::ButtonsYesNoCancel)) {
     case platform::AnswerNo:
-      return true;
+      return SaveOutcome::GoOn;
     case platform::AnswerYes:
       return saveSheet(Owner);
     default:
-      return false;
+      return SaveOutcome::Stay;
   }
 }
 
-bool runLoad(platform::Window Sheet, std::initializer_list<platform::Window> Others) {
+bool promptSaveChanges(platform::Window Owner) {
+  return askToSave(Owner, "Exit") == SaveOutcome::GoOn;
+}
+
+bool runLoad(platform::Window Sheet, PauseInput Pause) {
   if (!promptSaveChanges(Sheet)) return false;
   const std::optional<std::string> Path = platform::chooseCharacterFile(Sheet, true);
   if (!Path) return false;
-  loadFile(Sheet, Others, *Path);
+  loadFile(Sheet, Pause, *Path);
   return true;
 }
 
-bool openStartupFile(platform::Window Sheet, const std::string& Path) {
+bool openStartupFile(platform::Window Sheet, const std::string& Path, const std::string& Named,
+                     PauseInput Pause) {
   // Reading a file that is not there would show a box for every record.
   if (!std::ifstream(Path, std::ios::binary)) {
-    platform::messageBox(Sheet, "Could not open " + Path, "Vellumark", platform::ButtonsOk);
+    platform::messageBox(Sheet, "Could not open " + Named, "Vellumark", platform::ButtonsOk);
     return false;
   }
-  return loadFile(Sheet, {}, Path);
+  return loadFile(Sheet, Pause, Path);
 }
 
 bool loadSheet(const std::string& Path) {

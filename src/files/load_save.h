@@ -1,11 +1,10 @@
 // The flows that move the sheet between memory and disk: the save prompt
-// with the save itself, the Load command, and loading a character.
+// with the save itself, and loading a character.
 #pragma once
 
 #include "files/character_file.h"
 #include "platform/platform.h"
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,25 +19,44 @@ bool sheetChanged();
 // has no Name field.
 std::string characterName();
 
-// Asks to save when the sheet changed. True when the caller may go on:
-// nothing had changed, the player answered No, or answered Yes and both
-// files were written. False on Cancel, on Yes with an empty Name, and when
-// a file could not be written.
+// What became of a changed sheet when the player was asked to save it.
+enum class SaveOutcome {
+  // Nothing had changed, the player answered No, or Yes and both files
+  // were written: the caller may go on.
+  GoOn,
+  // Cancel, or a file could not be written (a box said so).
+  Stay,
+  // Yes, but the sheet has no Name to save it under.
+  Unnamed,
+};
+
+// Asks "Character sheet changed, Save?" in a box of this caption when the
+// sheet changed, and saves on Yes.
+SaveOutcome askToSave(platform::Window Owner, const std::string& Caption);
+
+// The prompt of Close and Load, captioned "Exit": true when the caller may
+// go on.
 bool promptSaveChanges(platform::Window Owner);
 
-// The Load command of the sheet: the save prompt, the Open File dialog,
-// then loadSheet of the chosen file. From the choice until the last box of
-// the load is answered, the sheet and the Others take no input; the sheet
-// is in front again afterwards. True when a file was chosen and read (or
-// found unreadable), false when the player stopped before.
-bool runLoad(platform::Window Sheet, std::initializer_list<platform::Window> Others);
+// What the window side does once the file to load is known (Paused true)
+// and after the last box of its load (false): which windows stop taking
+// input meanwhile, and which comes to the front after.
+using PauseInput = void (*)(platform::Window Sheet, bool Paused);
 
-// Loads the file the program was started with, as runLoad loads a chosen
-// one, before the sheet has taken any input; the caller has asked to save a
-// sheet restored after a crash. A path that names no readable file loads
-// nothing and shows one "Could not open PATH" box owned by the sheet. True
-// when the file was read.
-bool openStartupFile(platform::Window Sheet, const std::string& Path);
+// The Load command of the sheet: the save prompt, the Open File dialog,
+// then the load of the chosen file, its folder becoming the working folder.
+// From the choice until the last box of the load is answered, input is
+// paused and the recovery copy waits. True when a file was chosen and read
+// (or found unreadable), false when the player stopped before.
+bool runLoad(platform::Window Sheet, PauseInput Pause);
+
+// Loads the file the program was started with, at the absolute Path, as
+// runLoad loads a chosen one; the caller has asked to save a sheet restored
+// after a crash. A path that names no readable file loads nothing and shows
+// one "Could not open NAMED" box owned by the sheet, with the path as the
+// command line Named it. True when the file was read.
+bool openStartupFile(platform::Window Sheet, const std::string& Path, const std::string& Named,
+                     PauseInput Pause);
 
 // Reads the character file at Path and the ".notes" file beside it into the
 // sheet, then shows a "File Read Error" box for each record whose key was

@@ -1,9 +1,9 @@
 #include "files/recovery.h"
 
+#include "files/copy_writer.h"
 #include "files/file_names.h"
 #include "files/load_save.h"
 #include "files/recovery_copy.h"
-#include "files/replace_file.h"
 #include "files/sheet_file.h"
 #include "platform/platform.h"
 
@@ -12,6 +12,7 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <tuple>
 #include <vector>
@@ -24,19 +25,28 @@ std::string ownCopyPath() {
   return Folder.empty() ? Folder : Folder + copyFileName(platform::thisProcess());
 }
 
-// Written from a copy of the sheet, as the writers mark what they write as
-// saved and the sheet itself is saved only by a save.
-RecoveryCopy takeCopy() {
-  TextFieldTable Texts = textFields;
-  RatingTable Ratings = ratings;
-  FlagTable Flags = flags;
-  RoteTable Rotes = rotes;
-  NotesField Notes = notesField;
-  std::ostringstream Character, NotesBytes;
-  writeSheet(Character, {Texts, Ratings, Flags, Rotes});
-  writeNotes(NotesBytes, Notes);
-  return {platform::workingFolder(), static_cast<int64_t>(std::time(nullptr)), characterName(),
-          Character.str(), NotesBytes.str()};
+// What a save would write now, and where; the moment is left to the writer.
+RecoveryCopy sheetCopy() {
+  std::ostringstream Character, Notes;
+  writeSheet(Character);
+  writeNotes(Notes, notesField);
+  return {platform::workingFolder(), 0, characterName(), Character.str(), Notes.str()};
+}
+
+bool sameSheet(const RecoveryCopy& A, const RecoveryCopy& B) {
+  return std::tie(A.folder, A.name, A.character, A.notes) ==
+         std::tie(B.folder, B.name, B.character, B.notes);
+}
+
+struct Keeper {
+  CopyWriter writer;
+  // What this program's copy holds; none when it has none.
+  std::optional<RecoveryCopy> kept;
+};
+
+Keeper& keeper() {
+  static Keeper Own;
+  return Own;
 }
 
 // A copy's files are those of its own writers and nothing else: anything
@@ -58,31 +68,30 @@ bool readsBack(const RecoveryCopy& Copy) {
   return CharacterOut.str() == Copy.character && NotesOut.str() == Copy.notes;
 }
 
-std::optional<RecoveryCopy> readCopy(const std::string& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  if (!In) return std::nullopt;
-  const std::string Bytes{std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
-  std::optional<RecoveryCopy> Copy = decodeCopy(Bytes);
-  if (Copy && !readsBack(*Copy)) Copy.reset();
-  return Copy;
-}
-
 struct Orphan {
   std::string path;
   RecoveryCopy copy;
 };
 
-// The readable copies of programs that no longer run; the unreadable ones
-// and unfinished writes of such programs are deleted.
+// The readable copies of programs that no longer run. Unfinished writes and
+// copies whose bytes do not read back are deleted; a copy that cannot be
+// opened now (another program holds it) is no damaged one and stays.
 std::vector<Orphan> orphans(const std::string& Folder) {
   std::vector<Orphan> Found;
   for (const std::string& Name : platform::filesIn(Folder)) {
-    const std::optional<CopyFile> File = copyFileOf(Name);
+    const std::optional<CopyOwner> File = ownerOfCopy(Name);
     if (!File || platform::isRunning(File->owner)) continue;
     const std::string Path = Folder + Name;
-    std::optional<RecoveryCopy> Copy;
-    if (!File->temporary) Copy = readCopy(Path);
-    if (Copy)
+    if (File->temporary) {
+      std::remove(Path.c_str());
+      continue;
+    }
+    std::ifstream In(Path, std::ios::binary);
+    if (!In) continue;
+    const std::string Bytes{std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+    In.close();
+    std::optional<RecoveryCopy> Copy = decodeCopy(Bytes);
+    if (Copy && readsBack(*Copy))
       Found.push_back({Path, std::move(*Copy)});
     else
       std::remove(Path.c_str());
@@ -114,39 +123,70 @@ void restore(const RecoveryCopy& Copy) {
   std::istringstream Character(Copy.character), Notes(Copy.notes);
   readSheet(Character);
   readNotes(Notes, notesField);
-  platform::setWorkingFolder(Copy.folder);
+  // A save must never go quietly to another folder than the one asked.
+  if (!platform::setWorkingFolder(Copy.folder)) {
+    platform::messageBox(nullptr,
+                         "The folder " + Copy.folder +
+                             " that these changes were to be saved in no longer exists. They will be saved in " +
+                             platform::workingFolder() + " instead.",
+                         "Vellumark", platform::ButtonsOk);
+  }
   markUnsaved();
 }
 
 }  // namespace
 
-void updateRecovery() {
+void syncRecovery() {
+  Keeper& Own = keeper();
+  if (RecoveryPause::active()) return;
+  const std::string Path = ownCopyPath();
+  if (Path.empty()) return;
+  // After a failed write the file holds the copy before it, or none.
+  const bool Failed = Own.writer.takeFailure();
   if (!sheetChanged()) {
-    discardRecovery();
+    if (Own.kept || Failed) Own.writer.remove(Path);
+    Own.kept.reset();
     return;
   }
-  const std::string Path = ownCopyPath();
-  if (!Path.empty()) writeWholeFile(Path, encodeCopy(takeCopy()));
+  RecoveryCopy Now = sheetCopy();
+  if (!Failed && Own.kept && sameSheet(*Own.kept, Now)) return;
+  Now.time = static_cast<int64_t>(std::time(nullptr));
+  Own.writer.write(Path, encodeCopy(Now));
+  Own.kept = std::move(Now);
 }
 
-void discardRecovery() {
+void waitForRecoveryCopy() { keeper().writer.finish(); }
+
+// No timer runs once the sheet's Close has ended its dialog.
+void endRecovery() {
+  Keeper& Own = keeper();
   const std::string Path = ownCopyPath();
-  if (!Path.empty()) std::remove(Path.c_str());
+  if (!Path.empty()) Own.writer.remove(Path);
+  Own.writer.finish();
+  Own.kept.reset();
 }
 
-void offerRecovery() {
+bool offerRecovery() {
   const std::string Folder = platform::recoveryFolder();
-  if (Folder.empty()) return;
-  const std::vector<Orphan> Found = orphans(Folder);
-  const auto Newest = std::max_element(Found.begin(), Found.end(), [](const Orphan& A, const Orphan& B) {
-    return std::tie(A.copy.time, A.path) < std::tie(B.copy.time, B.path);
+  if (Folder.empty()) return false;
+  std::vector<Orphan> Found = orphans(Folder);
+  std::sort(Found.begin(), Found.end(), [](const Orphan& A, const Orphan& B) {
+    return std::tie(A.copy.time, A.path) > std::tie(B.copy.time, B.path);
   });
-  if (Newest == Found.end()) return;
-  if (platform::messageBox(nullptr, offerText(Newest->copy), "Vellumark", platform::ButtonsYesNo) ==
+  // Another program starting now may take the newest first.
+  const std::string Own = ownCopyPath();
+  const auto Claimed = std::find_if(Found.begin(), Found.end(), [&Own](const Orphan& Each) {
+    return std::rename(Each.path.c_str(), Own.c_str()) == 0;
+  });
+  if (Claimed == Found.end()) return false;
+  // From here it is this program's copy, so that a crash at the box keeps it.
+  keeper().kept = Claimed->copy;
+  if (platform::messageBox(nullptr, offerText(Claimed->copy), "Vellumark", platform::ButtonsYesNo) !=
       platform::AnswerYes) {
-    restore(Newest->copy);
-    // Its own copy first, so that a crash right now still leaves one.
-    updateRecovery();
+    std::remove(Own.c_str());
+    keeper().kept.reset();
+    return false;
   }
-  std::remove(Newest->path.c_str());
+  restore(Claimed->copy);
+  return true;
 }

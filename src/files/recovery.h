@@ -4,16 +4,43 @@
 // running program keeps one copy of its own, named after its process.
 #pragma once
 
-// Brings this program's copy in step with the sheet: written through the
-// durable write when the sheet counts as changed, deleted when it does not.
-void updateRecovery();
+// The one point where the copy follows the sheet, called from a timer every
+// couple of seconds: when the sheet counts as changed and a save would
+// write other bytes (or another folder or name) than the copy holds, a new
+// copy is made; when it no longer counts as changed, the copy is deleted.
+// The bytes are made here and written on a thread of their own, so that
+// no keystroke waits for the disk. Does nothing while paused.
+void syncRecovery();
 
-// Deletes this program's copy, as the program ends through Close.
-void discardRecovery();
+// While one lives, syncRecovery leaves the copy alone: a load that is half
+// read is no sheet to keep. Apart from the copy's own code, so that what
+// loads a sheet without keeping copies (the companion) need not link it.
+class RecoveryPause {
+ public:
+  RecoveryPause() { ++count; }
+  ~RecoveryPause() { --count; }
+  RecoveryPause(const RecoveryPause&) = delete;
+  RecoveryPause& operator=(const RecoveryPause&) = delete;
+
+  static bool active() { return count > 0; }
+
+ private:
+  static inline int count = 0;
+};
+
+// Waits until the disk holds the copy last asked for (or none).
+void waitForRecoveryCopy();
+
+// Deletes this program's copy and waits for the disk, as the program ends
+// through Close.
+void endRecovery();
 
 // At start-up, before the sheet takes input: the newest copy whose program
-// no longer runs is offered in a box. Yes puts its values and working folder
-// back, counting as changed until saved, and makes it this program's copy;
-// No deletes it. The other such copies are kept for a later start; one that
-// cannot be read is deleted unseen.
-void offerRecovery();
+// no longer runs is claimed (renamed as this program's own, so that no
+// other program starting now offers it too) and offered in a box. Yes puts
+// its values back, counting as changed until saved, and its working folder
+// (when that folder is gone, a box says so and the folder stays as it
+// was); No deletes it. The other such copies are kept for a later start;
+// one whose bytes do not read back is deleted unseen, one that cannot be
+// opened now is left alone. True when a sheet was restored.
+bool offerRecovery();

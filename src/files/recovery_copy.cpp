@@ -95,8 +95,8 @@ std::string copyFileName(const platform::ProcessStamp& Owner) {
   return std::to_string(Owner.id) + "-" + std::to_string(Owner.started) + Extension;
 }
 
-std::optional<CopyFile> copyFileOf(const std::string& FileName) {
-  CopyFile File;
+std::optional<CopyOwner> ownerOfCopy(const std::string& FileName) {
+  CopyOwner File;
   // The durable write's temporary file beside its target.
   const std::string Temporary = std::string(Extension) + TemporarySuffix;
   File.temporary = endsWith(FileName, Temporary);

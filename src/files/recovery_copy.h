@@ -30,11 +30,11 @@ std::optional<RecoveryCopy> decodeCopy(const std::string& Bytes);
 // The copy's file name for the program that owns it.
 std::string copyFileName(const platform::ProcessStamp& Owner);
 
-// What the recovery folder holds under a name: its owner, and whether it is
-// the temporary file of an unfinished write. Nothing for a name that is no
+// Whose copy the recovery folder holds under a name, and whether it is the
+// temporary file of an unfinished write. Nothing for a name that is no
 // copy's.
-struct CopyFile {
+struct CopyOwner {
   platform::ProcessStamp owner;
   bool temporary = false;
 };
-std::optional<CopyFile> copyFileOf(const std::string& FileName);
+std::optional<CopyOwner> ownerOfCopy(const std::string& FileName);

@@ -4,8 +4,13 @@ SheetTables programSheet() { return {textFields, ratings, flags, rotes}; }
 
 void writeSheet(std::ostream& Stream, SheetTables Sheet) {
   forEachField(Sheet.textFields, Sheet.ratings, Sheet.flags,
-               [&Stream](auto& Field) { Stream << Field; });
-  for (auto& Entry : Sheet.rotes) Stream << Entry.second;
+               [&Stream](const auto& Field) { Stream << Field; });
+  for (const auto& Entry : Sheet.rotes) Stream << Entry.second;
+}
+
+void markSaved(SheetTables Sheet) {
+  forEachField(Sheet.textFields, Sheet.ratings, Sheet.flags, [](auto& Field) { Field.markSaved(); });
+  Sheet.rotes.markSaved();
 }
 
 std::vector<KeyMismatch> readSheet(std::istream& Stream, SheetTables Sheet) {

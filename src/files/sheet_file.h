@@ -20,8 +20,12 @@ struct SheetTables {
 
 SheetTables programSheet();
 
-// Writes every record and marks each saved.
+// Writes every record; changes nothing.
 void writeSheet(std::ostream& Stream, SheetTables Sheet = programSheet());
+
+// The character file now holds the sheet as it stands: every field's saved
+// value becomes its current one and no rote counts as changed.
+void markSaved(SheetTables Sheet = programSheet());
 
 // Reads every field in file order, then replaces the rotes with those the
 // stream holds; of two rotes with one name the first is kept. Answers the

@@ -61,6 +61,11 @@ void RoteTable::clear() {
   savedRoteRemoved = false;
 }
 
+void RoteTable::markSaved() {
+  for (auto& Entry : entries) Entry.second.saved = true;
+  savedRoteRemoved = false;
+}
+
 bool RoteTable::isChanged() const {
   if (savedRoteRemoved) return true;
   for (const auto& Entry : entries)

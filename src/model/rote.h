@@ -49,9 +49,9 @@ class RoteTable {
   void clear();
   // True when a rote is unsaved or a saved one was removed.
   bool isChanged() const;
-  // The character file now holds the table as it stands: earlier removals
-  // are no longer a change. Each rote's own mark is set by its writer.
-  void markSaved() { savedRoteRemoved = false; }
+  // The character file now holds the table as it stands: no rote is
+  // unsaved and earlier removals are no longer a change.
+  void markSaved();
 
   size_t size() const { return entries.size(); }
   bool empty() const { return entries.empty(); }

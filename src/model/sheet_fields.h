@@ -27,6 +27,7 @@ class TextField {
   // answers true; any other identifier is left alone.
   bool onChange(int32_t ControlId);
   bool isChanged() const { return savedText != text; }
+  void markSaved() { savedText = text; }
   std::string getText() const { return text; }
   // Replaces the current text and draws it; the saved copy stays.
   void setText(const std::string& NewText);
@@ -63,6 +64,7 @@ class DotRating {
   // a check state only to the controls that show another.
   bool onClick(int32_t ControlId);
   bool isChanged() const { return savedValue != value; }
+  void markSaved() { savedValue = value; }
   // The dice this rating adds to a pool.
   int32_t diceValue() const { return value >= 1 ? value : unskilledPenalty; }
 
@@ -91,6 +93,7 @@ class FlagField {
   // For its own identifier inverts the value and draws.
   bool onClick(int32_t ControlId);
   bool isChanged() const { return savedValue != value; }
+  void markSaved() { savedValue = value; }
 
   std::string key;
   platform::Window control = nullptr;

@@ -37,12 +37,6 @@ void setText(Window Control, const std::string& Text);
 // The whole text of a control; empty for none.
 std::string controlText(Window Control);
 
-// Lets a window take mouse and keyboard input, or stops it.
-void setTakesInput(Window Target, bool Takes);
-
-// Makes a window the active one, in front of the others.
-void bringToFront(Window Target);
-
 // Button sets and answers of messageBox, with their Win32 values.
 enum MessageButtons : uint32_t { ButtonsOk = 0, ButtonsYesNoCancel = 3, ButtonsYesNo = 4 };
 enum MessageAnswer : int32_t {
@@ -60,6 +54,9 @@ MessageAnswer messageBox(Window Owner, const std::string& Text,
 // the chosen path, or nothing when the player cancelled or the dialog
 // failed.
 std::optional<std::string> chooseCharacterFile(Window Owner, bool MustExist);
+
+// The absolute form of a path named against the working folder.
+std::string absolutePath(const std::string& Path);
 
 // Makes the folder of the file at Path (absolute, or relative to the
 // working folder) the working folder, and answers the file's absolute

@@ -47,13 +47,6 @@ std::string controlText(Window Control) {
   return Buffer.data();
 }
 
-void setTakesInput(Window Target, bool Takes) { EnableWindow(hwnd(Target), Takes); }
-
-void bringToFront(Window Target) {
-  SetForegroundWindow(hwnd(Target));
-  BringWindowToTop(hwnd(Target));
-}
-
 MessageAnswer messageBox(Window Owner, const std::string& Text,
                          const std::string& Caption, MessageButtons Buttons) {
   return static_cast<MessageAnswer>(
@@ -78,6 +71,14 @@ std::optional<std::string> chooseCharacterFile(Window Owner, bool MustExist) {
   OPENFILENAMEA Settings = characterFileSettings(hwnd(Owner), MustExist, Path);
   if (GetOpenFileNameA(&Settings) != 1) return std::nullopt;
   return std::string(Path, strnlen(Path, sizeof Path));
+}
+
+std::string absolutePath(const std::string& Path) {
+  const DWORD Length = GetFullPathNameA(Path.c_str(), 0, nullptr, nullptr);
+  if (Length == 0) return Path;
+  std::vector<char> Full(Length, '\0');
+  if (GetFullPathNameA(Path.c_str(), Length, Full.data(), nullptr) == 0) return Path;
+  return Full.data();
 }
 
 std::string enterFolderOf(const std::string& Path) {

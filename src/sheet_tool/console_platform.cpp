@@ -24,8 +24,6 @@ bool isChecked(Window) { return false; }
 void setCheck(Window, bool) {}
 void setText(Window, const std::string&) {}
 std::string controlText(Window) { return std::string(); }
-void setTakesInput(Window, bool) {}
-void bringToFront(Window) {}
 
 // Nobody is there to answer: OK for a notice, Cancel for a question, so
 // nothing is ever saved.
@@ -37,6 +35,7 @@ MessageAnswer messageBox(Window, const std::string& Text, const std::string& Cap
 
 std::optional<std::string> chooseCharacterFile(Window, bool) { return std::nullopt; }
 // It reads each file where it is named and never saves.
+std::string absolutePath(const std::string& Path) { return Path; }
 std::string enterFolderOf(const std::string& Path) { return Path; }
 
 // The companion never saves a sheet.

@@ -7,8 +7,6 @@
 extern HWND rotesWindow;
 extern HWND notesWindow;
 
-// Its initialisation parameter is the address of a std::string naming a
-// file to load once the sheet shows, or 0 for a blank sheet.
 INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM Second);
 INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM Second);
 INT_PTR CALLBACK NotesDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM Second);

@@ -2,7 +2,6 @@
 #include "model/sheet.h"
 #include "ui/caret.h"
 #include "ui/dialogs.h"
-#include "ui/recovery_timer.h"
 
 #include <richedit.h>
 
@@ -30,9 +29,7 @@ INT_PTR CALLBACK NotesDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
         DestroyWindow(Dialog);
         return TRUE;
       }
-      if (HIWORD(WParam) != EN_CHANGE || !notesField.onChange(LOWORD(WParam))) return FALSE;
-      scheduleRecovery();
-      return TRUE;
+      return HIWORD(WParam) == EN_CHANGE && notesField.onChange(LOWORD(WParam));
     case WM_DESTROY:
       // A load while no Notes window is open must not draw into a dead handle.
       notesField.control = nullptr;

@@ -11,7 +11,6 @@
 #include "ui/dialogs.h"
 #include "ui/modeless_keys.h"
 #include "ui/player_settings.h"
-#include "ui/recovery_timer.h"
 
 #include <charconv>
 #include <optional>
@@ -72,12 +71,10 @@ bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
   switch (ControlId) {
     case IDC_ROTES_ADD:
       rotesDialog->add();
-      scheduleRecovery();
       return true;
     // Answered as not handled, as the sheet answers its Load.
     case IDC_ROTES_DELETE:
       rotesDialog->deleteSelected();
-      scheduleRecovery();
       return false;
     case IDC_ROTES_CAST:
       rotesDialog->cast(Dialog);

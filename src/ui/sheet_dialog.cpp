@@ -3,8 +3,9 @@
 #include "model/control_ids.h"
 #include "model/sheet.h"
 #include "ui/caret.h"
+#include "ui/character_load.h"
 #include "ui/dialogs.h"
-#include "ui/recovery_timer.h"
+#include "ui/start_up.h"
 
 HWND rotesWindow = nullptr;
 HWND notesWindow = nullptr;
@@ -28,22 +29,12 @@ void closeModeless(HWND& Window) {
   Window = nullptr;
 }
 
-// Posted to itself at WM_INITDIALOG with the file named at start-up, so
-// that it comes before any input, which queues behind it.
-constexpr UINT OpenStartupFileMessage = WM_APP;
-
-// After a load: a copy of the sheet from before it is of no more use; one of
-// what the load left changed waits for the timer, as after any click.
-void recoverAfterLoad() {
-  if (sheetChanged())
-    scheduleRecovery();
-  else
-    discardRecovery();
-}
+// Posted to itself at WM_INITDIALOG, so that the start-up's load comes
+// before any input, which queues behind it. It carries nothing.
+constexpr UINT SheetShownMessage = WM_APP;
 
 void load(HWND Dialog) {
-  if (!runLoad(Dialog, {rotesWindow, notesWindow})) return;
-  recoverAfterLoad();
+  if (!runLoad(Dialog, pauseWindows)) return;
   closeModeless(rotesWindow);
   closeModeless(notesWindow);
 }
@@ -62,7 +53,6 @@ bool offer(FlagField& Flag, UINT Code, int32_t ControlId) {
 bool offerToFields(UINT Code, int32_t ControlId) {
   bool Taken = false;
   forEachField([&](auto& Field) { Taken = Taken || offer(Field, Code, ControlId); });
-  if (Taken) scheduleRecovery();
   return Taken;
 }
 
@@ -70,7 +60,7 @@ bool onClick(HWND Dialog, int32_t ControlId) {
   switch (ControlId) {
     case IDC_SHEET_CLOSE:
       if (promptSaveChanges(Dialog)) {
-        discardRecovery();
+        endRecovery();
         EndDialog(Dialog, IDC_SHEET_CLOSE);
         PostQuitMessage(0);
       }
@@ -93,7 +83,7 @@ bool onClick(HWND Dialog, int32_t ControlId) {
 
 }  // namespace
 
-INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARAM LParam) {
+INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARAM) {
   if (Message == WM_INITDIALOG) {
     // For the taskbar and Alt+Tab; the caption has no icon of its own.
     SendMessageA(Dialog, WM_SETICON, ICON_BIG,
@@ -103,18 +93,11 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
     const platform::ControlMap Controls = platform::dialogItems(Dialog);
     forEachField([&Controls](auto& Field) { Field.bindControls(Controls); });
     focusAtEnd(GetDlgItem(Dialog, IDC_IDENTITY_NAME));
-    if (LParam) PostMessageA(Dialog, OpenStartupFileMessage, 0, LParam);
+    PostMessageA(Dialog, SheetShownMessage, 0, 0);
     return FALSE;
   }
-  if (Message == OpenStartupFileMessage) {
-    // The dialog would show only once its queue runs empty, after the
-    // load's boxes.
-    ShowWindow(Dialog, SW_SHOWNORMAL);
-    // A sheet restored after a crash is not lost to the file unasked.
-    if (promptSaveChanges(Dialog)) {
-      openStartupFile(Dialog, *reinterpret_cast<const std::string*>(LParam));
-      recoverAfterLoad();
-    }
+  if (Message == SheetShownMessage) {
+    finishStartUp(Dialog);
     return TRUE;
   }
   if (Message != WM_COMMAND) return FALSE;

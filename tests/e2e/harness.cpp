@@ -451,13 +451,13 @@ bool answer(const MessageBoxSeen& Box, int ButtonId) {
   return waitUntilGone(Box.window);
 }
 
-bool answerSavePrompt(const Program& Running, HWND Sheet, int Button) {
+bool answerSavePrompt(const Program& Running, HWND Sheet, int Button, const std::string& Caption) {
   const MessageBoxSeen Box = waitForMessageBox(Running);
   if (!Box.window) {
     ADD_FAILURE() << "no save prompt; windows: " << Running.describeWindows();
     return false;
   }
-  EXPECT_EQ(Box.caption, "Exit");
+  EXPECT_EQ(Box.caption, Caption);
   EXPECT_EQ(Box.text, "Character sheet changed, Save?");
   EXPECT_EQ(Box.owner, Sheet) << "the prompt belongs to the sheet";
   return answer(Box, Button);

@@ -189,10 +189,11 @@ MessageBoxSeen waitForMessageBox(const Program& Running, int BoundMs = WaitBound
 // box has gone; false when the button is missing or the box stayed.
 bool answer(const MessageBoxSeen& Box, int ButtonId);
 
-// Waits for the save prompt of the sheet window, checks its caption, text
-// and owner (as test failures), and presses Button; false when no prompt
-// came or it did not close.
-bool answerSavePrompt(const Program& Running, HWND Sheet, int Button);
+// Waits for the save prompt of the sheet window, checks its caption ("Exit"
+// for Close and Load), text and owner (as test failures), and presses
+// Button; false when no prompt came or it did not close.
+bool answerSavePrompt(const Program& Running, HWND Sheet, int Button,
+                      const std::string& Caption = "Exit");
 
 // Waits for each "File Read Error" box of a load in turn, checks its text,
 // that it belongs to no window and that the sheet takes no input meanwhile

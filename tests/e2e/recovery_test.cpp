@@ -156,13 +156,82 @@ TEST(Recovery, RestoredSheetIsOfferedASaveBeforeTheFileNamedAtStartUpLoads) {
   });
   Sheet = answerOffer(Restarted, "\"Ada\"", IDYES);
   ASSERT_TRUE(Sheet);
-  ASSERT_TRUE(answerSavePrompt(Restarted, Sheet, IDYES));
+  // Not the Exit of Close and Load: nothing is closing.
+  ASSERT_TRUE(answerSavePrompt(Restarted, Sheet, IDYES, "Vellumark"));
   EXPECT_TRUE(waitUntil([&] { return text(control(Sheet, IDC_IDENTITY_NAME)) == "Mira Vale"; }))
       << text(control(Sheet, IDC_IDENTITY_NAME));
   EXPECT_EQ(filesIn(Restarted.folder()), (Names{"Ada.char", "Ada.notes", "party.char"}));
-  EXPECT_TRUE(filesIn(recoveryFolder()).empty()) << "the loaded sheet has nothing to recover";
+  EXPECT_TRUE(waitUntil([] { return filesIn(recoveryFolder()).empty(); }, PastTheTimerMs))
+      << "the loaded sheet has nothing to recover";
   click(control(Sheet, IDC_SHEET_CLOSE));
   EXPECT_EQ(Restarted.waitForExit(), std::optional<DWORD>(0)) << Restarted.describeWindows();
+}
+
+TEST(Recovery, AFileNamedRelativelyIsReadFromTheStartFolderAfterARestoreEntersAnother) {
+  Program Crashed(programPath(), "crashed");
+  HWND Sheet = startSheet(Crashed);
+  ASSERT_TRUE(Sheet);
+  typeInto(Sheet, IDC_IDENTITY_NAME, "Ada");
+  killAfterTheTimer(Crashed);
+
+  Program Restarted("party.char", [](const Program& Empty) {
+    ASSERT_TRUE(Empty.copyFixture("party.char"));
+  });
+  Sheet = answerOffer(Restarted, "\"Ada\"", IDYES);
+  ASSERT_TRUE(Sheet);
+  ASSERT_TRUE(answerSavePrompt(Restarted, Sheet, IDNO, "Vellumark"));
+  EXPECT_TRUE(waitUntil([&] { return text(control(Sheet, IDC_IDENTITY_NAME)) == "Mira Vale"; }))
+      << text(control(Sheet, IDC_IDENTITY_NAME)) << "; " << Restarted.describeWindows();
+}
+
+TEST(Recovery, ARestoredSheetWithoutANameIsNotLostToTheFileNamedAtStartUp) {
+  Program Crashed;
+  HWND Sheet = startSheet(Crashed);
+  ASSERT_TRUE(Sheet);
+  checkByClick(Sheet, IDC_ATTR_STRENGTH_FIRST + 2);
+  killAfterTheTimer(Crashed);
+
+  Program Restarted("party.char", [](const Program& Empty) {
+    ASSERT_TRUE(Empty.copyFixture("party.char"));
+  });
+  Sheet = answerOffer(Restarted, "an unnamed character", IDYES);
+  ASSERT_TRUE(Sheet);
+  ASSERT_TRUE(answerSavePrompt(Restarted, Sheet, IDYES, "Vellumark"));
+  const MessageBoxSeen Why = waitForMessageBox(Restarted);
+  ASSERT_TRUE(Why.window) << Restarted.describeWindows();
+  EXPECT_EQ(Why.caption, "Vellumark");
+  EXPECT_EQ(Why.text, "The restored sheet has no Name, so it was not saved, and party.char was not opened.");
+  EXPECT_EQ(Why.owner, Sheet);
+  ASSERT_TRUE(answer(Why, IDOK));
+
+  ASSERT_TRUE(settle(Sheet));
+  EXPECT_EQ(text(control(Sheet, IDC_IDENTITY_NAME)), "");
+  EXPECT_EQ(checkedRun(Sheet, IDC_ATTR_STRENGTH_FIRST, 5),
+            (std::vector<bool>{true, true, true, false, false}));
+  EXPECT_EQ(filesIn(Restarted.folder()), Names{"party.char"});
+  click(control(Sheet, IDC_SHEET_CLOSE));
+  ASSERT_TRUE(answerSavePrompt(Restarted, Sheet, IDNO));
+  EXPECT_EQ(Restarted.waitForExit(), std::optional<DWORD>(0)) << Restarted.describeWindows();
+}
+
+TEST(Recovery, ALoadThatSavedFirstLeavesNoCopyThoughItsOpenDialogWasCancelled) {
+  Program Running;
+  HWND Sheet = startSheet(Running);
+  ASSERT_TRUE(Sheet);
+  typeInto(Sheet, IDC_IDENTITY_NAME, "Ada");
+  ASSERT_TRUE(waitUntil([&] { return copiesOf(Running).size() == 1; }, PastTheTimerMs));
+  click(control(Sheet, IDC_SHEET_LOAD));
+  ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDYES));
+  ASSERT_TRUE(cancelOpenFile(Running));
+  EXPECT_TRUE(waitUntil([&] { return copiesOf(Running).empty(); }, PastTheTimerMs))
+      << "the saved sheet has nothing to recover";
+  TerminateProcess(Running.processHandle(), 1);
+  ASSERT_TRUE(Running.waitForExit());
+
+  Program Next(programPath(), "next");
+  Sheet = startSheet(Next);
+  ASSERT_TRUE(Sheet);
+  expectNoBoxAtStart(Next, Sheet);
 }
 
 class RecoveryAtClose : public testing::TestWithParam<int> {};
@@ -171,12 +240,16 @@ TEST_P(RecoveryAtClose, LeavesTheRecoveryFolderEmpty) {
   Program Running;
   HWND Sheet = startSheet(Running);
   ASSERT_TRUE(Sheet);
-  const ULONGLONG BeforeTheFirstChange = GetTickCount64();
   typeInto(Sheet, IDC_IDENTITY_NAME, "Ada");
-  checkByClick(Sheet, IDC_ATTR_STRENGTH_FIRST + 2);
   ASSERT_TRUE(waitUntil([&] { return copiesOf(Running).size() == 1; }, PastTheTimerMs));
-  EXPECT_GE(GetTickCount64() - BeforeTheFirstChange, 1900u)
-      << "the copy is written by the timer, not by a keystroke or a click";
+  const ULONGLONG FirstCopy = GetTickCount64();
+  const std::string Copy = recoveryFolder() + copiesOf(Running).front();
+  checkByClick(Sheet, IDC_ATTR_STRENGTH_FIRST + 2);
+  ASSERT_TRUE(waitUntil([&] {
+    return readFile(Copy).value_or("").find("\r\nStrength 3\r\n") != std::string::npos;
+  }, PastTheTimerMs));
+  EXPECT_GE(GetTickCount64() - FirstCopy, 1000u)
+      << "the copy follows the timer's turns, not a keystroke or a click";
   closeAnswering(Running, Sheet, GetParam());
   EXPECT_TRUE(filesIn(recoveryFolder()).empty());
 }

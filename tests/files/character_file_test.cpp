@@ -37,7 +37,7 @@ void expectMismatches(const std::vector<KeyMismatch>& Reported,
 }
 
 template <typename Record>
-std::string written(Record& Written) {
+std::string written(const Record& Written) {
   std::ostringstream Stream;
   Stream << Written;
   return Stream.str();
@@ -45,7 +45,7 @@ std::string written(Record& Written) {
 
 // Text fields.
 
-TEST_F(RecordTest, TextFieldLineIsKeySpaceTextCrLfAndMarksItSaved) {
+TEST_F(RecordTest, TextFieldLineIsKeySpaceTextCrLfAndChangesNothing) {
   const struct {
     const char* text;
     const char* line;
@@ -60,8 +60,8 @@ TEST_F(RecordTest, TextFieldLineIsKeySpaceTextCrLfAndMarksItSaved) {
     TextField Field("Name", nullptr, 1045);
     Field.text = Case.text;
     EXPECT_EQ(written(Field), Case.line);
-    EXPECT_EQ(Field.savedText, Case.text);
-    EXPECT_FALSE(Field.isChanged());
+    EXPECT_EQ(Field.savedText, "");
+    EXPECT_EQ(Field.text, Case.text);
   }
 }
 
@@ -184,7 +184,8 @@ TEST_F(RecordTest, RatingLineIsKeySpaceDecimalValue) {
     DotRating Rating("Strength", 1015, 1019, 0);
     Rating.value = Case.value;
     EXPECT_EQ(written(Rating), Case.line);
-    EXPECT_EQ(Rating.savedValue, Case.value);
+    EXPECT_EQ(Rating.savedValue, 0);
+    EXPECT_EQ(Rating.value, Case.value);
   }
 }
 
@@ -268,10 +269,11 @@ TEST_F(RecordTest, FlagLineIsKeyAndTrueOrFalse) {
   FlagField Flag("Wisdom7", 1417);
   Flag.value = true;
   EXPECT_EQ(written(Flag), "Wisdom7 true\r\n");
-  EXPECT_TRUE(Flag.savedValue);
-  Flag.value = false;
-  EXPECT_EQ(written(Flag), "Wisdom7 false\r\n");
   EXPECT_FALSE(Flag.savedValue);
+  Flag.value = false;
+  Flag.savedValue = true;
+  EXPECT_EQ(written(Flag), "Wisdom7 false\r\n");
+  EXPECT_TRUE(Flag.savedValue);
 }
 
 TEST_F(RecordTest, FlagIsSetOnlyByTheWordTrue) {
@@ -345,7 +347,7 @@ TEST_F(RecordTest, RoteIsTwoLinesAndTheEmptyRoteNone) {
     SCOPED_TRACE(Case.lines);
     Rote Record = Case.record;
     EXPECT_EQ(written(Record), Case.lines);
-    EXPECT_TRUE(Record.saved);  // the empty rote too
+    EXPECT_EQ(Record.saved, Case.record.saved);
   }
 }
 

@@ -37,7 +37,7 @@ class LoadSave : public SheetTest {
     return promptSaveChanges(mainWindow());
   }
 
-  void pressLoad() { runLoad(mainWindow(), {}); }
+  void pressLoad() { runLoad(mainWindow(), stub::pauseWindows); }
 
   void loadAda() {
     ASSERT_TRUE(loadSheet(goldenPath("ada.char")));
@@ -311,7 +311,7 @@ TEST_F(LoadSave, DeletingASavedRoteIsAChangeUntilTheNextLoad) {
 
 TEST_F(LoadSave, LoadAsksTheOpenFileDialogForAnExistingFileOwnedByTheSheet) {
   stub::openFileAnswers.assign({std::nullopt});
-  EXPECT_FALSE(runLoad(mainWindow(), {}));
+  EXPECT_FALSE(runLoad(mainWindow(), stub::pauseWindows));
   ASSERT_EQ(stub::openFileCalls.size(), 1u);
   EXPECT_EQ(stub::openFileCalls[0].owner, mainWindow());
   EXPECT_TRUE(stub::openFileCalls[0].mustExist);
@@ -455,7 +455,6 @@ TEST_F(LoadSave, LoadAfterCancelShowsNoOpenFileDialog) {
 // From the chosen file to the last box of its load, no window of the
 // program takes input; afterwards all do again and the sheet is in front.
 TEST_F(LoadSave, NothingTakesInputFromTheChoiceUntilTheLastBoxOfTheLoad) {
-  stub::Dialog Rotes;
   // The last record of the fields, so that one box follows.
   writeFile("party.char", adaCharWith("Wisdom9 false", "wisdom9 false"));
   const struct {
@@ -466,12 +465,10 @@ TEST_F(LoadSave, NothingTakesInputFromTheChoiceUntilTheLastBoxOfTheLoad) {
     SCOPED_TRACE(Case.path);
     stub::reset();
     stub::openFileAnswers.assign({std::string(Case.path)});
-    EXPECT_TRUE(runLoad(mainWindow(), {Rotes.window(), nullptr}));
-    std::vector<stub::WindowEvent> Expected = {{"no input", mainWindow()},
-                                               {"no input", Rotes.window()}};
+    EXPECT_TRUE(runLoad(mainWindow(), stub::pauseWindows));
+    std::vector<stub::WindowEvent> Expected = {{"no input", mainWindow()}};
     for (size_t Box = 0; Box < Case.boxes; ++Box) Expected.push_back({"box", nullptr});
     Expected.push_back({"input", mainWindow()});
-    Expected.push_back({"input", Rotes.window()});
     Expected.push_back({"front", mainWindow()});
     ASSERT_EQ(stub::windowEvents.size(), Expected.size());
     for (size_t Index = 0; Index < Expected.size(); ++Index) {
@@ -495,7 +492,7 @@ TEST_F(LoadSave, FileNamedAtStartUpLoadsAsAChosenOneWhateverItsExtension) {
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.path);
     stub::reset();
-    EXPECT_TRUE(openStartupFile(mainWindow(), Case.path));
+    EXPECT_TRUE(openStartupFile(mainWindow(), Case.path, Case.path, stub::pauseWindows));
     expectAda();
     EXPECT_EQ(notesField.text, Case.notes);
     EXPECT_TRUE(stub::messages.empty());
@@ -513,11 +510,11 @@ TEST_F(LoadSave, FileNamedAtStartUpLoadsAsAChosenOneWhateverItsExtension) {
 TEST_F(LoadSave, FileNamedAtStartUpShowsTheBoxesALoadOfItShows) {
   writeFile("misspelt.char", adaCharWith("Wisdom7 true", "wisdom7 true"));
   stub::openFileAnswers.assign({std::string("misspelt.char")});
-  ASSERT_TRUE(runLoad(mainWindow(), {}));
+  ASSERT_TRUE(runLoad(mainWindow(), stub::pauseWindows));
   const std::vector<std::string> ByLoad = messageTexts();
   ASSERT_FALSE(ByLoad.empty());
   stub::reset();
-  EXPECT_TRUE(openStartupFile(mainWindow(), "misspelt.char"));
+  EXPECT_TRUE(openStartupFile(mainWindow(), "misspelt.char", "misspelt.char", stub::pauseWindows));
   EXPECT_EQ(messageTexts(), ByLoad);
 }
 
@@ -526,7 +523,7 @@ TEST_F(LoadSave, FileNamedAtStartUpThatDoesNotOpenShowsOneBoxAndLoadsNothing) {
   for (const std::string Path : {"missing.char", "", "no folder/missing.char"}) {
     SCOPED_TRACE(Path);
     stub::reset();
-    EXPECT_FALSE(openStartupFile(mainWindow(), Path));
+    EXPECT_FALSE(openStartupFile(mainWindow(), Path, Path, stub::pauseWindows));
     ASSERT_EQ(stub::messages.size(), 1u);
     expectMessage(0, mainWindow(), "Could not open " + Path, "Vellumark", platform::ButtonsOk);
     EXPECT_TRUE(stub::enteredFolders.empty());

@@ -15,7 +15,7 @@ std::string writtenNotes(const std::string& Text) {
   Notes.text = Text;
   std::ostringstream Stream;
   writeNotes(Stream, Notes);
-  EXPECT_EQ(Notes.savedText, Text);
+  EXPECT_EQ(Notes.savedText, "") << "a save marks the notes saved, not their writer";
   return Stream.str();
 }
 

@@ -7,16 +7,31 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// Waits a bounded while for another thread to get somewhere.
+bool eventually(const std::function<bool()>& Condition) {
+  for (int Turn = 0; Turn < 5000; ++Turn) {
+    if (Condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
 
 const std::string Offer = "Vellumark closed without saving the changes to ";
 
@@ -56,6 +71,13 @@ class Recovery : public SheetTest {
     return Path;
   }
 
+  // What the program's timer does every couple of seconds, with the disk
+  // then holding what it asked for.
+  static void tick() {
+    syncRecovery();
+    waitForRecoveryCopy();
+  }
+
   // Starts up with the box answered as given; the texts of the boxes shown.
   std::vector<std::string> startUp(platform::MessageAnswer Answer) {
     stub::messages.clear();
@@ -74,7 +96,7 @@ const platform::ProcessStamp Crashed = {77, 132900000000000000};
 TEST_F(Recovery, CopyHoldsWhatASaveWouldWriteAndWhereAndLeavesTheSheetChanged) {
   fillAda();
   const int64_t Before = std::time(nullptr);
-  updateRecovery();
+  tick();
   const int64_t After = std::time(nullptr);
 
   EXPECT_EQ(recoveryFiles(), std::set<std::string>{copyFileName(stub::ownProcess)});
@@ -97,7 +119,7 @@ TEST_F(Recovery, CopyHoldsWhatASaveWouldWriteAndWhereAndLeavesTheSheetChanged) {
 
 TEST_F(Recovery, CopyIsWrittenThroughTheDurableWrite) {
   fillAda();
-  updateRecovery();
+  tick();
   const std::vector<std::string> Expected = {
       "flush " + std::to_string(fs::file_size(ownCopy())),
       "replace " + ownCopy() + ".tmp " + ownCopy(),
@@ -108,9 +130,65 @@ TEST_F(Recovery, CopyIsWrittenThroughTheDurableWrite) {
   const std::string Earlier = readFile(ownCopy());
   textFields.at("Name").text = "Ada";
   stub::failingFlush = true;
-  updateRecovery();
+  tick();
   EXPECT_EQ(recoveryFiles(), std::set<std::string>{copyFileName(stub::ownProcess)});
   EXPECT_EQ(readFile(ownCopy()), Earlier);
+
+  // The next turn writes it again, though nothing changed since.
+  stub::failingFlush = false;
+  tick();
+  const std::optional<RecoveryCopy> Copy = decodeCopy(readFile(ownCopy()));
+  ASSERT_TRUE(Copy);
+  EXPECT_EQ(Copy->name, "Ada");
+  // And a turn with nothing new writes nothing.
+  stub::diskCalls.clear();
+  tick();
+  EXPECT_TRUE(stub::diskCalls.empty());
+}
+
+TEST_F(Recovery, NoTurnWaitsForTheDiskAndTheNewestCopyWins) {
+  stub::holdFlushes();
+  fillAda();
+  syncRecovery();
+  // The disk is still busy with the first copy when the sheet changes on.
+  ASSERT_TRUE(eventually([] { return stub::flushesHeld() == 1; }));
+  for (const char* Vice : {"Wrath", "Envy", "Sloth"}) {
+    textFields.at("Vice").text = Vice;
+    syncRecovery();
+  }
+  EXPECT_EQ(stub::flushesHeld(), 1);
+  stub::releaseFlushes();
+  waitForRecoveryCopy();
+  const std::optional<RecoveryCopy> Copy = decodeCopy(readFile(ownCopy()));
+  ASSERT_TRUE(Copy);
+  EXPECT_NE(Copy->character.find("\r\nVice Sloth\r\n"), std::string::npos);
+  // The first copy and the newest; the two between were never written.
+  EXPECT_EQ(stub::diskCalls.size(), 4u);
+}
+
+TEST_F(Recovery, ACopyWaitsWhileALoadShowsItsBoxes) {
+  fillAda();
+  tick();
+  const std::string BeforeLoad = readFile(ownCopy());
+  // Read, then shown in boxes, then the notes are read: a copy of the sheet
+  // between would hold the new values with the old notes.
+  writeFile("misspelt.char", adaCharWith("Wisdom7 true", "wisdom7 true"));
+  writeFile("misspelt.notes", "other notes");
+  int Boxes = 0;
+  stub::whileBoxIsUp = [&] {
+    tick();
+    if (stub::messages.back().caption != FileReadError) return;
+    ++Boxes;
+    EXPECT_EQ(readFile(ownCopy()), BeforeLoad);
+  };
+  stub::messageAnswers.assign({platform::AnswerNo});
+  stub::openFileAnswers.assign({std::string("misspelt.char")});
+  ASSERT_TRUE(runLoad(nullptr, stub::pauseWindows));
+  EXPECT_GT(Boxes, 0);
+  stub::whileBoxIsUp = nullptr;
+  // Once loaded, the copy follows the sheet again.
+  tick();
+  EXPECT_EQ(sheetChanged(), fs::exists(ownCopy()));
 }
 
 TEST_F(Recovery, CopyIsKeptWhileTheSheetCountsAsChangedAndGoneOnceItDoesNot) {
@@ -119,7 +197,7 @@ TEST_F(Recovery, CopyIsKeptWhileTheSheetCountsAsChangedAndGoneOnceItDoesNot) {
     const char* step;
     std::function<void()> make;
     bool kept;
-    void (*then)() = updateRecovery;
+    void (*then)() = tick;
   } Steps[] = {
       {"nothing changed yet", [] {}, false},
       {"an empty Name and one dot", [] { ratings.at("Wits").onClick(1005); }, true},
@@ -127,7 +205,13 @@ TEST_F(Recovery, CopyIsKeptWhileTheSheetCountsAsChangedAndGoneOnceItDoesNot) {
       {"the notes", [] { notesField.text = "x"; }, true},
       {"the notes emptied again", [] { notesField.text.clear(); }, false},
       {"a new rote", [] { rotes.insert(Rote(1, "New", "Wits", "Brawl", "Life", "")); }, true},
-      {"a load over it", [&Ada] { loadSheet(Ada); }, false},
+      {"a load over it, the changes not saved",
+       [&Ada] {
+         stub::messageAnswers.assign({platform::AnswerNo});
+         stub::openFileAnswers.assign({Ada});
+         runLoad(nullptr, stub::pauseWindows);
+       },
+       false},
       {"a saved rote deleted", [] { rotes.removeAt(0); }, true},
       {"a save",
        [] {
@@ -136,7 +220,14 @@ TEST_F(Recovery, CopyIsKeptWhileTheSheetCountsAsChangedAndGoneOnceItDoesNot) {
        },
        false},
       {"a text", [] { textFields.at("Vice").text = "Wrath"; }, true},
-      {"Close", [] {}, false, discardRecovery},
+      {"a Load saved first, its Open dialog cancelled",
+       [] {
+         stub::messageAnswers.assign({platform::AnswerYes});
+         runLoad(nullptr, stub::pauseWindows);
+       },
+       false},
+      {"a flag", [] { flags.at("Wisdom3").onClick(flags.at("Wisdom3").controlId); }, true},
+      {"Close", [] {}, false, endRecovery},
   };
   for (const auto& Step : Steps) {
     SCOPED_TRACE(Step.step);
@@ -150,9 +241,9 @@ TEST_F(Recovery, CopyIsKeptWhileTheSheetCountsAsChangedAndGoneOnceItDoesNot) {
 TEST_F(Recovery, NoRecoveryFolderKeepsNoCopyAndOffersNone) {
   stub::recoveryFolder.clear();
   fillAda();
-  updateRecovery();
+  tick();
   EXPECT_TRUE(startUp(platform::AnswerYes).empty());
-  discardRecovery();
+  endRecovery();
   EXPECT_TRUE(recoveryFiles().empty());
   EXPECT_TRUE(stub::diskCalls.empty());
 }
@@ -179,10 +270,68 @@ TEST_F(Recovery, OnlyACopyWhoseProgramNoLongerRunsIsOffered) {
 
 TEST_F(Recovery, ThisProgramsOwnCopyIsNeverOffered) {
   fillAda();
-  updateRecovery();
+  tick();
   EXPECT_TRUE(startUp(platform::AnswerYes).empty());
   EXPECT_TRUE(fs::exists(ownCopy()));
 }
+
+TEST_F(Recovery, ACopyOfferedByOneProgramIsNotOfferedByAnotherStartingMeanwhile) {
+  const std::string Orphan = leaveCopy(Crashed);
+  const platform::ProcessStamp First = stub::ownProcess, Second = {First.id + 1, First.started + 1};
+  std::vector<std::string> SeenBySecond = {"not started"};
+  // The second program starts while the first one's box is up.
+  stub::whileBoxIsUp = [&] {
+    if (stub::ownProcess.id == Second.id) return;
+    stub::ownProcess = Second;
+    stub::otherRunningProcesses = {First};
+    SeenBySecond = startUp(platform::AnswerYes);
+    stub::ownProcess = First;
+    stub::otherRunningProcesses.clear();
+  };
+  stub::messageAnswers.assign({platform::AnswerNo});
+  EXPECT_FALSE(offerRecovery());
+  EXPECT_TRUE(SeenBySecond.empty()) << SeenBySecond.front();
+  EXPECT_FALSE(fs::exists(Orphan));
+  EXPECT_TRUE(recoveryFiles().empty()) << "No deletes the copy the first program claimed";
+}
+
+TEST_F(Recovery, ARestoreWhoseFolderIsGoneSaysSoAndSavesInTheStartFolder) {
+  const std::string Gone = (characters / "gone").string();
+  const RecoveryCopy Copy = {Gone, Morning, "Ada Quill", readFile(goldenPath("ada.char")),
+                             readFile(goldenPath("ada.notes"))};
+  writeFile((recovery / copyFileName(Crashed)).string(), encodeCopy(Copy));
+
+  const std::vector<std::string> Boxes = startUp(platform::AnswerYes);
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_EQ(Boxes[1], "The folder " + Gone +
+                          " that these changes were to be saved in no longer exists. They will be saved in " +
+                          characters.string() + " instead.");
+  EXPECT_EQ(stub::messages[1].caption, "Vellumark");
+  EXPECT_EQ(stub::messages[1].buttons, platform::ButtonsOk);
+  EXPECT_EQ(fs::current_path(), characters);
+  stub::messageAnswers.assign({platform::AnswerYes});
+  EXPECT_TRUE(promptSaveChanges(nullptr));
+  EXPECT_EQ(readFile("Ada Quill.char"), Copy.character);
+  // The copy names the folder the save will now go to.
+  stub::messageAnswers.clear();
+  textFields.at("Vice").text = "Wrath";
+  tick();
+  const std::optional<RecoveryCopy> Own = decodeCopy(readFile(ownCopy()));
+  ASSERT_TRUE(Own);
+  EXPECT_EQ(Own->folder, characters.string());
+}
+
+#ifdef _WIN32
+TEST_F(Recovery, ACopyAnotherProgramHoldsOpenIsLeftForALaterStart) {
+  const std::string Orphan = leaveCopy(Crashed);
+  HANDLE Held = CreateFileA(Orphan.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(Held, INVALID_HANDLE_VALUE);
+  EXPECT_TRUE(startUp(platform::AnswerYes).empty());
+  CloseHandle(Held);
+  EXPECT_TRUE(fs::exists(Orphan));
+  EXPECT_EQ(startUp(platform::AnswerNo).size(), 1u);
+}
+#endif
 
 TEST_F(Recovery, BoxNamesTheCharacterAndWhenTheCopyWasTaken) {
   const struct {
@@ -230,7 +379,7 @@ TEST_F(Recovery, YesRestoresEveryValueAndTheFolderAsChangedAndMakesItThisProgram
   EXPECT_EQ(readFile("Ada Quill.char"), readFile(goldenPath("ada.char")));
   EXPECT_EQ(readFile("Ada Quill.notes"), readFile(goldenPath("ada.notes")));
   expectAda();
-  updateRecovery();
+  tick();
   EXPECT_TRUE(recoveryFiles().empty());
 }
 
@@ -320,17 +469,17 @@ TEST(RecoveryCopyFile, EncodedCopyDecodesToItselfWhateverItsBytes) {
 
 TEST(RecoveryCopyFile, NameTellsTheOwnerAndAnUnfinishedWrite) {
   const platform::ProcessStamp Owner = {4294967295u, 18446744073709551615u};
-  const std::optional<CopyFile> Copy = copyFileOf(copyFileName(Owner));
+  const std::optional<CopyOwner> Copy = ownerOfCopy(copyFileName(Owner));
   ASSERT_TRUE(Copy);
   EXPECT_EQ(Copy->owner.id, Owner.id);
   EXPECT_EQ(Copy->owner.started, Owner.started);
   EXPECT_FALSE(Copy->temporary);
-  const std::optional<CopyFile> Unfinished = copyFileOf(copyFileName(Owner) + ".tmp");
+  const std::optional<CopyOwner> Unfinished = ownerOfCopy(copyFileName(Owner) + ".tmp");
   ASSERT_TRUE(Unfinished);
   EXPECT_TRUE(Unfinished->temporary);
   for (const char* Other : {"notes.txt", "12.recovery", "-1.recovery", "1-2-3.recovery", "a-1.recovery",
                             "1-.recovery", "01-2.recovery", "1-2.recovery.bak", "4294967296-1.recovery"})
-    EXPECT_FALSE(copyFileOf(Other)) << Other;
+    EXPECT_FALSE(ownerOfCopy(Other)) << Other;
 }
 
 }  // namespace

@@ -28,9 +28,12 @@ std::vector<std::string> mismatchesFrom(const char* FirstRating) {
 
 using SheetFile = SheetTest;
 
-TEST_F(SheetFile, WritesTheGoldenFileAndMarksEverythingSaved) {
+TEST_F(SheetFile, WritesTheGoldenFileChangingNothingThenMarkSavedMarksEverything) {
   fillAda();
   EXPECT_EQ(writtenSheet(), readFile(goldenPath("ada.char")));
+  EXPECT_TRUE(textFields.at("Name").isChanged());
+  EXPECT_TRUE(rotes.isChanged());
+  markSaved();
   expectAda();
 }
 
@@ -66,6 +69,7 @@ TEST_F(SheetFile, RoteOfNinetyNineDotsIsLeftOutButCountsAsSaved) {
   fillAda();
   rotes.insert(Rote(99, "Blank", "Wits", "Stealth", "Mind", "never written"));
   EXPECT_EQ(writtenSheet(), readFile(goldenPath("ada.char")));
+  markSaved();
   EXPECT_FALSE(rotes.isChanged());
 }
 

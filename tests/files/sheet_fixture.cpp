@@ -1,5 +1,6 @@
 #include "files/sheet_fixture.h"
 
+#include "files/recovery.h"
 #include "support/platform_stub.h"
 
 #include <fstream>
@@ -87,6 +88,8 @@ void SheetTest::SetUp() {
 }
 
 void SheetTest::TearDown() {
+  // Nothing of this test's copy is still being written, nor kept in mind.
+  endRecovery();
   std::filesystem::current_path(startFolder);
   std::filesystem::remove_all(ownFolder);
   emptySheet();

@@ -1,6 +1,8 @@
 #include "support/platform_stub.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -24,7 +26,41 @@ std::vector<std::string> enteredFolders;
 std::vector<std::string> failingReplaceTargets;
 bool failingFlush = false;
 std::vector<std::string> diskCalls;
+std::function<void()> whileBoxIsUp;
 std::string recoveryFolder;
+
+namespace {
+std::mutex FlushLock;
+std::condition_variable FlushReleased;
+bool FlushesHeld = false;
+int FlushesWaiting = 0;
+
+// Where a flush waits while flushes are held.
+void waitWhileHeld() {
+  std::unique_lock<std::mutex> Held(FlushLock);
+  ++FlushesWaiting;
+  FlushReleased.wait(Held, [] { return !FlushesHeld; });
+  --FlushesWaiting;
+}
+}  // namespace
+
+void holdFlushes() {
+  const std::lock_guard<std::mutex> Held(FlushLock);
+  FlushesHeld = true;
+}
+
+void releaseFlushes() {
+  {
+    const std::lock_guard<std::mutex> Held(FlushLock);
+    FlushesHeld = false;
+  }
+  FlushReleased.notify_all();
+}
+
+int flushesHeld() {
+  const std::lock_guard<std::mutex> Held(FlushLock);
+  return FlushesWaiting;
+}
 const platform::ProcessStamp FirstOwnProcess = {4242, 133000000000000000};
 platform::ProcessStamp ownProcess = FirstOwnProcess;
 std::vector<platform::ProcessStamp> otherRunningProcesses;
@@ -49,6 +85,15 @@ size_t Dialog::sentCount() const {
   return Count;
 }
 
+void pauseWindows(platform::Window Sheet, bool Paused) {
+  if (Paused) {
+    windowEvents.push_back({"no input", Sheet});
+    return;
+  }
+  windowEvents.push_back({"input", Sheet});
+  windowEvents.push_back({"front", Sheet});
+}
+
 void reset() {
   messages.clear();
   messageAnswers.clear();
@@ -59,6 +104,7 @@ void reset() {
   failingReplaceTargets.clear();
   failingFlush = false;
   diskCalls.clear();
+  whileBoxIsUp = nullptr;
   recoveryFolder.clear();
   ownProcess = FirstOwnProcess;
   otherRunningProcesses.clear();
@@ -109,16 +155,11 @@ std::string controlText(Window Control) {
   return C.text;
 }
 
-void setTakesInput(Window Target, bool Takes) {
-  stub::windowEvents.push_back({Takes ? "input" : "no input", Target});
-}
-
-void bringToFront(Window Target) { stub::windowEvents.push_back({"front", Target}); }
-
 MessageAnswer messageBox(Window Owner, const std::string& Text,
                          const std::string& Caption, MessageButtons Buttons) {
   stub::messages.push_back({Owner, Text, Caption, Buttons});
   stub::windowEvents.push_back({"box", Owner});
+  if (stub::whileBoxIsUp) stub::whileBoxIsUp();
   if (stub::messageAnswers.empty())
     return Buttons == ButtonsOk ? AnswerOk : AnswerCancel;
   const MessageAnswer Answer = stub::messageAnswers.front();
@@ -132,6 +173,10 @@ std::optional<std::string> chooseCharacterFile(Window Owner, bool MustExist) {
   const std::optional<std::string> Answer = stub::openFileAnswers.front();
   stub::openFileAnswers.pop_front();
   return Answer;
+}
+
+std::string absolutePath(const std::string& Path) {
+  return std::filesystem::absolute(Path).string();
 }
 
 std::string enterFolderOf(const std::string& Path) {
@@ -148,6 +193,7 @@ bool flushToDisk(std::FILE* File) {
   struct stat Status = {};
   fstat(Descriptor, &Status);
   stub::diskCalls.push_back("flush " + std::to_string(Status.st_size));
+  stub::waitWhileHeld();
   if (stub::failingFlush) return false;
 #ifdef _WIN32
   return _commit(Descriptor) == 0;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -53,7 +54,8 @@ struct OpenFileRecord {
 };
 
 // What was asked of a window as a whole, in order with the message boxes:
-// "no input", "input", "front", or "box" for a message box it owns.
+// "no input", "input", "front" (by pauseWindows), or "box" for a message box
+// it owns.
 struct WindowEvent {
   std::string what;
   platform::Window window;
@@ -82,12 +84,26 @@ extern bool failingFlush;
 // bytes the file held then, and "replace TEMPORARY TARGET".
 extern std::vector<std::string> diskCalls;
 
+// While held, flushToDisk waits, as a slow disk makes it; it goes on once
+// released. The number of flushes waiting now.
+void holdFlushes();
+void releaseFlushes();
+int flushesHeld();
+
+// Called inside every message box before it answers, as the program's
+// timers run while a box is up; none by default.
+extern std::function<void()> whileBoxIsUp;
+
 // The recovery folder handed to the core, with its trailing separator;
 // empty stands for a system that has none.
 extern std::string recoveryFolder;
 // The test's own process, which always runs, and the others that run too.
 extern platform::ProcessStamp ownProcess;
 extern std::vector<platform::ProcessStamp> otherRunningProcesses;
+
+// The window side's pause of a load, as the program's sheet makes it:
+// "no input" for the sheet, then "input" and "front".
+void pauseWindows(platform::Window Sheet, bool Paused);
 
 // Forgets every record and script.
 void reset();

@@ -1,0 +1,8 @@
+// How the windows wait while a character loads.
+#pragma once
+
+#include "platform/platform.h"
+
+// While a load reads its file and shows its boxes (Paused), no window of
+// the program takes input; afterwards the sheet is in front again.
+void pauseWindows(platform::Window Sheet, bool Paused);
