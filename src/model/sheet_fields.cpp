@@ -85,6 +85,11 @@ bool DotRating::onClick(int32_t ControlId) {
   return true;
 }
 
+void DotRating::setValue(int32_t NewValue) {
+  value = NewValue;
+  showValue(true);
+}
+
 FlagField::FlagField(std::string Key, int32_t ControlId)
     : key(std::move(Key)), controlId(ControlId) {}
 

@@ -65,6 +65,9 @@ class DotRating {
   bool onClick(int32_t ControlId);
   bool isChanged() const { return savedValue != value; }
   void markSaved() { savedValue = value; }
+  // Sets the value and draws it, sending a check state only to the
+  // controls that show another.
+  void setValue(int32_t NewValue);
   // The dice this rating adds to a pool.
   int32_t diceValue() const { return value >= 1 ? value : unskilledPenalty; }
 

@@ -2,6 +2,7 @@
 
 #include "dice/spell_string.h"
 #include "files/load_save.h"
+#include "model/derived_traits.h"
 #include "model/sheet.h"
 #include "model/sheet_rows.h"
 #include "sheet_tool/console_platform.h"
@@ -134,7 +135,9 @@ std::string trackColumn() {
   Html += row(ratingRow("WillpowerMax").label, dots(rating("WillpowerMax")));
   Html += row(ratingRow("WillpowerCurrent").label, boxes(rating("WillpowerCurrent")));
   Html += heading("Mana") + row("", boxes(rating("Mana")));
-  Html += heading("Gnosis") + row("", dots(rating("Gnosis")));
+  // Worked out from Gnosis, as the sheet shows it; no file holds it.
+  Html += heading("Gnosis") + row("", dots(rating("Gnosis")) + "<span class=\"points\">Mana per turn " +
+                                          std::to_string(manaPerTurn(rating("Gnosis").value)) + "</span>");
   Html += heading("Wisdom");
   for (int Level = 10; Level >= 1; --Level) {
     const std::string Number = std::to_string(Level);

@@ -7,6 +7,10 @@
 extern HWND rotesWindow;
 extern HWND notesWindow;
 
+// Draws the sheet's mana per turn from its Gnosis: after every change of
+// Gnosis and every load, for it is shown only, never saved.
+void showManaPerTurn(HWND Sheet);
+
 INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM Second);
 INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM Second);
 INT_PTR CALLBACK NotesDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM Second);

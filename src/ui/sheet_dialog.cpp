@@ -1,6 +1,7 @@
 #include "files/load_save.h"
 #include "files/recovery.h"
 #include "model/control_ids.h"
+#include "model/derived_traits.h"
 #include "model/sheet.h"
 #include "ui/caret.h"
 #include "ui/character_load.h"
@@ -9,6 +10,10 @@
 
 HWND rotesWindow = nullptr;
 HWND notesWindow = nullptr;
+
+void showManaPerTurn(HWND Sheet) {
+  SetDlgItemTextA(Sheet, IDC_GNOSIS_PPT, std::to_string(manaPerTurn(ratings.at("Gnosis").value)).c_str());
+}
 
 namespace {
 
@@ -35,6 +40,7 @@ constexpr UINT SheetShownMessage = WM_APP;
 
 void load(HWND Dialog) {
   if (!runLoad(Dialog, pauseWindows)) return;
+  showManaPerTurn(Dialog);
   closeModeless(rotesWindow);
   closeModeless(notesWindow);
 }
@@ -50,9 +56,25 @@ bool offer(FlagField& Flag, UINT Code, int32_t ControlId) {
   return Code == BN_CLICKED && Flag.onClick(ControlId);
 }
 
-bool offerToFields(UINT Code, int32_t ControlId) {
+// What a field holds, to tell whether an offer changed it.
+std::string held(const TextField& Field) { return Field.text; }
+int32_t held(const DotRating& Rating) { return Rating.value; }
+bool held(const FlagField& Flag) { return Flag.value; }
+
+// A field the player changed may be an input of the traits worked out from
+// others. A text drawn by a load tells of its change too, but the field
+// holds that text already, so only the player's changes count.
+bool offerToFields(HWND Dialog, UINT Code, int32_t ControlId) {
+  const std::vector<int32_t> Before = ruleValues({ratings, textFields});
   bool Taken = false;
-  forEachField([&](auto& Field) { Taken = Taken || offer(Field, Code, ControlId); });
+  forEachField([&](auto& Field) {
+    if (Taken) return;
+    const auto Old = held(Field);
+    Taken = offer(Field, Code, ControlId);
+    if (!Taken || held(Field) == Old) return;
+    followInput(Field.key, Before, ratings, textFields);
+    if (Field.key == "Gnosis") showManaPerTurn(Dialog);
+  });
   return Taken;
 }
 
@@ -78,7 +100,7 @@ bool onClick(HWND Dialog, int32_t ControlId) {
       load(Dialog);
       return false;
   }
-  return offerToFields(BN_CLICKED, ControlId);
+  return offerToFields(Dialog, BN_CLICKED, ControlId);
 }
 
 }  // namespace
@@ -92,6 +114,7 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
     // for each of the 410 bound controls.
     const platform::ControlMap Controls = platform::dialogItems(Dialog);
     forEachField([&Controls](auto& Field) { Field.bindControls(Controls); });
+    showManaPerTurn(Dialog);
     focusAtEnd(GetDlgItem(Dialog, IDC_IDENTITY_NAME));
     PostMessageA(Dialog, SheetShownMessage, 0, 0);
     return FALSE;
@@ -106,7 +129,7 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
     case BN_CLICKED:
       return onClick(Dialog, ControlId);
     case EN_CHANGE:
-      return offerToFields(EN_CHANGE, ControlId);
+      return offerToFields(Dialog, EN_CHANGE, ControlId);
   }
   return FALSE;
 }

@@ -51,6 +51,7 @@ void finishStartUp(HWND Sheet) {
   switch (askToSave(Sheet, "Vellumark")) {
     case SaveOutcome::GoOn:
       openStartupFile(Sheet, File.path, File.named, pauseWindows);
+      showManaPerTurn(Sheet);
       return;
     case SaveOutcome::Unnamed:
       platform::messageBox(Sheet,

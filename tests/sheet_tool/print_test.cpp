@@ -62,6 +62,12 @@ TEST_F(PrintPage, DrawsRatingsAsDotsAndTracksAsBoxes) {
   EXPECT_NE(Page.find(">7</span><span class=\"mark\">&#9632;"), std::string::npos);
 }
 
+TEST_F(PrintPage, ShowsTheManaPerTurnBesideGnosis) {
+  // Gnosis 3: three a turn.
+  ASSERT_TRUE(loadSheet(dataPath("sample.char")));
+  EXPECT_NE(sheetPage().find("<span class=\"points\">Mana per turn 3</span></div>"), std::string::npos);
+}
+
 TEST_F(PrintPage, ShowsAValueBeyondItsDots) {
   ASSERT_TRUE(loadSheet(dataPath("beyond-dots.char")));
   ratings.at("Wits").value = -2;

@@ -1,0 +1,112 @@
+#include "model/derived_traits.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr int32_t AdultSize = 5;
+
+// Ratings from a file may hold any 32-bit value; their sums must not overflow.
+int64_t valueOf(TraitInputs Sheet, const char* Key) {
+  const auto Found = Sheet.ratings.find(Key);
+  return Found == Sheet.ratings.end() ? 0 : Found->second.value;
+}
+
+int32_t fitted(int64_t Value, int64_t Low, int64_t High) {
+  return static_cast<int32_t>(std::clamp(Value, Low, High));
+}
+
+constexpr int64_t Lowest = std::numeric_limits<int32_t>::min();
+constexpr int64_t Highest = std::numeric_limits<int32_t>::max();
+
+int64_t sizeOf(TraitInputs Sheet) {
+  const auto Found = Sheet.textFields.find("Size");
+  return Found == Sheet.textFields.end() ? AdultSize : sizeValue(Found->second.text);
+}
+
+int32_t defense(TraitInputs Sheet) {
+  return fitted(std::min(valueOf(Sheet, "Dexterity"), valueOf(Sheet, "Wits")), Lowest, Highest);
+}
+
+int32_t initiative(TraitInputs Sheet) {
+  return fitted(valueOf(Sheet, "Dexterity") + valueOf(Sheet, "Composure"), Lowest, Highest);
+}
+
+int32_t speed(TraitInputs Sheet) {
+  return fitted(valueOf(Sheet, "Strength") + valueOf(Sheet, "Dexterity") + 5, Lowest, Highest);
+}
+
+int32_t healthMaximum(TraitInputs Sheet) {
+  return fitted(valueOf(Sheet, "Stamina") + sizeOf(Sheet), 0, 15);
+}
+
+int32_t willpowerMaximum(TraitInputs Sheet) {
+  return fitted(valueOf(Sheet, "Resolve") + valueOf(Sheet, "Composure"), 0, 10);
+}
+
+bool reads(const DerivedTrait& Trait, const std::string& Input) {
+  return std::any_of(Trait.inputs.begin(), Trait.inputs.end(),
+                     [&Input](const char* Each) { return Input == Each; });
+}
+
+// A trait holds what its rule gave, or nothing yet, and so may follow it.
+bool follows(const TextField& Field, int32_t Given) {
+  return Field.text.empty() || Field.text == std::to_string(Given);
+}
+bool follows(const DotRating& Rating, int32_t Given) {
+  return Rating.value == 0 || Rating.value == Given;
+}
+
+}  // namespace
+
+const std::vector<DerivedTrait>& derivedTraits() {
+  static const std::vector<DerivedTrait> Traits = {
+      {"Defense", {"Dexterity", "Wits"}, defense},
+      {"Initiative_Mod", {"Dexterity", "Composure"}, initiative},
+      {"Speed", {"Strength", "Dexterity"}, speed},
+      {"HealMax", {"Stamina", "Size"}, healthMaximum},
+      {"WillpowerMax", {"Resolve", "Composure"}, willpowerMaximum},
+  };
+  return Traits;
+}
+
+int32_t sizeValue(const std::string& Text) {
+  if (Text.empty() || (Text.size() > 1 && Text[0] == '0')) return AdultSize;
+  int32_t Value = 0;
+  const char* const End = Text.data() + Text.size();
+  const auto [Rest, Error] = std::from_chars(Text.data(), End, Value);
+  // from_chars takes a minus sign, which a size has not.
+  if (Error != std::errc() || Rest != End || Text[0] == '-') return AdultSize;
+  return Value;
+}
+
+int32_t manaPerTurn(int32_t Gnosis) {
+  static const int32_t ByGnosis[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 15};
+  if (Gnosis < 1) return 0;
+  return ByGnosis[std::min<int32_t>(Gnosis, 10) - 1];
+}
+
+std::vector<int32_t> ruleValues(TraitInputs Sheet) {
+  std::vector<int32_t> Values;
+  for (const DerivedTrait& Trait : derivedTraits()) Values.push_back(Trait.rule(Sheet));
+  return Values;
+}
+
+void followInput(const std::string& Input, const std::vector<int32_t>& Before,
+                 RatingTable& Ratings, TextFieldTable& TextFields) {
+  const TraitInputs Sheet{Ratings, TextFields};
+  const auto& Traits = derivedTraits();
+  for (size_t Index = 0; Index < Traits.size() && Index < Before.size(); ++Index) {
+    const DerivedTrait& Trait = Traits[Index];
+    if (!reads(Trait, Input)) continue;
+    const int32_t Now = Trait.rule(Sheet);
+    if (const auto Text = TextFields.find(Trait.tableKey); Text != TextFields.end()) {
+      if (follows(Text->second, Before[Index])) Text->second.setText(std::to_string(Now));
+    } else if (const auto Rating = Ratings.find(Trait.tableKey); Rating != Ratings.end()) {
+      if (follows(Rating->second, Before[Index])) Rating->second.setValue(Now);
+    }
+  }
+}
