@@ -117,6 +117,9 @@ class Template:
                 Style = RADIO + (" | WS_GROUP" if Dot == 0 else "")
             else:
                 Style = CHECK
+            # A run is one tab stop, at its first dot; the keys move inside it.
+            if Start + Dot == 0:
+                Style += " | WS_TABSTOP"
             self.control(Kind, "", Ident, "Button", Style,
                          X + Dot * Pitch, Y, DOT_SIZE, DOT_SIZE)
         return X + Count * Pitch
@@ -160,7 +163,7 @@ def placeRow(T, Col, Word, Args, DotPitch):
         T.label(Args[0], X, Y, Col.Dots - LABEL_GAP)
         T.run(Args[1], "radio", X + Col.Dots, Y, DotPitch)
     elif Word == "skill":
-        T.control("check", Args[0], T.ident(Args[1] + "_ROTE"), "Button", CHECK,
+        T.control("check", Args[0], T.ident(Args[1] + "_ROTE"), "Button", CHECK + " | WS_TABSTOP",
                   X, Y, Col.Dots - LABEL_GAP, DOT_SIZE)
         T.run(Args[1], "radio", X + Col.Dots, Y, DotPitch)
     elif Word == "merit":
@@ -184,7 +187,7 @@ def placeRow(T, Col, Word, Args, DotPitch):
             T.label(str(Row), X, Y, Col.Label - LABEL_GAP)
             T.control("edit", "", T.ident("WISDOM_TEXT_FIRST", Row - 1), "Edit", EDIT,
                       X + Col.Label, Y, Col.Width - Col.Label - DOT_SIZE - CELL_GAP, FIELD_HEIGHT)
-            T.control("radio", "", T.ident("WISDOM_MARK_FIRST", Row - 1), "Button", RADIO,
+            T.control("radio", "", T.ident("WISDOM_MARK_FIRST", Row - 1), "Button", RADIO + " | WS_TABSTOP",
                       Col.right - DOT_SIZE, Y, DOT_SIZE, DOT_SIZE)
             Y += Col.Pitch
         return Y - Col.Y
@@ -199,7 +202,7 @@ def placeRow(T, Col, Word, Args, DotPitch):
             T.edit(Name, CellX, Y, CellW)
     elif Word == "buttons":
         for Index in range(0, len(Args), 2):
-            T.control("button", Args[Index], T.ident(Args[Index + 1]), "Button", BUTTON,
+            T.control("button", Args[Index], T.ident(Args[Index + 1]), "Button", BUTTON + " | WS_TABSTOP",
                       X + (Index // 2) * (BUTTON_WIDTH + BUTTON_GAP), Y,
                       BUTTON_WIDTH, BUTTON_HEIGHT)
     else:

@@ -70,13 +70,28 @@ class GeneratorTest(unittest.TestCase):
         self.assertEqual([C[1] for C in Controls[Row:Row + 3]],
                          ["IDC_STATIC", "IDC_WISDOM_TEXT_FIRST + 9", "IDC_WISDOM_MARK_FIRST + 9"])
         self.assertNotIn("WS_GROUP", Controls[Row + 2][3])
-        # Only the first dot of a run starts a group; only edits are tab stops.
+        # Only the first dot of a run starts a group.
         Radios = {C[1]: C[3] for C in Controls if "BS_AUTORADIOBUTTON" in C[3]}
         self.assertIn("WS_GROUP", Radios["IDC_ATTR_STRENGTH_FIRST"])
         self.assertNotIn("WS_GROUP", Radios["IDC_ATTR_STRENGTH_FIRST + 1"])
         self.assertTrue(all("BS_FLAT" in Style for Style in Radios.values()))
-        for Text, Ident, Class, Style in Controls:
-            self.assertEqual("WS_TABSTOP" in Style, Class == "Edit", Ident)
+        # Tab stops: the edits, the four commands, each run at its first dot
+        # (the two rows of Mana are one run) and each mark standing alone.
+        Stops = [C[1] for C in Controls if "WS_TABSTOP" in C[3]]
+        Runs = re.findall(r"^#define (IDC_\w+)_FIRST", open(CONTROL_IDS).read(), re.M)
+        Runs = [Run + "_FIRST" for Run in Runs if not Run.startswith(("IDC_WISDOM_", "IDC_ROTES_"))]
+        Marks = [C[1] for C in Controls if C[1].endswith("_ROTE") or C[1].startswith("IDC_WISDOM_MARK_")]
+        Commands = ["IDC_SHEET_LOAD", "IDC_SHEET_CLOSE", "IDC_SHEET_ROTES", "IDC_SHEET_NOTES"]
+        Edits = [C[1] for C in Controls if C[2] == "Edit"]
+        self.assertEqual(len(Runs), 57)
+        self.assertEqual(len(Marks), 34)
+        self.assertEqual(sorted(Stops), sorted(Edits + Commands + Runs + Marks))
+        self.assertNotIn("IDC_MANA_FIRST + 10", Stops)
+        # In the template's order, which is the paper sheet's: Name first,
+        # the commands after the identity, Strength after Resolve.
+        self.assertEqual(Stops[0], "IDC_IDENTITY_NAME")
+        self.assertEqual(Stops[9:13], Commands)
+        self.assertEqual(Stops[Stops.index("IDC_ATTR_RESOLVE_FIRST") + 1], "IDC_ATTR_STRENGTH_FIRST")
         Bordered = [C[1] for C in Controls if "WS_BORDER" in C[3]]
         self.assertEqual(len(Bordered), 9)
         self.assertTrue(all(Ident.startswith("IDC_IDENTITY_") for Ident in Bordered))

@@ -7,12 +7,6 @@
 
 namespace {
 
-const RatingRow* runOf(int32_t ControlId) {
-  for (const RatingRow& Row : ratingRows())
-    if (ControlId >= Row.firstId && ControlId <= Row.lastId) return &Row;
-  return nullptr;
-}
-
 // A run is named as the paper sheet heads it: the tracks by their area,
 // a merit by what the player wrote beside it.
 std::string runLabel(const RatingRow& Row) {
@@ -34,20 +28,18 @@ std::string runLabel(const RatingRow& Row) {
 }  // namespace
 
 std::optional<std::string> dotName(int32_t ControlId) {
-  if (const RatingRow* Row = runOf(ControlId)) {
+  if (const RatingRow* Row = ratingRowOfControl(ControlId)) {
     return runLabel(*Row) + ", " + std::to_string(ControlId - Row->firstId + 1) + " of " +
            std::to_string(Row->lastId - Row->firstId + 1);
   }
-  for (const FlagRow& Row : flagRows()) {
-    if (Row.id != ControlId) continue;
-    return Row.area == SheetArea::Wisdom ? std::string(Row.label)
-                                         : std::string("Rote skill: ") + Row.label;
-  }
-  return std::nullopt;
+  const FlagRow* Mark = flagRowOfControl(ControlId);
+  if (!Mark) return std::nullopt;
+  return Mark->area == SheetArea::Wisdom ? std::string(Mark->label)
+                                         : std::string("Rote skill: ") + Mark->label;
 }
 
 std::optional<std::string> runValue(int32_t ControlId) {
-  const RatingRow* Row = runOf(ControlId);
+  const RatingRow* Row = ratingRowOfControl(ControlId);
   if (!Row) return std::nullopt;
   const auto Rating = ratings.find(Row->tableKey);
   const int32_t Value = Rating == ratings.end() ? 0 : Rating->second.value;

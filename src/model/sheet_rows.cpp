@@ -184,6 +184,18 @@ int32_t unskilledPenalty(SheetArea Area) {
   }
 }
 
+const RatingRow* ratingRowOfControl(int32_t ControlId) {
+  for (const RatingRow& Row : ratingRows())
+    if (ControlId >= Row.firstId && ControlId <= Row.lastId) return &Row;
+  return nullptr;
+}
+
+const FlagRow* flagRowOfControl(int32_t ControlId) {
+  for (const FlagRow& Row : flagRows())
+    if (Row.id == ControlId) return &Row;
+  return nullptr;
+}
+
 const TextRow& textRow(const char* TableKey) {
   return rowOf(textRows(), TableKey);
 }

@@ -75,6 +75,10 @@ std::vector<Row> rowsOf(const std::vector<Row>& Rows, SheetArea Area) {
   return Found;
 }
 
+// The row whose run or mark is the control; null for any other control.
+const RatingRow* ratingRowOfControl(int32_t ControlId);
+const FlagRow* flagRowOfControl(int32_t ControlId);
+
 // The row of a table key; the table must hold it.
 const TextRow& textRow(const char* TableKey);
 const RatingRow& ratingRow(const char* TableKey);

@@ -6,6 +6,7 @@
 #include "ui/caret.h"
 #include "ui/character_load.h"
 #include "ui/dialogs.h"
+#include "ui/sheet_keys.h"
 #include "ui/start_up.h"
 
 HWND rotesWindow = nullptr;
@@ -62,8 +63,14 @@ int32_t held(const DotRating& Rating) { return Rating.value; }
 bool held(const FlagField& Flag) { return Flag.value; }
 
 // A field the player changed may be an input of the traits worked out from
-// others. A text drawn by a load tells of its change too, but the field
-// holds that text already, so only the player's changes count.
+// others.
+void followPlayersChange(HWND Dialog, const std::string& Key, const std::vector<int32_t>& Before) {
+  followInput(Key, Before, ratings, textFields);
+  if (Key == "Gnosis") showManaPerTurn(Dialog);
+}
+
+// A text drawn by a load tells of its change too, but the field holds that
+// text already, so only the player's changes count.
 bool offerToFields(HWND Dialog, UINT Code, int32_t ControlId) {
   const std::vector<int32_t> Before = ruleValues({ratings, textFields});
   bool Taken = false;
@@ -71,9 +78,7 @@ bool offerToFields(HWND Dialog, UINT Code, int32_t ControlId) {
     if (Taken) return;
     const auto Old = held(Field);
     Taken = offer(Field, Code, ControlId);
-    if (!Taken || held(Field) == Old) return;
-    followInput(Field.key, Before, ratings, textFields);
-    if (Field.key == "Gnosis") showManaPerTurn(Dialog);
+    if (Taken && held(Field) != Old) followPlayersChange(Dialog, Field.key, Before);
   });
   return Taken;
 }
@@ -105,7 +110,14 @@ bool onClick(HWND Dialog, int32_t ControlId) {
 
 }  // namespace
 
-INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARAM) {
+void changeRatingByPlayer(HWND Sheet, DotRating& Rating, int32_t Value) {
+  if (Rating.value == Value) return;
+  const std::vector<int32_t> Before = ruleValues({ratings, textFields});
+  Rating.setValue(Value);
+  followPlayersChange(Sheet, Rating.key, Before);
+}
+
+INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARAM LParam) {
   if (Message == WM_INITDIALOG) {
     // For the taskbar and Alt+Tab; the caption has no icon of its own.
     SendMessageA(Dialog, WM_SETICON, ICON_BIG,
@@ -115,6 +127,7 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
     const platform::ControlMap Controls = platform::dialogItems(Dialog);
     forEachField([&Controls](auto& Field) { Field.bindControls(Controls); });
     showManaPerTurn(Dialog);
+    attachSheetKeys(Dialog);
     focusAtEnd(GetDlgItem(Dialog, IDC_IDENTITY_NAME));
     PostMessageA(Dialog, SheetShownMessage, 0, 0);
     return FALSE;
@@ -123,10 +136,19 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
     finishStartUp(Dialog);
     return TRUE;
   }
+  if (Message == WM_PAINT) {
+    paintFocusFrame(Dialog);
+    return TRUE;
+  }
+  if (Message == WM_DESTROY) {
+    detachSheetKeys();
+    return FALSE;
+  }
   if (Message != WM_COMMAND) return FALSE;
   const int32_t ControlId = LOWORD(WParam);
   switch (HIWORD(WParam)) {
     case BN_CLICKED:
+      if (isFocusArriving(reinterpret_cast<HWND>(LParam))) return TRUE;
       return onClick(Dialog, ControlId);
     case EN_CHANGE:
       return offerToFields(Dialog, EN_CHANGE, ControlId);

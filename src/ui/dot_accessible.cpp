@@ -1,0 +1,162 @@
+#include "ui/dot_accessible.h"
+
+#include "model/dot_names.h"
+
+#include <oleacc.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+BSTR wideText(const std::string& Text) {
+  const int Length = MultiByteToWideChar(CP_ACP, 0, Text.c_str(), -1, nullptr, 0);
+  std::vector<wchar_t> Wide(static_cast<size_t>(Length > 0 ? Length : 1), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, Text.c_str(), -1, Wide.data(), Length);
+  return SysAllocString(Wide.data());
+}
+
+bool isSelf(const VARIANT& Child) { return Child.vt == VT_I4 && Child.lVal == CHILDID_SELF; }
+
+// COM asks for an object with a vtable: every call but the name and the
+// value goes to the standard object, so the role, the checked state, the
+// place and the default action stay the button's own.
+class DotAccessible final : public IAccessible {
+ public:
+  DotAccessible(HWND Control, IAccessible* Standard)
+      : controlId(GetDlgCtrlID(Control)), standard(Standard) {}
+  DotAccessible(const DotAccessible&) = delete;
+  DotAccessible& operator=(const DotAccessible&) = delete;
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID Id, void** Out) override {
+    if (!Out) return E_POINTER;
+    if (IsEqualIID(Id, IID_IUnknown) || IsEqualIID(Id, IID_IDispatch) ||
+        IsEqualIID(Id, IID_IAccessible)) {
+      *Out = static_cast<IAccessible*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *Out = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references); }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const LONG Left = InterlockedDecrement(&references);
+    if (Left == 0) delete this;
+    return static_cast<ULONG>(Left);
+  }
+
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* Count) override {
+    return standard->GetTypeInfoCount(Count);
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT Index, LCID Locale, ITypeInfo** Info) override {
+    return standard->GetTypeInfo(Index, Locale, Info);
+  }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID Id, LPOLESTR* Names, UINT Count, LCID Locale,
+                                          DISPID* Ids) override {
+    return standard->GetIDsOfNames(Id, Names, Count, Locale, Ids);
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID Member, REFIID Id, LCID Locale, WORD Flags,
+                                   DISPPARAMS* Parameters, VARIANT* Result, EXCEPINFO* Exception,
+                                   UINT* BadArgument) override {
+    return standard->Invoke(Member, Id, Locale, Flags, Parameters, Result, Exception, BadArgument);
+  }
+
+  HRESULT STDMETHODCALLTYPE get_accName(VARIANT Child, BSTR* Name) override {
+    const std::optional<std::string> Words = dotName(controlId);
+    if (!isSelf(Child) || !Words) return standard->get_accName(Child, Name);
+    if (!Name) return E_POINTER;
+    *Name = wideText(*Words);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_accValue(VARIANT Child, BSTR* Value) override {
+    const std::optional<std::string> Words = runValue(controlId);
+    if (!isSelf(Child) || !Words) return standard->get_accValue(Child, Value);
+    if (!Value) return E_POINTER;
+    *Value = wideText(*Words);
+    return S_OK;
+  }
+
+  HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** Parent) override {
+    return standard->get_accParent(Parent);
+  }
+  HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* Count) override {
+    return standard->get_accChildCount(Count);
+  }
+  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT Child, IDispatch** Out) override {
+    return standard->get_accChild(Child, Out);
+  }
+  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT Child, BSTR* Out) override {
+    return standard->get_accDescription(Child, Out);
+  }
+  HRESULT STDMETHODCALLTYPE get_accRole(VARIANT Child, VARIANT* Out) override {
+    return standard->get_accRole(Child, Out);
+  }
+  HRESULT STDMETHODCALLTYPE get_accState(VARIANT Child, VARIANT* Out) override {
+    return standard->get_accState(Child, Out);
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT Child, BSTR* Out) override {
+    return standard->get_accHelp(Child, Out);
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* File, VARIANT Child, LONG* Topic) override {
+    return standard->get_accHelpTopic(File, Child, Topic);
+  }
+  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT Child, BSTR* Out) override {
+    return standard->get_accKeyboardShortcut(Child, Out);
+  }
+  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* Out) override { return standard->get_accFocus(Out); }
+  HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* Out) override {
+    return standard->get_accSelection(Out);
+  }
+  HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT Child, BSTR* Out) override {
+    return standard->get_accDefaultAction(Child, Out);
+  }
+  HRESULT STDMETHODCALLTYPE accSelect(LONG Flags, VARIANT Child) override {
+    return standard->accSelect(Flags, Child);
+  }
+  HRESULT STDMETHODCALLTYPE accLocation(LONG* Left, LONG* Top, LONG* Width, LONG* Height,
+                                        VARIANT Child) override {
+    return standard->accLocation(Left, Top, Width, Height, Child);
+  }
+  HRESULT STDMETHODCALLTYPE accNavigate(LONG Direction, VARIANT Start, VARIANT* End) override {
+    return standard->accNavigate(Direction, Start, End);
+  }
+  HRESULT STDMETHODCALLTYPE accHitTest(LONG X, LONG Y, VARIANT* Out) override {
+    return standard->accHitTest(X, Y, Out);
+  }
+  HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT Child) override {
+    return standard->accDoDefaultAction(Child);
+  }
+  HRESULT STDMETHODCALLTYPE put_accName(VARIANT Child, BSTR Name) override {
+    return standard->put_accName(Child, Name);
+  }
+  HRESULT STDMETHODCALLTYPE put_accValue(VARIANT Child, BSTR Value) override {
+    return standard->put_accValue(Child, Value);
+  }
+
+ private:
+  ~DotAccessible() { standard->Release(); }
+
+  const int controlId;
+  IAccessible* const standard;
+  LONG references = 1;
+};
+
+}  // namespace
+
+LRESULT answerObjectQuery(HWND Control, WPARAM Flags, LPARAM Object) {
+  if (static_cast<LONG>(Object) != OBJID_CLIENT) return 0;
+  // The object travels to the asking program through COM, which is made
+  // ready only when a screen reader first asks, not at every start.
+  static const bool ComReady = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  if (!ComReady) return 0;
+  IAccessible* Standard = nullptr;
+  if (FAILED(CreateStdAccessibleObject(Control, OBJID_CLIENT, IID_IAccessible,
+                                       reinterpret_cast<void**>(&Standard))))
+    return 0;
+  auto* Named = new DotAccessible(Control, Standard);
+  const LRESULT Answer = LresultFromObject(IID_IAccessible, Flags, Named);
+  Named->Release();
+  return Answer;
+}

@@ -1,0 +1,184 @@
+#include "ui/sheet_keys.h"
+
+#include "model/run_keys.h"
+#include "model/sheet.h"
+#include "model/sheet_rows.h"
+#include "ui/dialogs.h"
+#include "ui/dot_accessible.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+HWND Sheet = nullptr;
+HHOOK KeyHook = nullptr;
+// The buttons' own window procedure; every dot and mark shares it.
+WNDPROC ButtonProcedure = nullptr;
+HWND Arriving = nullptr;
+DigitEntry Digits;
+const RatingRow* DigitsRun = nullptr;
+
+const RatingRow* runOf(HWND Control) { return ratingRowOfControl(GetDlgCtrlID(Control)); }
+const FlagRow* markOf(HWND Control) { return flagRowOfControl(GetDlgCtrlID(Control)); }
+
+// Where the focus goes in a run: its last filled dot, or its first.
+HWND entryDot(const RatingRow& Run) {
+  const int32_t Size = Run.lastId - Run.firstId + 1;
+  const int32_t Value = std::clamp(ratings.at(Run.tableKey).value, 1, Size);
+  return GetDlgItem(Sheet, Run.firstId + Value - 1);
+}
+
+// The run's dots, or the mark, in the sheet's client coordinates.
+RECT frameOf(HWND Control) {
+  RECT Frame = {};
+  const int32_t Id = GetDlgCtrlID(Control);
+  const RatingRow* Run = ratingRowOfControl(Id);
+  const int32_t First = Run ? Run->firstId : Id, Last = Run ? Run->lastId : Id;
+  for (int32_t Each = First; Each <= Last; ++Each) {
+    RECT Dot;
+    GetWindowRect(GetDlgItem(Sheet, Each), &Dot);
+    MapWindowPoints(nullptr, Sheet, reinterpret_cast<POINT*>(&Dot), 2);
+    UnionRect(&Frame, &Frame, &Dot);
+  }
+  // One dialog unit clear of the dots, in the gap to their neighbours at
+  // any scale.
+  RECT Unit = {0, 0, 1, 1};
+  MapDialogRect(Sheet, &Unit);
+  InflateRect(&Frame, std::max<LONG>(1, Unit.right), std::max<LONG>(1, Unit.bottom));
+  return Frame;
+}
+
+void redrawFrame(HWND Control) {
+  RECT Frame = frameOf(Control);
+  RECT Inner = Frame;
+  InflateRect(&Inner, -1, -1);
+  HRGN Ring = CreateRectRgnIndirect(&Frame);
+  HRGN Hole = CreateRectRgnIndirect(&Inner);
+  CombineRgn(Ring, Ring, Hole, RGN_DIFF);
+  // The neighbours it crosses draw themselves again over it.
+  RedrawWindow(Sheet, nullptr, Ring, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  DeleteObject(Hole);
+  DeleteObject(Ring);
+}
+
+LRESULT CALLBACK dotProcedure(HWND Control, UINT Message, WPARAM First, LPARAM Second) {
+  switch (Message) {
+    case WM_GETOBJECT:
+      if (const LRESULT Answer = answerObjectQuery(Control, First, Second)) return Answer;
+      break;
+    case WM_SETFOCUS: {
+      Arriving = Control;
+      const LRESULT Result = CallWindowProcA(ButtonProcedure, Control, Message, First, Second);
+      Arriving = nullptr;
+      // A radio button that checked itself on the focus shows the rating again.
+      if (const RatingRow* Run = runOf(Control)) ratings.at(Run->tableKey).refreshControls();
+      redrawFrame(Control);
+      return Result;
+    }
+    case WM_KILLFOCUS:
+      redrawFrame(Control);
+      break;
+  }
+  return CallWindowProcA(ButtonProcedure, Control, Message, First, Second);
+}
+
+void moveFocus(HWND From, bool Back) {
+  // From inside a run, Tab counts from the run's own stop, its first dot.
+  const RatingRow* Run = runOf(From);
+  HWND Anchor = Run ? GetDlgItem(Sheet, Run->firstId) : From;
+  HWND Next = GetNextDlgTabItem(Sheet, Anchor, Back);
+  if (!Next) return;
+  if (const RatingRow* Into = runOf(Next)) Next = entryDot(*Into);
+  SendMessageA(Sheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Next), TRUE);
+}
+
+std::optional<RunKey> runKeyOf(WPARAM Key, int32_t& Digit) {
+  if (Key >= '0' && Key <= '9') Digit = static_cast<int32_t>(Key - '0');
+  if (Key >= VK_NUMPAD0 && Key <= VK_NUMPAD9) Digit = static_cast<int32_t>(Key - VK_NUMPAD0);
+  if (Digit >= 0) return RunKey::Digit;
+  switch (Key) {
+    case VK_RIGHT:
+    case VK_UP: return RunKey::More;
+    case VK_LEFT:
+    case VK_DOWN: return RunKey::Less;
+    case VK_HOME: return RunKey::Clear;
+    case VK_END: return RunKey::Fill;
+  }
+  return std::nullopt;
+}
+
+bool takeRunKey(HWND Control, WPARAM Key, DWORD Time) {
+  int32_t Digit = -1;
+  const std::optional<RunKey> Pressed = runKeyOf(Key, Digit);
+  if (!Pressed) return false;
+  if (const RatingRow* Run = runOf(Control)) {
+    if (DigitsRun != Run) Digits = DigitEntry{};
+    DigitsRun = Run;
+    DotRating& Rating = ratings.at(Run->tableKey);
+    changeRatingByPlayer(Sheet, Rating,
+                         valueAfterKey(Rating.value, Rating.size, *Pressed, Digit, Time, Digits));
+    HWND Entry = entryDot(*Run);
+    if (Entry != Control) SendMessageA(Sheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Entry), TRUE);
+    return true;
+  }
+  const FlagRow* Mark = markOf(Control);
+  if (!Mark) return false;
+  DigitEntry None;
+  const FlagField& Flag = flags.at(Mark->tableKey);
+  const bool Wanted = valueAfterKey(Flag.value ? 1 : 0, 1, *Pressed, Digit, Time, None) == 1;
+  // A change of a mark is its click.
+  if (Wanted != Flag.value)
+    SendMessageA(Sheet, WM_COMMAND, MAKEWPARAM(Mark->id, BN_CLICKED), reinterpret_cast<LPARAM>(Control));
+  return true;
+}
+
+// Keys that come with Ctrl or Alt are the system's and the dialog's.
+bool plainKey() { return GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0; }
+
+LRESULT CALLBACK onDialogMessage(int Code, WPARAM First, LPARAM Second) {
+  auto* Message = reinterpret_cast<MSG*>(Second);
+  if (Code == MSGF_DIALOGBOX && Message->message == WM_KEYDOWN && GetParent(Message->hwnd) == Sheet &&
+      plainKey()) {
+    if (Message->wParam == VK_TAB) {
+      moveFocus(Message->hwnd, GetKeyState(VK_SHIFT) < 0);
+      return TRUE;
+    }
+    if (takeRunKey(Message->hwnd, Message->wParam, Message->time)) return TRUE;
+  }
+  return CallNextHookEx(KeyHook, Code, First, Second);
+}
+
+}  // namespace
+
+void attachSheetKeys(HWND Dialog) {
+  Sheet = Dialog;
+  for (HWND Child = GetWindow(Dialog, GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT)) {
+    if (!runOf(Child) && !markOf(Child)) continue;
+    const auto Previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(Child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(dotProcedure)));
+    if (!ButtonProcedure) ButtonProcedure = Previous;
+  }
+  // Without the hook Tab walks only the edits' and buttons' stops as the
+  // dialog manager finds them, and the mouse works as ever.
+  KeyHook = SetWindowsHookExA(WH_MSGFILTER, onDialogMessage, nullptr, GetCurrentThreadId());
+}
+
+void detachSheetKeys() {
+  if (KeyHook) UnhookWindowsHookEx(KeyHook);
+  KeyHook = nullptr;
+  Sheet = nullptr;
+}
+
+void paintFocusFrame(HWND Dialog) {
+  PAINTSTRUCT Paint;
+  HDC Surface = BeginPaint(Dialog, &Paint);
+  HWND Focused = GetFocus();
+  if (Focused && GetParent(Focused) == Dialog && (runOf(Focused) || markOf(Focused))) {
+    const RECT Frame = frameOf(Focused);
+    DrawFocusRect(Surface, &Frame);
+  }
+  EndPaint(Dialog, &Paint);
+}
+
+bool isFocusArriving(HWND Control) { return Control && Control == Arriving; }
