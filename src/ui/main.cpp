@@ -15,7 +15,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const std::optional<std::string> File = fileArgument(GetCommandLineW());
   DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_SHEET), nullptr, SheetDialogProc,
                   File ? reinterpret_cast<LPARAM>(&*File) : 0);
-  // The Windows dialogs may have left threads starting; see thread_start.h.
+  // Under Wine the Windows dialogs may have left threads starting; see
+  // thread_start.h.
   platform::waitForStartingThreads(5000);
   return 0;
 }
