@@ -7,6 +7,6 @@
 namespace platform {
 
 // For one ".char" file, chosen into Path; every other member is zero.
-OPENFILENAMEA characterFileSettings(HWND Owner, bool MustExist, char (&Path)[MAX_PATH]);
+OPENFILENAMEW characterFileSettings(HWND Owner, bool MustExist, wchar_t (&Path)[MAX_PATH]);
 
 }  // namespace platform

@@ -1,17 +1,50 @@
 #include "platform/platform.h"
+#include "platform/ansi_path_win32.h"
 #include "platform/open_file_win32.h"
 
 #include <io.h>
 #include <shlobj.h>
 
-#include <cstring>
 #include <vector>
 
 namespace platform {
 
 namespace {
+
 HWND hwnd(Window W) { return static_cast<HWND>(W); }
+
+// Path in the ANSI code page with '?' for each character that is not there;
+// Whole tells whether none was missing.
+std::string ansiOrMarked(const wchar_t* Path, bool& Whole) {
+  // A UTF-8 code page holds every character and takes neither the flag nor
+  // a default character.
+  const bool Utf8 = GetACP() == CP_UTF8;
+  const DWORD Flags = Utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+  const char* Mark = Utf8 ? nullptr : "?";
+  BOOL Marked = FALSE;
+  const int Size =
+      WideCharToMultiByte(CP_ACP, Flags, Path, -1, nullptr, 0, Mark, Utf8 ? nullptr : &Marked);
+  Whole = Size > 0 && !Marked;
+  if (Size <= 1) return std::string();
+  std::vector<char> Bytes(static_cast<size_t>(Size), '\0');
+  WideCharToMultiByte(CP_ACP, Flags, Path, -1, Bytes.data(), Size, Mark, nullptr);
+  return Bytes.data();
+}
+
 }  // namespace
+
+std::string ansiPath(const wchar_t* Path) {
+  bool Whole = false;
+  const std::string Marked = ansiOrMarked(Path, Whole);
+  if (Whole) return Marked;
+  // Short names, where the volume keeps them, are made of plain letters.
+  const DWORD Size = GetShortPathNameW(Path, nullptr, 0);
+  if (Size == 0) return Marked;
+  std::vector<wchar_t> Short(Size, L'\0');
+  if (GetShortPathNameW(Path, Short.data(), Size) == 0) return Marked;
+  const std::string ShortName = ansiOrMarked(Short.data(), Whole);
+  return Whole ? ShortName : Marked;
+}
 
 Window dialogItem(Window Dialog, int32_t Id) {
   if (!Dialog) return nullptr;
@@ -53,13 +86,13 @@ MessageAnswer messageBox(Window Owner, const std::string& Text,
       MessageBoxA(hwnd(Owner), Text.c_str(), Caption.c_str(), Buttons));
 }
 
-OPENFILENAMEA characterFileSettings(HWND Owner, bool MustExist, char (&Path)[MAX_PATH]) {
-  OPENFILENAMEA Settings = {};
+OPENFILENAMEW characterFileSettings(HWND Owner, bool MustExist, wchar_t (&Path)[MAX_PATH]) {
+  OPENFILENAMEW Settings = {};
   // The size of the record as Windows 95 and NT 4 knew it; every later
   // Windows accepts it and it leaves the newer members out.
-  Settings.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
+  Settings.lStructSize = OPENFILENAME_SIZE_VERSION_400W;
   Settings.hwndOwner = Owner;
-  Settings.lpstrFilter = "char\0*.char\0";
+  Settings.lpstrFilter = L"char\0*.char\0";
   Settings.lpstrFile = Path;
   Settings.nMaxFile = MAX_PATH;
   Settings.Flags = MustExist ? OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST : 0;
@@ -67,10 +100,12 @@ OPENFILENAMEA characterFileSettings(HWND Owner, bool MustExist, char (&Path)[MAX
 }
 
 std::optional<std::string> chooseCharacterFile(Window Owner, bool MustExist) {
-  char Path[MAX_PATH] = {};
-  OPENFILENAMEA Settings = characterFileSettings(hwnd(Owner), MustExist, Path);
-  if (GetOpenFileNameA(&Settings) != 1) return std::nullopt;
-  return std::string(Path, strnlen(Path, sizeof Path));
+  // The ANSI dialog would hand back a look-alike of a name it cannot hold.
+  wchar_t Path[MAX_PATH] = {};
+  OPENFILENAMEW Settings = characterFileSettings(hwnd(Owner), MustExist, Path);
+  if (GetOpenFileNameW(&Settings) != 1) return std::nullopt;
+  Path[MAX_PATH - 1] = L'\0';
+  return ansiPath(Path);
 }
 
 std::string absolutePath(const std::string& Path) {

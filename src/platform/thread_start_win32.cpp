@@ -11,26 +11,26 @@ namespace {
 // The threads that have begun to run: the loader tells a thread's callbacks
 // only once it is set up. Constant-initialized and never freed, as threads
 // come and go before static constructors and after destructors.
-SRWLOCK RunningLock = SRWLOCK_INIT;
-std::vector<DWORD>* Running = nullptr;
+SRWLOCK BegunLock = SRWLOCK_INIT;
+std::vector<DWORD>* Begun = nullptr;
 
 void NTAPI onThreadEvent(PVOID, DWORD Reason, PVOID) {
   const DWORD Id = GetCurrentThreadId();
-  AcquireSRWLockExclusive(&RunningLock);
-  if (!Running) Running = new std::vector<DWORD>;
+  AcquireSRWLockExclusive(&BegunLock);
+  if (!Begun) Begun = new std::vector<DWORD>;
   if (Reason == DLL_PROCESS_ATTACH || Reason == DLL_THREAD_ATTACH) {
-    Running->push_back(Id);
+    Begun->push_back(Id);
   } else if (Reason == DLL_THREAD_DETACH) {
     // Thread identifiers are reused once a thread is gone.
-    Running->erase(std::remove(Running->begin(), Running->end(), Id), Running->end());
+    Begun->erase(std::remove(Begun->begin(), Begun->end(), Id), Begun->end());
   }
-  ReleaseSRWLockExclusive(&RunningLock);
+  ReleaseSRWLockExclusive(&BegunLock);
 }
 
-bool isRunning(DWORD Id) {
-  AcquireSRWLockShared(&RunningLock);
-  const bool Found = Running && std::find(Running->begin(), Running->end(), Id) != Running->end();
-  ReleaseSRWLockShared(&RunningLock);
+bool hasBegun(DWORD Id) {
+  AcquireSRWLockShared(&BegunLock);
+  const bool Found = Begun && std::find(Begun->begin(), Begun->end(), Id) != Begun->end();
+  ReleaseSRWLockShared(&BegunLock);
   return Found;
 }
 
@@ -46,11 +46,17 @@ bool anyStarting() {
   for (BOOL More = Thread32First(Snapshot, &Entry); More && !Starting;
        More = Thread32Next(Snapshot, &Entry)) {
     Starting = Entry.th32OwnerProcessID == Process && Entry.th32ThreadID != Self &&
-               !isRunning(Entry.th32ThreadID);
+               !hasBegun(Entry.th32ThreadID);
     Entry.dwSize = sizeof Entry;
   }
   CloseHandle(Snapshot);
   return Starting;
+}
+
+// Wine's ntdll names its version; Windows' has no such export.
+bool runsOnWine() {
+  HMODULE Ntdll = GetModuleHandleA("ntdll.dll");
+  return Ntdll && GetProcAddress(Ntdll, "wine_get_version");
 }
 
 }  // namespace
@@ -63,6 +69,7 @@ const PIMAGE_TLS_CALLBACK VellumarkThreadEvents = onThreadEvent;
 namespace platform {
 
 bool waitForStartingThreads(unsigned TimeoutMs) {
+  if (!runsOnWine()) return true;
   const ULONGLONG Deadline = GetTickCount64() + TimeoutMs;
   while (anyStarting()) {
     if (GetTickCount64() >= Deadline) return false;

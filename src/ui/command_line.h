@@ -6,6 +6,6 @@
 #include <string>
 
 // The first argument after the program's name on a command line as Windows
-// hands it over (quoted or not), in the ANSI code page; the rest are
-// ignored. None when the program is named alone.
+// hands it over (quoted or not), as platform::ansiPath gives it; the rest
+// are ignored. None when the program is named alone.
 std::optional<std::string> fileArgument(const wchar_t* CommandLine);

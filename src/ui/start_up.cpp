@@ -34,7 +34,8 @@ int runProgram(const wchar_t* CommandLine) {
   offerRecovery();
   startRecoveryTimer();
   DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_SHEET), nullptr, SheetDialogProc, 0);
-  // The Windows dialogs may have left threads starting; see thread_start.h.
+  // Under Wine the Windows dialogs may have left threads starting; see
+  // thread_start.h.
   platform::waitForStartingThreads(5000);
   return 0;
 }

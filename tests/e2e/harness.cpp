@@ -209,6 +209,15 @@ std::string fixturePath(const std::string& Name) {
   return windowsPath(VELLUMARK_E2E_DATA) + "\\" + Name;
 }
 
+std::wstring wide(const std::string& Text) {
+  // A byte never makes more than one UTF-16 unit.
+  std::wstring Wide(Text.size(), L'\0');
+  const int Length = MultiByteToWideChar(CP_ACP, 0, Text.data(), static_cast<int>(Text.size()),
+                                         Wide.data(), static_cast<int>(Wide.size()));
+  Wide.resize(static_cast<size_t>(Length));
+  return Wide;
+}
+
 std::optional<std::string> readFile(const std::string& Path) {
   std::ifstream File(Path, std::ios::binary);
   if (!File) return std::nullopt;
@@ -239,12 +248,15 @@ std::string testWorkFolder(const std::string& Run) {
 }
 
 Program::Program(const std::string& Path, const std::string& Run)
-    : Program(Path, Run, std::string(), nullptr) {}
+    : Program(Path, Run, std::wstring(), nullptr) {}
 
 Program::Program(const std::string& Arguments, const std::function<void(const Program&)>& Prepare)
+    : Program(programPath(), std::string(), wide(Arguments), Prepare) {}
+
+Program::Program(const std::wstring& Arguments, const std::function<void(const Program&)>& Prepare)
     : Program(programPath(), std::string(), Arguments, Prepare) {}
 
-Program::Program(const std::string& Path, const std::string& Run, const std::string& Arguments,
+Program::Program(const std::string& Path, const std::string& Run, const std::wstring& Arguments,
                  const std::function<void(const Program&)>& Prepare)
     : workFolder(testWorkFolder(Run)) {
   std::error_code Error;
@@ -255,13 +267,13 @@ Program::Program(const std::string& Path, const std::string& Run, const std::str
   RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32");
   if (Prepare) Prepare(*this);
 
-  std::string CommandLine = "\"" + Path + "\"";
-  if (!Arguments.empty()) CommandLine += " " + Arguments;
-  STARTUPINFOA Startup = {};
+  std::wstring CommandLine = L"\"" + wide(Path) + L"\"";
+  if (!Arguments.empty()) CommandLine += L" " + Arguments;
+  STARTUPINFOW Startup = {};
   Startup.cb = sizeof Startup;
   PROCESS_INFORMATION Info = {};
-  if (!CreateProcessA(Path.c_str(), CommandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      workFolder.c_str(), &Startup, &Info))
+  if (!CreateProcessW(wide(Path).c_str(), CommandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      wide(workFolder).c_str(), &Startup, &Info))
     return;
   CloseHandle(Info.hThread);
   process = Info.hProcess;
@@ -278,8 +290,11 @@ Program::~Program() {
 }
 
 bool Program::copyFixture(const std::string& Name, const std::string& As) const {
-  return CopyFileA(fixturePath(Name).c_str(), fileInFolder(As.empty() ? Name : As).c_str(),
-                   FALSE) != 0;
+  return copyFixture(Name, wide(As.empty() ? Name : As));
+}
+
+bool Program::copyFixture(const std::string& Name, const std::wstring& As) const {
+  return CopyFileW(wide(fixturePath(Name)).c_str(), (wide(workFolder) + As).c_str(), FALSE) != 0;
 }
 
 HWND Program::waitForWindow(const std::string& Caption, int BoundMs) const {
@@ -485,7 +500,12 @@ HWND openDialogFileNameBox(HWND Dialog) {
   return nullptr;
 }
 
-bool openFile(const Program& Running, const std::string& Path) {
+namespace {
+
+// Waits for the Open dialog, has Fill put the path into its file name box
+// and presses Open; false when a step went wrong, each reported as a test
+// failure.
+bool openThrough(const Program& Running, const std::function<bool(HWND FileName)>& Fill) {
   HWND Dialog = Running.waitForWindow("Open");
   if (!Dialog) {
     ADD_FAILURE() << "no Open dialog; windows: " << Running.describeWindows();
@@ -496,22 +516,42 @@ bool openFile(const Program& Running, const std::string& Path) {
     ADD_FAILURE() << "the Open dialog has no file name box";
     return false;
   }
-  // The dialog is not ours: a key it lost while coming up is typed again.
-  for (int Attempt = 0; Attempt < 2 && text(FileName) != Path; ++Attempt) {
-    SendMessageA(FileName, EM_SETSEL, 0, -1);
-    typeText(FileName, Path);
-    waitUntil([&] { return text(FileName) == Path; }, 2000);
-  }
-  if (text(FileName) != Path) {
-    ADD_FAILURE() << "the file name box shows \"" << text(FileName) << "\"";
-    return false;
-  }
+  if (!Fill(FileName)) return false;
   pressButton(GetDlgItem(Dialog, IDOK));
   if (!waitUntilGone(Dialog)) {
     ADD_FAILURE() << "the Open dialog stayed; windows: " << Running.describeWindows();
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool openFile(const Program& Running, const std::string& Path) {
+  return openThrough(Running, [&](HWND FileName) {
+    // The dialog is not ours: a key it lost while coming up is typed again.
+    for (int Attempt = 0; Attempt < 2 && text(FileName) != Path; ++Attempt) {
+      SendMessageA(FileName, EM_SETSEL, 0, -1);
+      typeText(FileName, Path);
+      waitUntil([&] { return text(FileName) == Path; }, 2000);
+    }
+    if (text(FileName) != Path) {
+      ADD_FAILURE() << "the file name box shows \"" << text(FileName) << "\"";
+      return false;
+    }
+    return true;
+  });
+}
+
+bool openFile(const Program& Running, const std::wstring& Path) {
+  return openThrough(Running, [&](HWND FileName) {
+    // Sent in UTF-16, the text crosses into the dialog's process whole.
+    if (!SendMessageW(FileName, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Path.c_str()))) {
+      ADD_FAILURE() << "the file name box took no text";
+      return false;
+    }
+    return true;
+  });
 }
 
 bool cancelOpenFile(const Program& Running) {

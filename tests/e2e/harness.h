@@ -38,6 +38,9 @@ std::string fixturePath(const std::string& Name);
 // sees it: "/a/b" becomes "Z:\a\b". Windows paths pass unchanged.
 std::string windowsPath(const std::string& Path);
 
+// Text in the ANSI code page as UTF-16.
+std::wstring wide(const std::string& Text);
+
 // Whole file as bytes; nullopt when it does not open.
 std::optional<std::string> readFile(const std::string& Path);
 
@@ -73,6 +76,8 @@ class Program {
   // Starts vellumark.exe in the fresh folder with Arguments after its name
   // on the command line, once Prepare has put files into the folder.
   Program(const std::string& Arguments, const std::function<void(const Program&)>& Prepare);
+  // The same with arguments in UTF-16, for names the ANSI code page lacks.
+  Program(const std::wstring& Arguments, const std::function<void(const Program&)>& Prepare);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -87,6 +92,7 @@ class Program {
 
   // Copies a fixture into the working folder under the same name (or As).
   bool copyFixture(const std::string& Name, const std::string& As = std::string()) const;
+  bool copyFixture(const std::string& Name, const std::wstring& As) const;
 
   // Path of a file in the working folder.
   std::string fileInFolder(const std::string& Name) const { return workFolder + Name; }
@@ -106,7 +112,7 @@ class Program {
   std::string describeWindows() const;
 
  private:
-  Program(const std::string& Path, const std::string& Run, const std::string& Arguments,
+  Program(const std::string& Path, const std::string& Run, const std::wstring& Arguments,
           const std::function<void(const Program&)>& Prepare);
 
   std::string workFolder;
@@ -208,6 +214,10 @@ HWND openDialogFileNameBox(HWND Dialog);
 // Open; false when the dialog did not come or did not close, each step that
 // went wrong reported as a test failure.
 bool openFile(const Program& Running, const std::string& Path);
+
+// The same with Path in UTF-16, put into the box whole rather than typed:
+// for names the ANSI code page lacks.
+bool openFile(const Program& Running, const std::wstring& Path);
 
 // Waits for the Open dialog and cancels it; false when it did not come.
 bool cancelOpenFile(const Program& Running);

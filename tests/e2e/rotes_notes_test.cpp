@@ -18,35 +18,6 @@
 namespace e2e {
 namespace {
 
-// Identifiers of the sheet, Rotes and Notes templates.
-enum : int {
-  SheetRotes = 1437,
-  SheetNotes = 1454,
-  SheetLoad = 1456,
-  SheetClose = 1450,
-  SheetName = 1045,
-  RoteName = 1441,
-  RoteAttribute = 1442,
-  RoteSkill = 1443,
-  RoteArcanum = 1444,
-  RoteNotes = 1445,
-  RoteDots = 1446,
-  RoteModifier = 1447,
-  RoteList = 1448,
-  RoteAdd = 1449,
-  RoteClose = 1450,
-  RoteDelete = 1451,
-  RoteCast = 1452,
-  RoteCastModifier = 1453,
-  RoteAgain = 1457,
-  RoteChance = 1458,
-  RoteTable = 1459,
-  RoteRoteSkill = 1460,
-  RoteWhere = 1461,
-  NotesText = 1454,
-  NotesClose = 1455,
-};
-
 const RoteInput QuietLamp = {"2", "Quiet Lamp", " Gnosis", "", "Prime", "warding"};
 const RoteInput HoundSpeech = {"1", "Hound Speech", "Wits", "Animal Ken", "Spirit", "beasts only"};
 const RoteInput LongName = {"3", "Sevenfold Listening Glass", "Intelligence", "Academics", "Forces", ""};
@@ -75,8 +46,8 @@ class RotesAndNotes : public testing::Test {
 
   // Below the sheet's buttons and beside each other, so that no click
   // falls on a window other than the one meant.
-  HWND openRotes() { return openFromSheet(Running, Sheet, SheetRotes, "Rotes", {700, 600}); }
-  HWND openNotes() { return openFromSheet(Running, Sheet, SheetNotes, "Notes", {0, 705}); }
+  HWND openRotes() { return openFromSheet(Running, Sheet, IDC_SHEET_ROTES, "Rotes", {700, 600}); }
+  HWND openNotes() { return openFromSheet(Running, Sheet, IDC_SHEET_NOTES, "Notes", {0, 705}); }
 
   // Loads Mira with her notes and opens Notes: its text control, showing
   // them, or null.
@@ -90,7 +61,7 @@ class RotesAndNotes : public testing::Test {
       ADD_FAILURE() << "no Notes window: " << Running.describeWindows();
       return nullptr;
     }
-    HWND Text = control(Notes, NotesText);
+    HWND Text = control(Notes, IDC_NOTES_TEXT);
     EXPECT_EQ(text(Text), MiraNotes);
     return text(Text) == MiraNotes ? Text : nullptr;
   }
@@ -99,7 +70,7 @@ class RotesAndNotes : public testing::Test {
   // dialog; an unchanged sheet asks nothing first.
   bool load(const std::string& Fixture, const std::string& As) {
     if (!Running.copyFixture("rotes\\" + Fixture, As)) return false;
-    click(control(Sheet, SheetLoad));
+    click(control(Sheet, IDC_SHEET_LOAD));
     return openInWorkFolder(Running, As);
   }
 
@@ -110,8 +81,8 @@ class RotesAndNotes : public testing::Test {
 TEST_F(RotesAndNotes, AddedRotesShowTheirLinesInNameOrder) {
   HWND Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr) << Running.describeWindows();
-  HWND List = control(Rotes, RoteList);
-  HWND Skill = control(Rotes, RoteSkill);
+  HWND List = control(Rotes, IDC_ROTES_LIST);
+  HWND Skill = control(Rotes, IDC_ROTES_SKILL);
   EXPECT_TRUE(listLines(List).empty());
   EXPECT_EQ(comboEntries(Skill).size(), 24u);
 
@@ -120,7 +91,7 @@ TEST_F(RotesAndNotes, AddedRotesShowTheirLinesInNameOrder) {
   EXPECT_TRUE(comboEntries(Skill).empty());
 
   // Another attribute brings the skills back, none of them picked.
-  ASSERT_TRUE(pick(control(Rotes, RoteAttribute), "Wits"));
+  ASSERT_TRUE(pick(control(Rotes, IDC_ROTES_ATTRIBUTE), "Wits"));
   EXPECT_EQ(comboEntries(Skill).size(), 24u);
   EXPECT_EQ(text(Skill), "");
   ASSERT_TRUE(addRote(Rotes, HoundSpeech, {HoundSpeechLine, QuietLampLine}));
@@ -135,14 +106,15 @@ TEST_F(RotesAndNotes, ARoteOfATakenNameIsDropped) {
   ASSERT_NE(Rotes, nullptr);
   ASSERT_TRUE(addRote(Rotes, QuietLamp, {QuietLampLine}));
   ASSERT_TRUE(enterRote(Rotes, {"5", "Quiet Lamp", "Wits", "Brawl", "Death", "other"}));
-  click(control(Rotes, RoteAdd));
-  ASSERT_TRUE(closeWindow(Rotes, RoteClose));
+  click(control(Rotes, IDC_ROTES_ADD));
+  ASSERT_TRUE(closeWindow(Rotes, IDC_ROTES_CLOSE));
 
   // Reopened: the first rote of the name, and empty pickers and edits.
   Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
-  EXPECT_EQ(listLines(control(Rotes, RoteList)), std::vector<std::string>{QuietLampLine});
-  for (int Id : {RoteDots, RoteName, RoteAttribute, RoteSkill, RoteArcanum, RoteNotes, RoteModifier})
+  EXPECT_EQ(listLines(control(Rotes, IDC_ROTES_LIST)), std::vector<std::string>{QuietLampLine});
+  for (int Id : {IDC_ROTES_DOTS, IDC_ROTES_NAME, IDC_ROTES_ATTRIBUTE, IDC_ROTES_SKILL,
+                 IDC_ROTES_ARCANUM, IDC_ROTES_NOTES, IDC_ROTES_MODIFIER})
     EXPECT_EQ(text(control(Rotes, Id)), "") << "control " << Id;
 }
 
@@ -162,14 +134,14 @@ TEST_F(RotesAndNotes, AddNeedsEveryPickerAndAName) {
     HWND Rotes = openRotes();
     ASSERT_NE(Rotes, nullptr);
     ASSERT_TRUE(enterRote(Rotes, Case.rote));
-    click(control(Rotes, RoteAdd));
+    click(control(Rotes, IDC_ROTES_ADD));
     // Closing comes after the Add in the input queue, so once the window is
     // gone the Add has been handled.
-    ASSERT_TRUE(closeWindow(Rotes, RoteClose));
+    ASSERT_TRUE(closeWindow(Rotes, IDC_ROTES_CLOSE));
     Rotes = openRotes();
     ASSERT_NE(Rotes, nullptr);
-    EXPECT_TRUE(listLines(control(Rotes, RoteList)).empty());
-    ASSERT_TRUE(closeWindow(Rotes, RoteClose));
+    EXPECT_TRUE(listLines(control(Rotes, IDC_ROTES_LIST)).empty());
+    ASSERT_TRUE(closeWindow(Rotes, IDC_ROTES_CLOSE));
   }
 }
 
@@ -177,28 +149,30 @@ TEST_F(RotesAndNotes, GnosisForgetsTheSkillPickedBefore) {
   HWND Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
   ASSERT_TRUE(enterRote(Rotes, {"1", "Ward", "Wits", "Brawl", "Life", ""}));
-  ASSERT_TRUE(pick(control(Rotes, RoteAttribute), " Gnosis"));
-  ASSERT_TRUE(pick(control(Rotes, RoteAttribute), "Wits"));
-  EXPECT_EQ(text(control(Rotes, RoteSkill)), "");
+  ASSERT_TRUE(pick(control(Rotes, IDC_ROTES_ATTRIBUTE), " Gnosis"));
+  ASSERT_TRUE(pick(control(Rotes, IDC_ROTES_ATTRIBUTE), "Wits"));
+  EXPECT_EQ(text(control(Rotes, IDC_ROTES_SKILL)), "");
 
   // The picker shows no skill, so Add has none to use.
-  click(control(Rotes, RoteAdd));
-  ASSERT_TRUE(closeWindow(Rotes, RoteClose));
+  click(control(Rotes, IDC_ROTES_ADD));
+  ASSERT_TRUE(closeWindow(Rotes, IDC_ROTES_CLOSE));
   Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
-  EXPECT_TRUE(listLines(control(Rotes, RoteList)).empty());
+  EXPECT_TRUE(listLines(control(Rotes, IDC_ROTES_LIST)).empty());
 }
 
 TEST_F(RotesAndNotes, EnterPressesAddAndTabWalksTheTemplateOrder) {
   HWND Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
-  HWND Name = control(Rotes, RoteName);
+  HWND Name = control(Rotes, IDC_ROTES_NAME);
   EXPECT_TRUE(waitUntil([&] { return focusedControl(Rotes) == Name; }));
 
-  const int Order[] = {RoteName,   RoteAttribute, RoteSkill,        RoteArcanum, RoteNotes,
-                       RoteDots,   RoteList,      RoteAdd,          RoteDelete,  RoteCast,
-                       RoteCastModifier, RoteModifier, RoteAgain, RoteChance, RoteTable,
-                       RoteRoteSkill, RoteClose, RoteName};
+  const int Order[] = {IDC_ROTES_NAME,     IDC_ROTES_ATTRIBUTE,     IDC_ROTES_SKILL,
+                       IDC_ROTES_ARCANUM,  IDC_ROTES_NOTES,         IDC_ROTES_DOTS,
+                       IDC_ROTES_LIST,     IDC_ROTES_ADD,           IDC_ROTES_DELETE,
+                       IDC_ROTES_CAST,     IDC_ROTES_CAST_MODIFIER, IDC_ROTES_MODIFIER,
+                       IDC_ROTES_AGAIN,    IDC_ROTES_CHANCE,        IDC_ROTES_TABLE,
+                       IDC_ROTES_ROTESKILL, IDC_ROTES_CLOSE,        IDC_ROTES_NAME};
   focus(Name);
   for (size_t Step = 1; Step < std::size(Order); ++Step) {
     pressChord({VK_TAB});
@@ -207,13 +181,13 @@ TEST_F(RotesAndNotes, EnterPressesAddAndTabWalksTheTemplateOrder) {
         << "Tab to " << Order[Step];
   }
   pressChord({VK_SHIFT, VK_TAB});
-  HWND Close = control(Rotes, RoteClose);
+  HWND Close = control(Rotes, IDC_ROTES_CLOSE);
   EXPECT_TRUE(waitUntil([&] { return focusedControl(Rotes) == Close; })) << "Shift+Tab to Close";
 
   ASSERT_TRUE(enterRote(Rotes, HoundSpeech));
   pressKey(Name, VK_RETURN);
   EXPECT_TRUE(waitUntil([&] {
-    return listLines(control(Rotes, RoteList)) == std::vector<std::string>{HoundSpeechLine};
+    return listLines(control(Rotes, IDC_ROTES_LIST)) == std::vector<std::string>{HoundSpeechLine};
   }));
   EXPECT_TRUE(IsWindow(Rotes));
 }
@@ -223,7 +197,8 @@ TEST_F(RotesAndNotes, ASecondPressBringsTheOpenWindowForward) {
   HWND Notes = openNotes();
   ASSERT_NE(Rotes, nullptr);
   ASSERT_NE(Notes, nullptr);
-  for (const auto& [Button, Window] : {std::pair{SheetRotes, Rotes}, std::pair{SheetNotes, Notes}}) {
+  for (const auto& [Button, Window] :
+       {std::pair{IDC_SHEET_ROTES, Rotes}, std::pair{IDC_SHEET_NOTES, Notes}}) {
     click(control(Sheet, Button));
     EXPECT_TRUE(waitUntil([Window = Window] { return GetForegroundWindow() == Window; }))
         << "button " << Button;
@@ -238,22 +213,22 @@ TEST_F(RotesAndNotes, DeletingASavedRoteMakesCloseAsk) {
   ASSERT_TRUE(load("mira.char", "mira.char"));
   HWND Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
-  HWND List = control(Rotes, RoteList);
+  HWND List = control(Rotes, IDC_ROTES_LIST);
   ASSERT_EQ(listLines(List), MiraLines);
 
   ASSERT_TRUE(selectLine(List, 0));
-  click(control(Rotes, RoteDelete));
+  click(control(Rotes, IDC_ROTES_DELETE));
   ASSERT_TRUE(waitUntil([&] { return listLines(List) == std::vector<std::string>{QuietLampLine}; }));
   EXPECT_EQ(selectedLine(List), -1);
 
   // With no line selected Delete does nothing.
-  click(control(Rotes, RoteDelete));
-  ASSERT_TRUE(closeWindow(Rotes, RoteClose));
+  click(control(Rotes, IDC_ROTES_DELETE));
+  ASSERT_TRUE(closeWindow(Rotes, IDC_ROTES_CLOSE));
   Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
-  EXPECT_EQ(listLines(control(Rotes, RoteList)), std::vector<std::string>{QuietLampLine});
+  EXPECT_EQ(listLines(control(Rotes, IDC_ROTES_LIST)), std::vector<std::string>{QuietLampLine});
 
-  click(control(Sheet, SheetClose));
+  click(control(Sheet, IDC_SHEET_CLOSE));
   ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDNO)) << "deleting a saved rote is a change";
   EXPECT_EQ(Running.waitForExit(), 0u);
 }
@@ -261,17 +236,17 @@ TEST_F(RotesAndNotes, DeletingASavedRoteMakesCloseAsk) {
 TEST_F(RotesAndNotes, RotesEditsAndUnsavedRotesLeaveTheSheetUnchanged) {
   HWND Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
-  HWND List = control(Rotes, RoteList);
+  HWND List = control(Rotes, IDC_ROTES_LIST);
   ASSERT_TRUE(addRote(Rotes, HoundSpeech, {HoundSpeechLine}));
   ASSERT_TRUE(selectLine(List, 0));
-  click(control(Rotes, RoteDelete));
+  click(control(Rotes, IDC_ROTES_DELETE));
   ASSERT_TRUE(waitUntil([&] { return listLines(List).empty(); }));
   // The window's Name and Notes edits are its own, not the sheet's.
-  ASSERT_TRUE(replaceText(control(Rotes, RoteName), "Mira"));
-  ASSERT_TRUE(replaceText(control(Rotes, RoteNotes), "scratch"));
-  EXPECT_EQ(text(control(Sheet, SheetName)), "");
+  ASSERT_TRUE(replaceText(control(Rotes, IDC_ROTES_NAME), "Mira"));
+  ASSERT_TRUE(replaceText(control(Rotes, IDC_ROTES_NOTES), "scratch"));
+  EXPECT_EQ(text(control(Sheet, IDC_IDENTITY_NAME)), "");
 
-  click(control(Sheet, SheetClose));
+  click(control(Sheet, IDC_SHEET_CLOSE));
   EXPECT_EQ(Running.waitForExit(), 0u) << "no prompt expected: " << Running.describeWindows();
 }
 
@@ -298,35 +273,35 @@ TEST_F(RotesAndNotes, CastWithoutOpenRpgPutsTheExpressionOnTheClipboard) {
   ASSERT_NE(Rotes, nullptr);
 
   // No line selected: nothing to cast.
-  click(control(Rotes, RoteCast));
-  ASSERT_TRUE(closeWindow(Rotes, RoteClose));
+  click(control(Rotes, IDC_ROTES_CAST));
+  ASSERT_TRUE(closeWindow(Rotes, IDC_ROTES_CLOSE));
   EXPECT_EQ(clipboardText(), Untouched);
 
   Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
   for (int Line : {0, 1}) {
-    ASSERT_TRUE(selectLine(control(Rotes, RoteList), Line));
+    ASSERT_TRUE(selectLine(control(Rotes, IDC_ROTES_LIST), Line));
     const DWORD Before = GetClipboardSequenceNumber();
-    click(control(Rotes, RoteCast));
+    click(control(Rotes, IDC_ROTES_CAST));
     EXPECT_EQ(clipboardTextAfter(Before), Line == 0 ? HoundSpeechCast : QuietLampCast);
   }
 
-  ASSERT_TRUE(selectLine(control(Rotes, RoteList), 0));
+  ASSERT_TRUE(selectLine(control(Rotes, IDC_ROTES_LIST), 0));
   for (const auto& Case : ModifierCasts) {
     SCOPED_TRACE(std::string("modifier \"") + Case.modifier + "\"");
-    ASSERT_TRUE(replaceText(control(Rotes, RoteModifier), Case.modifier));
+    ASSERT_TRUE(replaceText(control(Rotes, IDC_ROTES_MODIFIER), Case.modifier));
     const DWORD Before = GetClipboardSequenceNumber();
-    click(control(Rotes, RoteCastModifier));
+    click(control(Rotes, IDC_ROTES_CAST_MODIFIER));
     EXPECT_EQ(clipboardTextAfter(Before), Case.cast);
   }
 
   ASSERT_TRUE(setClipboardText(Untouched));
   for (const char* Modifier : ModifierRefusals) {
     SCOPED_TRACE(std::string("modifier \"") + Modifier + "\"");
-    ASSERT_TRUE(selectLine(control(Rotes, RoteList), 0));
-    ASSERT_TRUE(replaceText(control(Rotes, RoteModifier), Modifier));
-    click(control(Rotes, RoteCastModifier));
-    ASSERT_TRUE(closeWindow(Rotes, RoteClose));
+    ASSERT_TRUE(selectLine(control(Rotes, IDC_ROTES_LIST), 0));
+    ASSERT_TRUE(replaceText(control(Rotes, IDC_ROTES_MODIFIER), Modifier));
+    click(control(Rotes, IDC_ROTES_CAST_MODIFIER));
+    ASSERT_TRUE(closeWindow(Rotes, IDC_ROTES_CLOSE));
     EXPECT_EQ(clipboardText(), Untouched);
     Rotes = openRotes();
     ASSERT_NE(Rotes, nullptr);
@@ -337,10 +312,10 @@ TEST_F(RotesAndNotes, TheAgainRuleAndTheChanceDieShapeEachCastAndOutliveTheWindo
   ASSERT_TRUE(load("mira.char", "mira.char"));
   HWND Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
-  EXPECT_EQ(comboEntries(control(Rotes, RoteAgain)),
+  EXPECT_EQ(comboEntries(control(Rotes, IDC_ROTES_AGAIN)),
             (std::vector<std::string>{"10-again", "9-again", "8-again", "No again"}));
-  EXPECT_EQ(text(control(Rotes, RoteAgain)), "10-again");
-  EXPECT_FALSE(isChecked(control(Rotes, RoteChance)));
+  EXPECT_EQ(text(control(Rotes, IDC_ROTES_AGAIN)), "10-again");
+  EXPECT_FALSE(isChecked(control(Rotes, IDC_ROTES_CHANCE)));
 
   // Cast after each step; Hound Speech's pool is 6, with -9 it is -3.
   const struct {
@@ -367,34 +342,34 @@ TEST_F(RotesAndNotes, TheAgainRuleAndTheChanceDieShapeEachCastAndOutliveTheWindo
   for (const auto& Step : Steps) {
     SCOPED_TRACE(std::string(Step.again) + (Step.chanceDie ? ", chance die" : "") +
                  ", modifier \"" + Step.modifier + "\"");
-    ASSERT_TRUE(pick(control(Rotes, RoteAgain), Step.again));
-    HWND Chance = control(Rotes, RoteChance);
+    ASSERT_TRUE(pick(control(Rotes, IDC_ROTES_AGAIN), Step.again));
+    HWND Chance = control(Rotes, IDC_ROTES_CHANCE);
     if (isChecked(Chance) != Step.chanceDie) {
       click(Chance);
       ASSERT_TRUE(waitUntil([&] { return isChecked(Chance) == Step.chanceDie; }));
     }
-    ASSERT_TRUE(replaceText(control(Rotes, RoteModifier), Step.modifier))
-        << text(control(Rotes, RoteModifier));
-    ASSERT_TRUE(selectLine(control(Rotes, RoteList), 0));
+    ASSERT_TRUE(replaceText(control(Rotes, IDC_ROTES_MODIFIER), Step.modifier))
+        << text(control(Rotes, IDC_ROTES_MODIFIER));
+    ASSERT_TRUE(selectLine(control(Rotes, IDC_ROTES_LIST), 0));
     const DWORD Before = GetClipboardSequenceNumber();
-    click(control(Rotes, *Step.modifier ? RoteCastModifier : RoteCast));
+    click(control(Rotes, *Step.modifier ? IDC_ROTES_CAST_MODIFIER : IDC_ROTES_CAST));
     EXPECT_EQ(clipboardTextAfter(Before), Step.cast);
   }
 
   // Reopened, the window shows the last choices and casts with them.
-  ASSERT_TRUE(closeWindow(Rotes, RoteClose));
+  ASSERT_TRUE(closeWindow(Rotes, IDC_ROTES_CLOSE));
   Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
-  EXPECT_EQ(text(control(Rotes, RoteAgain)), "9-again");
-  EXPECT_TRUE(isChecked(control(Rotes, RoteChance)));
-  ASSERT_TRUE(selectLine(control(Rotes, RoteList), 0));
+  EXPECT_EQ(text(control(Rotes, IDC_ROTES_AGAIN)), "9-again");
+  EXPECT_TRUE(isChecked(control(Rotes, IDC_ROTES_CHANCE)));
+  ASSERT_TRUE(selectLine(control(Rotes, IDC_ROTES_LIST), 0));
   const DWORD Before = GetClipboardSequenceNumber();
-  click(control(Rotes, RoteCast));
+  click(control(Rotes, IDC_ROTES_CAST));
   EXPECT_EQ(clipboardTextAfter(Before),
             "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1) [6d10.open(9).vs(8)]");
 
   // The choices are no part of the character.
-  click(control(Sheet, SheetClose));
+  click(control(Sheet, IDC_SHEET_CLOSE));
   EXPECT_EQ(Running.waitForExit(), 0u) << "no prompt expected: " << Running.describeWindows();
 }
 
@@ -407,13 +382,13 @@ TEST_F(RotesAndNotes, CastWithOpenRpgFillsItsChatInput) {
   HWND Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
 
-  ASSERT_TRUE(selectLine(control(Rotes, RoteList), 1));
-  click(control(Rotes, RoteCast));
+  ASSERT_TRUE(selectLine(control(Rotes, IDC_ROTES_LIST), 1));
+  click(control(Rotes, IDC_ROTES_CAST));
   EXPECT_TRUE(waitUntil([&] { return text(Peer.chatInput()) == QuietLampCast; }))
       << text(Peer.chatInput());
 
-  ASSERT_TRUE(replaceText(control(Rotes, RoteModifier), "-2"));
-  click(control(Rotes, RoteCastModifier));
+  ASSERT_TRUE(replaceText(control(Rotes, IDC_ROTES_MODIFIER), "-2"));
+  click(control(Rotes, IDC_ROTES_CAST_MODIFIER));
   EXPECT_TRUE(waitUntil([&] {
     return text(Peer.chatInput()) ==
            "Quiet Lamp(2) Gnosis(2)+Prime(2)+Modifier(-2) [2d10.open(10).vs(8)]";
@@ -429,24 +404,24 @@ TEST_F(RotesAndNotes, AnOpenRpgStartedLaterIsFoundAtTheNextCast) {
   auto Peer = std::make_unique<OpenRpg>();
   ASSERT_NE(Peer->chatInput(), nullptr);
 
-  ASSERT_TRUE(selectLine(control(Rotes, RoteList), 1));
-  click(control(Rotes, RoteCast));
+  ASSERT_TRUE(selectLine(control(Rotes, IDC_ROTES_LIST), 1));
+  click(control(Rotes, IDC_ROTES_CAST));
   EXPECT_TRUE(waitUntil([&] { return text(Peer->chatInput()) == QuietLampCast; }))
       << text(Peer->chatInput());
   EXPECT_EQ(clipboardText(), Untouched);
 
   // Closed again: the next Cast finds no OpenRPG and takes the clipboard.
   Peer.reset();
-  ASSERT_TRUE(selectLine(control(Rotes, RoteList), 0));
+  ASSERT_TRUE(selectLine(control(Rotes, IDC_ROTES_LIST), 0));
   const DWORD Before = GetClipboardSequenceNumber();
-  click(control(Rotes, RoteCast));
+  click(control(Rotes, IDC_ROTES_CAST));
   EXPECT_EQ(clipboardTextAfter(Before), HoundSpeechCast);
 }
 
 // The Rotes window of a program that starts now, showing its last choices.
 HWND openRotesOf(const Program& Started) {
   HWND Sheet = Started.waitForWindow(SheetCaption);
-  return Sheet ? openFromSheet(Started, Sheet, SheetRotes, "Rotes", {700, 600}) : nullptr;
+  return Sheet ? openFromSheet(Started, Sheet, IDC_SHEET_ROTES, "Rotes", {700, 600}) : nullptr;
 }
 
 TEST_F(RotesAndNotes, Roll20AndDiceMaidenTakeTheClipboardEvenBesideOpenRpgAndAreRemembered) {
@@ -456,16 +431,16 @@ TEST_F(RotesAndNotes, Roll20AndDiceMaidenTakeTheClipboardEvenBesideOpenRpgAndAre
   ASSERT_TRUE(load("mira.char", "mira.char"));
   HWND Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
-  HWND Table = control(Rotes, RoteTable);
-  HWND Where = control(Rotes, RoteWhere);
+  HWND Table = control(Rotes, IDC_ROTES_TABLE);
+  HWND Where = control(Rotes, IDC_ROTES_WHERE);
   EXPECT_EQ(comboEntries(Table), (std::vector<std::string>{"OpenRPG", "Roll20", "Dice Maiden"}));
   EXPECT_EQ(text(Table), "OpenRPG");
-  EXPECT_FALSE(isChecked(control(Rotes, RoteRoteSkill)));
+  EXPECT_FALSE(isChecked(control(Rotes, IDC_ROTES_ROTESKILL)));
   EXPECT_EQ(text(Where), "");
   EXPECT_FALSE(readFile(settingsFile())) << "nothing is written at start-up";
 
-  ASSERT_TRUE(selectLine(control(Rotes, RoteList), 1));
-  click(control(Rotes, RoteCast));
+  ASSERT_TRUE(selectLine(control(Rotes, IDC_ROTES_LIST), 1));
+  click(control(Rotes, IDC_ROTES_CAST));
   EXPECT_TRUE(waitUntil([&] { return text(Peer.chatInput()) == QuietLampCast; }));
   EXPECT_TRUE(waitUntil([&] { return text(Where) == "Sent to OpenRPG"; })) << text(Where);
 
@@ -483,30 +458,30 @@ TEST_F(RotesAndNotes, Roll20AndDiceMaidenTakeTheClipboardEvenBesideOpenRpgAndAre
   for (const auto& Each : Tables) {
     SCOPED_TRACE(Each.table);
     ASSERT_TRUE(pick(Table, Each.table));
-    ASSERT_TRUE(selectLine(control(Rotes, RoteList), 1));
+    ASSERT_TRUE(selectLine(control(Rotes, IDC_ROTES_LIST), 1));
     const DWORD Before = GetClipboardSequenceNumber();
-    click(control(Rotes, RoteCast));
+    click(control(Rotes, IDC_ROTES_CAST));
     EXPECT_EQ(clipboardTextAfter(Before), Each.cast);
     EXPECT_TRUE(waitUntil([&] { return text(Where) == Each.where; })) << text(Where);
     EXPECT_EQ(text(Peer.chatInput()), Untouched);
   }
 
   ASSERT_TRUE(pick(Table, "Roll20"));
-  checkByClick(Rotes, RoteRoteSkill);
+  checkByClick(Rotes, IDC_ROTES_ROTESKILL);
   // The choices are the player's, not the character's.
-  click(control(Sheet, SheetClose));
+  click(control(Sheet, IDC_SHEET_CLOSE));
   ASSERT_EQ(Running.waitForExit(), 0u) << "no prompt expected: " << Running.describeWindows();
 
   const Program Again(programPath(), "again");
   Rotes = openRotesOf(Again);
   ASSERT_NE(Rotes, nullptr) << Again.describeWindows();
-  EXPECT_EQ(text(control(Rotes, RoteTable)), "Roll20");
-  EXPECT_TRUE(isChecked(control(Rotes, RoteRoteSkill)));
-  EXPECT_EQ(text(control(Rotes, RoteWhere)), "");
+  EXPECT_EQ(text(control(Rotes, IDC_ROTES_TABLE)), "Roll20");
+  EXPECT_TRUE(isChecked(control(Rotes, IDC_ROTES_ROTESKILL)));
+  EXPECT_EQ(text(control(Rotes, IDC_ROTES_WHERE)), "");
 }
 
 TEST_F(RotesAndNotes, ADamagedSettingsFileStartsWithOpenRpgAndNoBoxAndIsLeftAlone) {
-  click(control(Sheet, SheetClose));
+  click(control(Sheet, IDC_SHEET_CLOSE));
   ASSERT_EQ(Running.waitForExit(), 0u);
   std::string Damaged(4096, '\0');
   std::mt19937 Bytes(18);
@@ -518,9 +493,9 @@ TEST_F(RotesAndNotes, ADamagedSettingsFileStartsWithOpenRpgAndNoBoxAndIsLeftAlon
   const Program Started(programPath(), "damaged");
   HWND Rotes = openRotesOf(Started);
   ASSERT_NE(Rotes, nullptr) << Started.describeWindows();
-  EXPECT_EQ(text(control(Rotes, RoteTable)), "OpenRPG");
-  EXPECT_FALSE(isChecked(control(Rotes, RoteRoteSkill)));
-  ASSERT_TRUE(closeWindow(Rotes, RoteClose));
+  EXPECT_EQ(text(control(Rotes, IDC_ROTES_TABLE)), "OpenRPG");
+  EXPECT_FALSE(isChecked(control(Rotes, IDC_ROTES_ROTESKILL)));
+  ASSERT_TRUE(closeWindow(Rotes, IDC_ROTES_CLOSE));
   EXPECT_EQ(readFile(File), Damaged);
 }
 
@@ -528,26 +503,26 @@ TEST_F(RotesAndNotes, TheRoteSkillDieNeedsTheBoxAndTheSkillsMarkAtTheCast) {
   ASSERT_TRUE(load("mira.char", "mira.char"));
   HWND Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
-  HWND List = control(Rotes, RoteList);
+  HWND List = control(Rotes, IDC_ROTES_LIST);
   HWND AnimalKenMark = control(Sheet, IDC_SKILL_ANIMALKEN_ROTE);
   const std::string Bonus =
       "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+RoteSkill(1) [7d10.open(10).vs(8)]";
   const auto castLine = [&](int Line) {
     EXPECT_TRUE(selectLine(List, Line));
     const DWORD Before = GetClipboardSequenceNumber();
-    click(control(Rotes, RoteCast));
+    click(control(Rotes, IDC_ROTES_CAST));
     return clipboardTextAfter(Before);
   };
 
   checkByClick(Sheet, IDC_SKILL_ANIMALKEN_ROTE);
   EXPECT_EQ(castLine(0), HoundSpeechCast) << "the box is not ticked";
-  checkByClick(Rotes, RoteRoteSkill);
+  checkByClick(Rotes, IDC_ROTES_ROTESKILL);
   EXPECT_EQ(castLine(0), Bonus);
   EXPECT_EQ(castLine(1), QuietLampCast) << "a Gnosis rote takes no skill";
-  ASSERT_TRUE(replaceText(control(Rotes, RoteModifier), "-2"));
+  ASSERT_TRUE(replaceText(control(Rotes, IDC_ROTES_MODIFIER), "-2"));
   EXPECT_TRUE(selectLine(List, 0));
   DWORD Before = GetClipboardSequenceNumber();
-  click(control(Rotes, RoteCastModifier));
+  click(control(Rotes, IDC_ROTES_CAST_MODIFIER));
   EXPECT_EQ(clipboardTextAfter(Before),
             "Hound Speech(1) Wits(3)+AnimalKen(2)+Spirit(1)+RoteSkill(1)+Modifier(-2)"
             " [5d10.open(10).vs(8)]");
@@ -556,13 +531,13 @@ TEST_F(RotesAndNotes, TheRoteSkillDieNeedsTheBoxAndTheSkillsMarkAtTheCast) {
   click(AnimalKenMark);
   ASSERT_TRUE(waitUntil([&] { return !isChecked(AnimalKenMark); }));
   EXPECT_EQ(castLine(0), HoundSpeechCast);
-  EXPECT_EQ(text(control(Rotes, RoteWhere)), "On the clipboard");
+  EXPECT_EQ(text(control(Rotes, IDC_ROTES_WHERE)), "On the clipboard");
 }
 
 TEST_F(RotesAndNotes, TabInTheNotesTypesATabAtTheCaret) {
   HWND Notes = openNotes();
   ASSERT_NE(Notes, nullptr);
-  HWND Text = control(Notes, NotesText);
+  HWND Text = control(Notes, IDC_NOTES_TEXT);
   typeText(Text, "ab");
   ASSERT_TRUE(waitUntil([&] { return text(Text) == "ab"; }));
   pressKey(Text, VK_LEFT);
@@ -575,16 +550,16 @@ TEST_F(RotesAndNotes, TabInTheNotesTypesATabAtTheCaret) {
 TEST_F(RotesAndNotes, NotesTypedAndTakenBackLeaveTheSheetUnchanged) {
   HWND Notes = openNotes();
   ASSERT_NE(Notes, nullptr);
-  HWND Text = control(Notes, NotesText);
+  HWND Text = control(Notes, IDC_NOTES_TEXT);
   typeText(Text, "x");
   ASSERT_TRUE(waitUntil([&] { return text(Text) == "x"; }));
-  click(control(Sheet, SheetClose));
+  click(control(Sheet, IDC_SHEET_CLOSE));
   ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDCANCEL)) << "a typed note is a change";
 
   pressKey(Text, VK_BACK);
   ASSERT_TRUE(waitUntil([&] { return text(Text).empty(); }));
 
-  click(control(Sheet, SheetClose));
+  click(control(Sheet, IDC_SHEET_CLOSE));
   EXPECT_EQ(Running.waitForExit(), 0u) << "no prompt expected: " << Running.describeWindows();
 }
 
@@ -596,7 +571,7 @@ TEST_F(RotesAndNotes, NotesOpenWithNothingSelectedSoTheFirstKeyReplacesNothing) 
   pressKey(Text, VK_BACK);
   ASSERT_TRUE(waitUntil([&] { return text(Text) == MiraNotes; })) << text(Text);
 
-  click(control(Sheet, SheetClose));
+  click(control(Sheet, IDC_SHEET_CLOSE));
   EXPECT_EQ(Running.waitForExit(), 0u) << "no prompt expected: " << Running.describeWindows();
 }
 
@@ -610,12 +585,12 @@ TEST_F(RotesAndNotes, LongNotesLoadTakeTypingAtTheirEndAndSaveByteForByte) {
   ASSERT_TRUE(load("mira.char", "mira.char"));
   HWND Notes = openNotes();
   ASSERT_NE(Notes, nullptr);
-  HWND Text = control(Notes, NotesText);
+  HWND Text = control(Notes, IDC_NOTES_TEXT);
   ASSERT_EQ(text(Text), Long);
   typeText(Text, "z");
   ASSERT_TRUE(waitUntil([&] { return text(Text) == Long + "z"; }));
 
-  click(control(Sheet, SheetClose));
+  click(control(Sheet, IDC_SHEET_CLOSE));
   ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDYES));
   EXPECT_EQ(Running.waitForExit(), 0u);
   EXPECT_EQ(readFile(Running.fileInFolder("Mira Vance.notes")), Long + "z");
@@ -626,7 +601,7 @@ TEST_F(RotesAndNotes, TypedNotesAreKeptAndSavedByteForByte) {
   ASSERT_TRUE(load("mira.char", "solo.char"));
   HWND Notes = openNotes();
   ASSERT_NE(Notes, nullptr);
-  HWND Text = control(Notes, NotesText);
+  HWND Text = control(Notes, IDC_NOTES_TEXT);
   EXPECT_TRUE(waitUntil([&] { return focusedControl(Notes) == Text; }));
   EXPECT_EQ(text(Text), "");
 
@@ -638,12 +613,12 @@ TEST_F(RotesAndNotes, TypedNotesAreKeptAndSavedByteForByte) {
   typeText(Text, Typed);
   ASSERT_TRUE(waitUntil([&] { return text(Text) == *Golden; })) << text(Text);
 
-  ASSERT_TRUE(closeWindow(Notes, NotesClose));
+  ASSERT_TRUE(closeWindow(Notes, IDC_NOTES_CLOSE));
   Notes = openNotes();
   ASSERT_NE(Notes, nullptr);
-  EXPECT_EQ(text(control(Notes, NotesText)), *Golden);
+  EXPECT_EQ(text(control(Notes, IDC_NOTES_TEXT)), *Golden);
 
-  click(control(Sheet, SheetClose));
+  click(control(Sheet, IDC_SHEET_CLOSE));
   ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDYES));
   EXPECT_EQ(Running.waitForExit(), 0u);
   EXPECT_EQ(readFile(Running.fileInFolder("Mira Vance.notes")), Golden)
@@ -658,7 +633,7 @@ TEST_F(RotesAndNotes, EmptiedNotesSaveAnEmptyFile) {
   pressChord({VK_DELETE});
   ASSERT_TRUE(waitUntil([&] { return text(Text).empty(); })) << text(Text);
 
-  click(control(Sheet, SheetClose));
+  click(control(Sheet, IDC_SHEET_CLOSE));
   ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDYES));
   EXPECT_EQ(Running.waitForExit(), 0u);
   EXPECT_EQ(readFile(Running.fileInFolder("Mira Vance.notes")), "");
@@ -669,7 +644,7 @@ TEST_F(RotesAndNotes, ACancelledLoadLeavesBothWindowsOpen) {
   HWND Notes = openNotes();
   ASSERT_NE(Rotes, nullptr);
   ASSERT_NE(Notes, nullptr);
-  click(control(Sheet, SheetLoad));
+  click(control(Sheet, IDC_SHEET_LOAD));
   ASSERT_TRUE(cancelOpenFile(Running));
   ASSERT_TRUE(settle(Sheet));
   EXPECT_TRUE(IsWindowVisible(Rotes));
@@ -683,12 +658,12 @@ TEST_F(RotesAndNotes, ALoadClosesBothWindowsAndTheyReopenWithTheLoadedCharacter)
   ASSERT_NE(Rotes, nullptr);
   ASSERT_NE(Notes, nullptr);
   ASSERT_TRUE(addRote(Rotes, LongName, {LongNameLine}));
-  typeText(control(Notes, NotesText), "scratch");
-  ASSERT_TRUE(waitUntil([&] { return text(control(Notes, NotesText)) == "scratch"; }));
+  typeText(control(Notes, IDC_NOTES_TEXT), "scratch");
+  ASSERT_TRUE(waitUntil([&] { return text(control(Notes, IDC_NOTES_TEXT)) == "scratch"; }));
 
   ASSERT_TRUE(Running.copyFixture("rotes\\mira.char", "mira.char"));
   ASSERT_TRUE(Running.copyFixture("rotes\\mira.notes", "mira.notes"));
-  click(control(Sheet, SheetLoad));
+  click(control(Sheet, IDC_SHEET_LOAD));
   ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDNO));
   ASSERT_TRUE(openInWorkFolder(Running, "mira.char"));
   EXPECT_TRUE(waitUntil([&] { return !IsWindow(Rotes) && !IsWindow(Notes); }))
@@ -698,8 +673,8 @@ TEST_F(RotesAndNotes, ALoadClosesBothWindowsAndTheyReopenWithTheLoadedCharacter)
   Notes = openNotes();
   ASSERT_NE(Rotes, nullptr);
   ASSERT_NE(Notes, nullptr);
-  EXPECT_EQ(listLines(control(Rotes, RoteList)), MiraLines);
-  EXPECT_EQ(text(control(Notes, NotesText)), MiraNotes);
+  EXPECT_EQ(listLines(control(Rotes, IDC_ROTES_LIST)), MiraLines);
+  EXPECT_EQ(text(control(Notes, IDC_NOTES_TEXT)), MiraNotes);
 }
 
 }  // namespace

@@ -35,6 +35,32 @@ void closeWithoutSaving(const Program& Running, HWND Sheet) {
   EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
 }
 
+// Clicks Close on an unchanged sheet and expects the process to end within
+// a second of the sheet's going: nothing keeps it alive after its window.
+void expectEndSoonAfterClose(const Program& Running, HWND Sheet) {
+  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
+  ASSERT_TRUE(e2e::waitUntil([&] { return !IsWindow(Sheet); })) << Running.describeWindows();
+  EXPECT_EQ(Running.waitForExit(1000), std::optional<DWORD>(0)) << Running.describeWindows();
+}
+
+TEST(SheetClose, TheProgramEndsWithinASecondOfItsSheetGoing) {
+  Program Running;
+  HWND Sheet = Running.waitForWindow(e2e::SheetCaption);
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
+  expectEndSoonAfterClose(Running, Sheet);
+}
+
+// The Open dialog loads the shell's libraries, which start threads.
+TEST(SheetClose, TheProgramEndsWithinASecondOfItsSheetGoingAfterTheOpenDialog) {
+  Program Running;
+  HWND Sheet = Running.waitForWindow(e2e::SheetCaption);
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
+  e2e::click(e2e::control(Sheet, IDC_SHEET_LOAD));
+  ASSERT_TRUE(e2e::cancelOpenFile(Running)) << Running.describeWindows();
+  ASSERT_TRUE(e2e::settle(Sheet));
+  expectEndSoonAfterClose(Running, Sheet);
+}
+
 TEST(SheetClose, YesSavesBothFilesUnderTheTrimmedName) {
   Program Running;
   HWND Sheet = Running.waitForWindow(e2e::SheetCaption);

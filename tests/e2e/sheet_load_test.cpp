@@ -333,4 +333,24 @@ TEST(SheetLoad, CancelledPromptOrOpenDialogKeepsTheChanges) {
   EXPECT_EQ(e2e::filesIn(Running.folder()), (Names{"party.char"}));
 }
 
+// The dialog knows the name in UTF-16; the look-alike that its ANSI form
+// would give names another file.
+TEST(SheetLoad, ANameOutsideTheCodePageOpensItsFileOrNothingButNeverItsLookAlike) {
+  Program Running("", e2e::putBesideItsLookAlike);
+  HWND Sheet = Running.waitForWindow(e2e::SheetCaption);
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
+
+  e2e::click(e2e::control(Sheet, IDC_SHEET_LOAD));
+  const std::wstring Path = e2e::wide(Running.folder()) + e2e::OutsideCodePage + L".char";
+  ASSERT_TRUE(e2e::openFile(Running, Path));
+  ASSERT_TRUE(e2e::settle(Sheet));
+  // Nothing where the volume keeps no short names.
+  const std::string Name = e2e::text(e2e::control(Sheet, IDC_IDENTITY_NAME));
+  EXPECT_TRUE(Name == "Mira Vale" || Name.empty()) << Name;
+  EXPECT_EQ(Running.windows(), std::vector<HWND>{Sheet}) << Running.describeWindows();
+
+  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << "no prompt; " << Running.describeWindows();
+}
+
 }  // namespace

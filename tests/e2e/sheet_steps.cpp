@@ -15,6 +15,12 @@ void raiseStrengthAndSave(const Program& Running, HWND Sheet) {
   EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
 }
 
+void putBesideItsLookAlike(const Program& Empty) {
+  ASSERT_TRUE(Empty.copyFixture("party.char", OutsideCodePage + L".char"));
+  ASSERT_TRUE(Empty.copyFixture("party.notes", OutsideCodePage + L".notes"));
+  ASSERT_TRUE(Empty.copyFixture("ada-quill.char", "Ilse Marwood.char"));
+}
+
 std::string withStrengthRaised(const std::string& CharacterFile) {
   std::string Bytes = CharacterFile;
   const std::string Before = "\r\nStrength 2\r\n";

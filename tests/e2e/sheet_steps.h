@@ -12,6 +12,14 @@ namespace e2e {
 // the prompt; waits until the program has ended.
 void raiseStrengthAndSave(const Program& Running, HWND Sheet);
 
+// A name with a letter the ANSI code page lacks, which a best fit turns
+// into "Ilse Marwood".
+inline const std::wstring OutsideCodePage = L"Ilse Marw\u0151od";
+
+// Puts Mira Vale (party.char and party.notes) into the working folder under
+// that name, and Ada Quill beside her as "Ilse Marwood.char".
+void putBesideItsLookAlike(const Program& Empty);
+
 // The character file whose Strength is 2 as a save after that step writes
 // it: the same bytes but for that one line. Empty (a test failure) when the
 // file does not hold Strength 2.

@@ -193,6 +193,28 @@ TEST(StartFile, NoReadableFileShowsOneBoxAndABlankSheetAndWritesNothing) {
   }
 }
 
+TEST(StartFile, ANameOutsideTheCodePageOpensItsFileOrSaysItCannotButNeverOpensItsLookAlike) {
+  Program Running(L"\"" + e2e::OutsideCodePage + L".char\"", e2e::putBesideItsLookAlike);
+  HWND Sheet = Running.waitForWindow(e2e::SheetCaption);
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
+  HWND Name = e2e::control(Sheet, IDC_IDENTITY_NAME);
+  e2e::MessageBoxSeen Box;
+  ASSERT_TRUE(e2e::waitUntil([&] {
+    return !e2e::text(Name).empty() || (Box = e2e::waitForMessageBox(Running, 0)).window;
+  })) << Running.describeWindows();
+  // The box comes where the volume keeps no short names.
+  if (Box.window) {
+    EXPECT_EQ(Box.text, "Could not open Ilse Marw?od.char");
+    ASSERT_TRUE(e2e::answer(Box, IDOK));
+  }
+  ASSERT_TRUE(e2e::settle(Sheet));
+  EXPECT_EQ(e2e::text(Name), Box.window ? "" : "Mira Vale");
+  EXPECT_EQ(Running.windows(), std::vector<HWND>{Sheet}) << Running.describeWindows();
+
+  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << "no prompt; " << Running.describeWindows();
+}
+
 TEST(StartFile, AMisspeltKeyShowsTheBoxesOfALoadWhileTheSheetTakesNoInput) {
   Program Running("misspelt.char", [](const Program& Empty) {
     ASSERT_TRUE(Empty.copyFixture("misspelt.char"));

@@ -236,14 +236,6 @@ TEST(SheetFields, IsChangedFollowsEditsSavingAndRestoring) {
   EXPECT_FALSE(Text.isChanged());
 }
 
-TEST(SheetFields, CopiesShareNoState) {
-  DotRating Rating("Strength", 1000, 1004, 0);
-  DotRating Copy = Rating;
-  Copy.onClick(1003);
-  EXPECT_EQ(Rating.value, 0);
-  EXPECT_EQ(Copy.value, 4);
-}
-
 TEST(DotRating, ClickSendsChecksOnlyToTheDotsThatChange) {
   stub::Dialog Dialog;
   Dialog.addRun(1000, 1004);

@@ -46,12 +46,25 @@ TEST(SheetTable, HoldsEveryFieldUnboundEmptyAndUnchanged) {
   }
   for (const auto& [Key, Rating] : S.ratings) {
     EXPECT_TRUE(Rating.controls.empty()) << Key;
-    EXPECT_EQ(Rating.size, Rating.lastId - Rating.firstId + 1) << Key;
     EXPECT_TRUE(Rating.value == 0 && !Rating.isChanged()) << Key;
   }
   for (const auto& [Key, Flag] : S.flags) {
     EXPECT_EQ(Flag.control, nullptr);
     EXPECT_TRUE(!Flag.value && !Flag.isChanged()) << Key;
+  }
+}
+
+// The dots the sheet shows, as docs/file-format.md gives them: 5 for every
+// attribute, skill, arcanum and merit.
+TEST(SheetTable, EachRatingHasTheDotsOfThePaperSheet) {
+  FreshSheet S;
+  const std::map<std::string, int32_t> Longer = {
+      {"HealthCurrent", 15}, {"HealMax", 15}, {"WillpowerCurrent", 10},
+      {"WillpowerMax", 10},  {"Mana", 20},    {"Gnosis", 10},
+  };
+  for (const auto& [Key, Rating] : S.ratings) {
+    const auto Found = Longer.find(Key);
+    EXPECT_EQ(Rating.size, Found == Longer.end() ? 5 : Found->second) << Key;
   }
 }
 

@@ -1,5 +1,6 @@
-// GoogleTest's main for every test program; under Windows it lets the
-// threads GoogleTest started finish starting before the process ends.
+// GoogleTest's main for every test program. GoogleTest starts a thread at
+// the first SCOPED_TRACE; under Wine that thread must finish starting
+// before the process ends (see thread_start.h).
 #include <gtest/gtest.h>
 
 #ifdef _WIN32

@@ -11,16 +11,31 @@ DWORD WINAPI waitForStop(LPVOID Stop) {
   return 0;
 }
 
+// Wine keeps its own settings under this key; Windows has none.
+bool underWine() {
+  HKEY Key = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Wine", 0, KEY_READ, &Key) != ERROR_SUCCESS)
+    return false;
+  RegCloseKey(Key);
+  return true;
+}
+
 // A thread created suspended exists but has not begun to run.
-TEST(ThreadStart, WaitsForAThreadUntilItHasBegunToRun) {
+TEST(ThreadStart, WaitsUnderWineOnlyForAThreadUntilItHasBegunToRun) {
   HANDLE Stop = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   ASSERT_NE(Stop, nullptr);
   HANDLE Thread = CreateThread(nullptr, 0, waitForStop, Stop, CREATE_SUSPENDED, nullptr);
   ASSERT_NE(Thread, nullptr);
 
-  EXPECT_FALSE(platform::waitForStartingThreads(50));
-  ResumeThread(Thread);
-  EXPECT_TRUE(platform::waitForStartingThreads(5000));
+  if (underWine()) {
+    EXPECT_FALSE(platform::waitForStartingThreads(50));
+    ResumeThread(Thread);
+    EXPECT_TRUE(platform::waitForStartingThreads(5000));
+  } else {
+    // Windows has no fault to wait out, and the thread holds nothing up.
+    EXPECT_TRUE(platform::waitForStartingThreads(0));
+    ResumeThread(Thread);
+  }
 
   SetEvent(Stop);
   EXPECT_EQ(WaitForSingleObject(Thread, 5000), WAIT_OBJECT_0);

@@ -15,21 +15,21 @@
 
 namespace {
 
-TEST(OpenFileSettings, AskForOneCharFileIntoAPathOfMaxPathBytes) {
-  char Path[MAX_PATH] = {};
+TEST(OpenFileSettings, AskForOneCharFileIntoAPathOfMaxPathCharacters) {
+  wchar_t Path[MAX_PATH] = {};
   const auto Owner = reinterpret_cast<HWND>(0x1234);
   for (const bool MustExist : {true, false}) {
     SCOPED_TRACE(MustExist);
-    const OPENFILENAMEA Settings = platform::characterFileSettings(Owner, MustExist, Path);
+    const OPENFILENAMEW Settings = platform::characterFileSettings(Owner, MustExist, Path);
     EXPECT_EQ(Settings.lStructSize, 76u);
     EXPECT_EQ(Settings.hwndOwner, Owner);
-    EXPECT_EQ(std::string(Settings.lpstrFilter, 13), std::string("char\0*.char\0\0", 13));
+    EXPECT_EQ(std::wstring(Settings.lpstrFilter, 13), std::wstring(L"char\0*.char\0\0", 13));
     EXPECT_EQ(Settings.lpstrFile, Path);
     EXPECT_EQ(Settings.nMaxFile, 260u);
     EXPECT_EQ(Settings.Flags, MustExist ? 0x1800u : 0u);
 
     // Every other member of the Windows 95 record is zero.
-    OPENFILENAMEA Rest = Settings;
+    OPENFILENAMEW Rest = Settings;
     Rest.lStructSize = 0;
     Rest.hwndOwner = nullptr;
     Rest.lpstrFilter = nullptr;

@@ -3,11 +3,14 @@
 #include "model/sheet.h"
 #include "model/control_ids.h"
 #include "ui/dialogs.h"
+#include "ui/modeless_keys.h"
 
 #include <windows.h>
 #include <richedit.h>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -48,30 +51,53 @@ TEST_F(WindowsInProcess, NotesOpenWithTheCaretAfterTheTextAndRoomForLongNotes) {
   EXPECT_EQ(GetFocus(), Text);
 }
 
-TEST_F(WindowsInProcess, RotesWindowAddsWithTheMouseWithoutTheKeyboardHook) {
-  // This process never installs the hook, as when the system refuses it.
-  rotesWindow = open(IDD_ROTES, RotesDialogProc);
-  ASSERT_NE(rotesWindow, nullptr);
-  const struct {
-    int id;
-    const char* choice;
-  } Picks[] = {{IDC_ROTES_DOTS, "2"}, {IDC_ROTES_ATTRIBUTE, " Gnosis"}, {IDC_ROTES_ARCANUM, "Prime"}};
-  for (const auto& Pick : Picks) {
-    HWND Combo = GetDlgItem(rotesWindow, Pick.id);
-    const LRESULT Index = SendMessageA(Combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                       reinterpret_cast<LPARAM>(Pick.choice));
-    ASSERT_GE(Index, 0) << Pick.choice;
-    SendMessageA(Combo, CB_SETCURSEL, static_cast<WPARAM>(Index), 0);
-    // Picking with the mouse tells the window; setting the selection does not.
-    SendMessageA(rotesWindow, WM_COMMAND, MAKEWPARAM(Pick.id, CBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(Combo));
-  }
-  SetDlgItemTextA(rotesWindow, IDC_ROTES_NAME, "Quiet Lamp");
-  SendMessageA(GetDlgItem(rotesWindow, IDC_ROTES_ADD), BM_CLICK, 0, 0);
+// A desktop handle without the right to hook is how the system refuses the
+// keyboard hook: this thread's own desktop, opened again without it.
+bool moveToDesktopWithoutHooks() {
+  char Name[256] = {};
+  if (!GetUserObjectInformationA(GetThreadDesktop(GetCurrentThreadId()), UOI_NAME, Name,
+                                 sizeof Name, nullptr))
+    return false;
+  const ACCESS_MASK AllButHooks = DESKTOP_READOBJECTS | DESKTOP_CREATEWINDOW | DESKTOP_CREATEMENU |
+                                  DESKTOP_JOURNALRECORD | DESKTOP_JOURNALPLAYBACK |
+                                  DESKTOP_ENUMERATE | DESKTOP_WRITEOBJECTS | DESKTOP_SWITCHDESKTOP |
+                                  STANDARD_RIGHTS_REQUIRED;
+  HDESK Desktop = OpenDesktopA(Name, 0, FALSE, AllButHooks);
+  return Desktop && SetThreadDesktop(Desktop);
+}
+
+TEST_F(WindowsInProcess, RotesWindowAddsWithTheMouseWhenTheKeyboardHookIsRefused) {
+  // A thread of its own: one that has made windows cannot change desktops.
+  std::thread([] {
+    ASSERT_TRUE(moveToDesktopWithoutHooks());
+    rotesWindow = open(IDD_ROTES, RotesDialogProc);
+    ASSERT_NE(rotesWindow, nullptr);
+    EXPECT_FALSE(installModelessKeys()) << "the window got its hook";
+    const struct {
+      int id;
+      const char* choice;
+    } Picks[] = {
+        {IDC_ROTES_DOTS, "2"}, {IDC_ROTES_ATTRIBUTE, " Gnosis"}, {IDC_ROTES_ARCANUM, "Prime"}};
+    for (const auto& Pick : Picks) {
+      HWND Combo = GetDlgItem(rotesWindow, Pick.id);
+      const LRESULT Index = SendMessageA(Combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                         reinterpret_cast<LPARAM>(Pick.choice));
+      ASSERT_GE(Index, 0) << Pick.choice;
+      SendMessageA(Combo, CB_SETCURSEL, static_cast<WPARAM>(Index), 0);
+      // Picking with the mouse tells the window; setting the selection does not.
+      SendMessageA(rotesWindow, WM_COMMAND, MAKEWPARAM(Pick.id, CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(Combo));
+    }
+    SetDlgItemTextA(rotesWindow, IDC_ROTES_NAME, "Quiet Lamp");
+    SendMessageA(GetDlgItem(rotesWindow, IDC_ROTES_ADD), BM_CLICK, 0, 0);
+
+    EXPECT_EQ(SendDlgItemMessageA(rotesWindow, IDC_ROTES_LIST, LB_GETCOUNT, 0, 0), 1);
+    // Only the thread that made a window may destroy it.
+    DestroyWindow(rotesWindow);
+  }).join();
 
   ASSERT_EQ(rotes.size(), 1u);
   EXPECT_EQ(rotes.begin()->second.listLine(), "2  Quiet Lamp            Gnos+Prime        ");
-  EXPECT_EQ(SendDlgItemMessageA(rotesWindow, IDC_ROTES_LIST, LB_GETCOUNT, 0, 0), 1);
 }
 
 }  // namespace
