@@ -25,7 +25,7 @@ bool isSelf(const VARIANT& Child) { return Child.vt == VT_I4 && Child.lVal == CH
 class DotAccessible final : public IAccessible {
  public:
   DotAccessible(HWND Control, IAccessible* Standard)
-      : controlId(GetDlgCtrlID(Control)), standard(Standard) {}
+      : control(Control), controlId(GetDlgCtrlID(Control)), standard(Standard) {}
   DotAccessible(const DotAccessible&) = delete;
   DotAccessible& operator=(const DotAccessible&) = delete;
 
@@ -90,11 +90,30 @@ class DotAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT Child, BSTR* Out) override {
     return standard->get_accDescription(Child, Out);
   }
+  // Not every standard object tells a radio button or check box from any
+  // other button, nor whether it is checked.
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT Child, VARIANT* Out) override {
-    return standard->get_accRole(Child, Out);
+    if (!isSelf(Child)) return standard->get_accRole(Child, Out);
+    if (!Out) return E_POINTER;
+    const LONG Kind = GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK;
+    Out->vt = VT_I4;
+    Out->lVal = Kind == BS_AUTORADIOBUTTON || Kind == BS_RADIOBUTTON ? ROLE_SYSTEM_RADIOBUTTON
+                                                                    : ROLE_SYSTEM_CHECKBUTTON;
+    return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT Child, VARIANT* Out) override {
-    return standard->get_accState(Child, Out);
+    const HRESULT Standard = standard->get_accState(Child, Out);
+    if (!isSelf(Child) || !Out) return Standard;
+    if (Standard != S_OK || Out->vt != VT_I4) {
+      VariantInit(Out);
+      Out->vt = VT_I4;
+      Out->lVal = 0;
+    }
+    if (SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED)
+      Out->lVal |= STATE_SYSTEM_CHECKED;
+    else
+      Out->lVal &= ~STATE_SYSTEM_CHECKED;
+    return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT Child, BSTR* Out) override {
     return standard->get_accHelp(Child, Out);
@@ -138,6 +157,7 @@ class DotAccessible final : public IAccessible {
  private:
   ~DotAccessible() { standard->Release(); }
 
+  const HWND control;
   const int controlId;
   IAccessible* const standard;
   LONG references = 1;

@@ -136,6 +136,12 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
     finishStartUp(Dialog);
     return TRUE;
   }
+  // The dialog manager's own Tab passes over a run that has no dot checked.
+  if (Message == WM_NEXTDLGCTL && !LParam) {
+    tabFrom(GetFocus(), WParam != 0);
+    SetWindowLongPtrA(Dialog, DWLP_MSGRESULT, 0);
+    return TRUE;
+  }
   if (Message == WM_PAINT) {
     paintFocusFrame(Dialog);
     return TRUE;

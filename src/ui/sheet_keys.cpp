@@ -12,7 +12,6 @@
 namespace {
 
 HWND Sheet = nullptr;
-HHOOK KeyHook = nullptr;
 // The buttons' own window procedure; every dot and mark shares it.
 WNDPROC ButtonProcedure = nullptr;
 HWND Arriving = nullptr;
@@ -62,8 +61,22 @@ void redrawFrame(HWND Control) {
   DeleteObject(Ring);
 }
 
+bool takeRunKey(HWND Control, WPARAM Key, DWORD Time);
+bool plainKey();
+
 LRESULT CALLBACK dotProcedure(HWND Control, UINT Message, WPARAM First, LPARAM Second) {
   switch (Message) {
+    // The dialog manager hands the run's keys to it, and keeps Tab.
+    case WM_GETDLGCODE:
+      return CallWindowProcA(ButtonProcedure, Control, Message, First, Second) | DLGC_WANTARROWS |
+             DLGC_WANTCHARS;
+    case WM_KEYDOWN:
+      if (plainKey() && takeRunKey(Control, First, static_cast<DWORD>(GetMessageTime()))) return 0;
+      break;
+    // A digit was taken with its key; no mnemonic is looked for.
+    case WM_CHAR:
+      if (First >= '0' && First <= '9') return 0;
+      break;
     case WM_GETOBJECT:
       if (const LRESULT Answer = answerObjectQuery(Control, First, Second)) return Answer;
       break;
@@ -83,15 +96,39 @@ LRESULT CALLBACK dotProcedure(HWND Control, UINT Message, WPARAM First, LPARAM S
   return CallWindowProcA(ButtonProcedure, Control, Message, First, Second);
 }
 
-void moveFocus(HWND From, bool Back) {
+// A radio button carries the tab stop style only while it is checked, as
+// the system sets it; a run's stop is its first dot, and a mark is a stop.
+bool isStop(HWND Control) {
+  const LONG Style = GetWindowLongA(Control, GWL_STYLE);
+  if ((Style & (WS_VISIBLE | WS_DISABLED)) != WS_VISIBLE) return false;
+  if (const RatingRow* Run = runOf(Control)) return GetDlgCtrlID(Control) == Run->firstId;
+  return markOf(Control) || (Style & WS_TABSTOP);
+}
+
+// The next stop in the template's order, going round. Asked here, not of
+// the dialog manager, which passes over every radio button not checked.
+HWND nextStop(HWND From, bool Back) {
+  for (HWND Each = From;;) {
+    Each = GetWindow(Each, Back ? GW_HWNDPREV : GW_HWNDNEXT);
+    if (!Each) Each = GetWindow(From, Back ? GW_HWNDLAST : GW_HWNDFIRST);
+    if (Each == From) return nullptr;
+    if (isStop(Each)) return Each;
+  }
+}
+
+}  // namespace
+
+void tabFrom(HWND From, bool Back) {
   // From inside a run, Tab counts from the run's own stop, its first dot.
   const RatingRow* Run = runOf(From);
   HWND Anchor = Run ? GetDlgItem(Sheet, Run->firstId) : From;
-  HWND Next = GetNextDlgTabItem(Sheet, Anchor, Back);
+  HWND Next = nextStop(Anchor, Back);
   if (!Next) return;
   if (const RatingRow* Into = runOf(Next)) Next = entryDot(*Into);
   SendMessageA(Sheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Next), TRUE);
 }
+
+namespace {
 
 std::optional<RunKey> runKeyOf(WPARAM Key, int32_t& Digit) {
   if (Key >= '0' && Key <= '9') Digit = static_cast<int32_t>(Key - '0');
@@ -136,19 +173,6 @@ bool takeRunKey(HWND Control, WPARAM Key, DWORD Time) {
 // Keys that come with Ctrl or Alt are the system's and the dialog's.
 bool plainKey() { return GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0; }
 
-LRESULT CALLBACK onDialogMessage(int Code, WPARAM First, LPARAM Second) {
-  auto* Message = reinterpret_cast<MSG*>(Second);
-  if (Code == MSGF_DIALOGBOX && Message->message == WM_KEYDOWN && GetParent(Message->hwnd) == Sheet &&
-      plainKey()) {
-    if (Message->wParam == VK_TAB) {
-      moveFocus(Message->hwnd, GetKeyState(VK_SHIFT) < 0);
-      return TRUE;
-    }
-    if (takeRunKey(Message->hwnd, Message->wParam, Message->time)) return TRUE;
-  }
-  return CallNextHookEx(KeyHook, Code, First, Second);
-}
-
 }  // namespace
 
 void attachSheetKeys(HWND Dialog) {
@@ -159,16 +183,9 @@ void attachSheetKeys(HWND Dialog) {
         SetWindowLongPtrA(Child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(dotProcedure)));
     if (!ButtonProcedure) ButtonProcedure = Previous;
   }
-  // Without the hook Tab walks only the edits' and buttons' stops as the
-  // dialog manager finds them, and the mouse works as ever.
-  KeyHook = SetWindowsHookExA(WH_MSGFILTER, onDialogMessage, nullptr, GetCurrentThreadId());
 }
 
-void detachSheetKeys() {
-  if (KeyHook) UnhookWindowsHookEx(KeyHook);
-  KeyHook = nullptr;
-  Sheet = nullptr;
-}
+void detachSheetKeys() { Sheet = nullptr; }
 
 void paintFocusFrame(HWND Dialog) {
   PAINTSTRUCT Paint;

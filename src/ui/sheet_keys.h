@@ -5,10 +5,15 @@
 
 #include <windows.h>
 
-// At the sheet's WM_INITDIALOG: takes over the dots and marks and the
-// sheet's Tab; at its WM_DESTROY gives them back.
+// At the sheet's WM_INITDIALOG: takes over the dots' and marks' keys and
+// their answers to a screen reader; at its WM_DESTROY lets go.
 void attachSheetKeys(HWND Sheet);
 void detachSheetKeys();
+
+// The sheet's Tab (or Shift+Tab, Back) from the control that has the focus:
+// to the next stop in the template's order, counting a run as its first
+// dot and entering it at its last filled dot.
+void tabFrom(HWND From, bool Back);
 
 // The sheet's WM_PAINT: frames the run or mark that has the focus.
 void paintFocusFrame(HWND Sheet);

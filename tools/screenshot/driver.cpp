@@ -203,6 +203,23 @@ bool load(HWND Sheet, const char* Character) {
   return true;
 }
 
+// Tabs from Name to Strength, as a player at the keyboard would, and
+// captures the attributes with the run's focus frame.
+void showKeyboardFocus(HWND Sheet, const std::string& OutDir) {
+  e2e::focus(e2e::control(Sheet, IDC_IDENTITY_NAME));
+  // The identity's nine fields, the four commands and three attributes.
+  for (int Tab = 0; Tab < 16; ++Tab) {
+    std::vector<INPUT> Keys = {e2e::keyInput(VK_TAB, false), e2e::keyInput(VK_TAB, true)};
+    SendInput(static_cast<UINT>(Keys.size()), Keys.data(), sizeof(INPUT));
+    e2e::settle(Sheet, 5000);
+  }
+  waitIdle(Sheet);
+  RECT Attributes = windowRect(Sheet);
+  RECT Corner = windowRect(e2e::control(Sheet, IDC_ATTR_COMPOSURE_LAST));
+  Attributes.bottom = Corner.bottom + (Corner.bottom - Corner.top);
+  capture(Attributes, OutDir + "\\focus.bmp");
+}
+
 // Casts the first rote for Roll20, so that the picture shows the choices
 // and where the roll went.
 void castForRoll20(HWND Rotes) {
@@ -249,6 +266,7 @@ int main(int Count, char** Args) {
 
   if (load(Sheet, Args[2])) {
     capture(windowRect(Sheet), OutDir + "\\sheet.bmp");
+    showKeyboardFocus(Sheet, OutDir);
     click(Sheet, IDC_SHEET_ROTES);
     if (HWND Rotes = waitForWindow("Rotes")) {
       const RECT SheetRect = windowRect(Sheet);
