@@ -1,16 +1,11 @@
 // The flows that move the sheet between memory and disk: the save prompt
-// with the save itself, the Load command, and loading a character.
+// with the save itself and the Load command.
 #pragma once
 
-#include "files/character_file.h"
-#include "platform/platform.h"
+#include "platform/window.h"
 
 #include <initializer_list>
 #include <string>
-#include <vector>
-
-// The caption of the box that tells of a record with an unexpected key.
-constexpr const char* FileReadError = "File Read Error";
 
 // Whether the sheet counts as changed: a field differs from its saved
 // value, a rote is unsaved or a saved one was deleted.
@@ -39,12 +34,3 @@ bool runLoad(platform::Window Sheet, std::initializer_list<platform::Window> Oth
 // nothing and shows one "Could not open PATH" box owned by the sheet. True
 // when the file was read.
 bool openStartupFile(platform::Window Sheet, const std::string& Path);
-
-// Reads the character file at Path and the ".notes" file beside it into the
-// sheet, then shows a "File Read Error" box for each record whose key was
-// not the one expected. False, changing nothing, when the character file
-// does not open.
-bool loadSheet(const std::string& Path);
-
-// One "File Read Error" box, owned by no window, for each mismatch in order.
-void showReadErrors(const std::vector<KeyMismatch>& Mismatches);

@@ -1,10 +1,10 @@
-// The few window-system operations the platform-free core needs.
-// platform_win32.cpp implements them for the program; the tests link an
-// in-memory stand-in instead. Which one is chosen at link time.
+// The window operations the core needs: controls, message boxes, the Open
+// dialog, and the few the chat bridge uses to reach another program's
+// windows. window_win32.cpp implements them for the program; the companion
+// and the tests link stand-ins instead. Which one is chosen at link time.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -61,44 +61,36 @@ MessageAnswer messageBox(Window Owner, const std::string& Text,
 // failed.
 std::optional<std::string> chooseCharacterFile(Window Owner, bool MustExist);
 
-// Makes the folder of the file at Path (absolute, or relative to the
-// working folder) the working folder, and answers the file's absolute
-// path, which names it from there as well.
-std::string enterFolderOf(const std::string& Path);
+// The windows of other programs on the same desktop. None of these waits
+// for the window's program, so a hung one cannot stall them; sendTextWithin
+// waits for it at most its bound.
 
-// Pushes what was written to the open file (already flushed from its
-// buffer) down to the disk; false when the system could not.
-bool flushToDisk(std::FILE* File);
+// The top-level window of that class and title, both compared without
+// regard to case; null when there is none.
+Window findTopWindow(const std::string& ClassName, const std::string& Title);
 
-// Moves the finished temporary file over the target, replacing it in one
-// step that survives a power cut; false leaves both files as they were.
-bool replaceFile(const std::string& Temporary, const std::string& Target);
+// Every top-level window, in the window system's order.
+std::vector<Window> topWindows();
 
-// The folder where a save writes, as a full path, and changing it; false
-// when the folder could not be made the working folder.
-std::string workingFolder();
-bool setWorkingFolder(const std::string& Folder);
+// Every window inside Parent, at any depth, in the window system's order.
+std::vector<Window> childWindows(Window Parent);
 
-// The names of the files in a folder given with its trailing separator, in
-// no particular order; none when it cannot be read.
-std::vector<std::string> filesIn(const std::string& Folder);
+// The control identifier of a window, signed: -226 stays -226.
+int32_t controlId(Window Control);
 
-// The user's folder for recovery copies, with its trailing separator,
-// made when missing; empty when there is none to be had.
-std::string recoveryFolder();
+// The window's class name ("Edit", "#32770", ...) and its title.
+std::string className(Window Target);
+std::string windowTitle(Window Target);
 
-// A process told apart from every other, even from a later one given the
-// same id: its id and the moment it started, in the system's own units.
-struct ProcessStamp {
-  uint32_t id = 0;
-  uint64_t started = 0;
-};
-ProcessStamp thisProcess();
-// Whether that very process still runs.
-bool isRunning(const ProcessStamp& Process);
+// Whether the handle still names a window: false once it was destroyed.
+bool windowExists(Window Target);
 
-// A moment (seconds since 1970, UTC) as the player reads a date and a time
-// of day in their own time zone and format.
-std::string localDateTime(int64_t Seconds);
+// Replaces the text of another program's control; false when the control
+// is gone, refuses the text or does not take it within BoundMs.
+bool sendTextWithin(Window Control, const std::string& Text, uint32_t BoundMs);
+
+// Puts the text and its terminating zero on the clipboard as plain text,
+// owned by Owner; false when the clipboard could not be had.
+bool putOnClipboard(Window Owner, const std::string& Text);
 
 }  // namespace platform

@@ -1,11 +1,11 @@
-// An in-memory stand-in for the window system, linked into the unit tests in
-// place of the Win32 half. Dialogs and controls are plain objects whose
+// An in-memory stand-in for the window half, linked into the unit tests in
+// place of the Win32 one. Dialogs and controls are plain objects whose
 // addresses serve as window handles; every message sent to a control is
 // logged (asking whether it is checked is not), and message boxes and the
 // Open File dialog answer from a script.
 #pragma once
 
-#include "platform/platform.h"
+#include "platform/window.h"
 
 #include <cstdint>
 #include <deque>
@@ -69,27 +69,7 @@ extern std::deque<std::optional<std::string>> openFileAnswers;  // dry: cancelle
 
 extern std::vector<WindowEvent> windowEvents;
 
-// Every path whose folder was to become the working folder, which stays as
-// it was; each path is answered as it is.
-extern std::vector<std::string> enteredFolders;
-
-// Targets for which replaceFile fails, as a full disk or a locked file would.
-extern std::vector<std::string> failingReplaceTargets;
-// When set, flushToDisk fails, as a disk that reports a write error would.
-extern bool failingFlush;
-
-// What the durable write asked of the disk, in order: "flush N" with the N
-// bytes the file held then, and "replace TEMPORARY TARGET".
-extern std::vector<std::string> diskCalls;
-
-// The recovery folder handed to the core, with its trailing separator;
-// empty stands for a system that has none.
-extern std::string recoveryFolder;
-// The test's own process, which always runs, and the others that run too.
-extern platform::ProcessStamp ownProcess;
-extern std::vector<platform::ProcessStamp> otherRunningProcesses;
-
-// Forgets every record and script.
-void reset();
+// Forgets every record and script of the window half.
+void resetWindow();
 
 }  // namespace stub

@@ -1,84 +1,12 @@
-#include "platform/platform.h"
-#include "platform/open_file_win32.h"
+#include "platform/system.h"
 
+#include <windows.h>
 #include <io.h>
 #include <shlobj.h>
 
-#include <cstring>
 #include <vector>
 
 namespace platform {
-
-namespace {
-HWND hwnd(Window W) { return static_cast<HWND>(W); }
-}  // namespace
-
-Window dialogItem(Window Dialog, int32_t Id) {
-  if (!Dialog) return nullptr;
-  return GetDlgItem(hwnd(Dialog), Id);
-}
-
-ControlMap dialogItems(Window Dialog) {
-  ControlMap Controls;
-  if (!Dialog) return Controls;
-  for (HWND Child = GetWindow(hwnd(Dialog), GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT))
-    Controls.emplace(GetDlgCtrlID(Child), Child);
-  return Controls;
-}
-
-bool isChecked(Window Control) {
-  return SendMessageA(hwnd(Control), BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
-void setCheck(Window Control, bool Checked) {
-  SendMessageA(hwnd(Control), BM_SETCHECK, Checked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
-void setText(Window Control, const std::string& Text) {
-  SendMessageA(hwnd(Control), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Text.c_str()));
-}
-
-std::string controlText(Window Control) {
-  const LRESULT Length = Control ? SendMessageA(hwnd(Control), WM_GETTEXTLENGTH, 0, 0) : 0;
-  if (Length <= 0) return std::string();
-  std::vector<char> Buffer(static_cast<size_t>(Length) + 1, '\0');
-  SendMessageA(hwnd(Control), WM_GETTEXT, Buffer.size(), reinterpret_cast<LPARAM>(Buffer.data()));
-  Buffer.back() = '\0';  // whatever the control did, the text ends here
-  return Buffer.data();
-}
-
-void setTakesInput(Window Target, bool Takes) { EnableWindow(hwnd(Target), Takes); }
-
-void bringToFront(Window Target) {
-  SetForegroundWindow(hwnd(Target));
-  BringWindowToTop(hwnd(Target));
-}
-
-MessageAnswer messageBox(Window Owner, const std::string& Text,
-                         const std::string& Caption, MessageButtons Buttons) {
-  return static_cast<MessageAnswer>(
-      MessageBoxA(hwnd(Owner), Text.c_str(), Caption.c_str(), Buttons));
-}
-
-OPENFILENAMEA characterFileSettings(HWND Owner, bool MustExist, char (&Path)[MAX_PATH]) {
-  OPENFILENAMEA Settings = {};
-  // The size of the record as Windows 95 and NT 4 knew it; every later
-  // Windows accepts it and it leaves the newer members out.
-  Settings.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
-  Settings.hwndOwner = Owner;
-  Settings.lpstrFilter = "char\0*.char\0";
-  Settings.lpstrFile = Path;
-  Settings.nMaxFile = MAX_PATH;
-  Settings.Flags = MustExist ? OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST : 0;
-  return Settings;
-}
-
-std::optional<std::string> chooseCharacterFile(Window Owner, bool MustExist) {
-  char Path[MAX_PATH] = {};
-  OPENFILENAMEA Settings = characterFileSettings(hwnd(Owner), MustExist, Path);
-  if (GetOpenFileNameA(&Settings) != 1) return std::nullopt;
-  return std::string(Path, strnlen(Path, sizeof Path));
-}
 
 std::string enterFolderOf(const std::string& Path) {
   char* Name = nullptr;
@@ -121,13 +49,30 @@ std::vector<std::string> filesIn(const std::string& Folder) {
   return Names;
 }
 
-std::string recoveryFolder() {
-  char Local[MAX_PATH] = {};
-  if (SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT,
-                       Local) != S_OK)
+namespace {
+
+// The program's folder inside one of the user's folders (a CSIDL value),
+// made when asked; empty when the system has no such folder.
+std::string programFolder(int UserFolder, bool Make) {
+  char Path[MAX_PATH] = {};
+  if (SHGetFolderPathA(nullptr, UserFolder, nullptr, SHGFP_TYPE_CURRENT, Path) != S_OK)
     return std::string();
-  std::string Folder = std::string(Local) + "\\Vellumark";
-  CreateDirectoryA(Folder.c_str(), nullptr);
+  std::string Folder = std::string(Path) + "\\Vellumark";
+  if (Make) CreateDirectoryA(Folder.c_str(), nullptr);
+  return Folder;
+}
+
+// Empty when the system has no application data folder.
+std::string settingsPath(bool MakeFolder) {
+  const std::string Folder = programFolder(CSIDL_APPDATA, MakeFolder);
+  return Folder.empty() ? Folder : Folder + "\\settings.ini";
+}
+
+}  // namespace
+
+std::string recoveryFolder() {
+  std::string Folder = programFolder(CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, true);
+  if (Folder.empty()) return Folder;
   Folder += "\\Recovery";
   CreateDirectoryA(Folder.c_str(), nullptr);
   const DWORD Attributes = GetFileAttributesA(Folder.c_str());
@@ -171,6 +116,21 @@ std::string localDateTime(int64_t Seconds) {
   GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &Local, nullptr, Date, sizeof Date);
   GetTimeFormatA(LOCALE_USER_DEFAULT, TIME_NOSECONDS, &Local, nullptr, Time, sizeof Time);
   return std::string(Date) + " " + Time;
+}
+
+std::string readSetting(const std::string& Section, const std::string& Key) {
+  const std::string Path = settingsPath(false);
+  if (Path.empty()) return std::string();
+  // A longer value is cut; none that the program writes comes near.
+  char Value[256] = {};
+  GetPrivateProfileStringA(Section.c_str(), Key.c_str(), "", Value, sizeof Value, Path.c_str());
+  return Value;
+}
+
+bool writeSetting(const std::string& Section, const std::string& Key, const std::string& Value) {
+  const std::string Path = settingsPath(true);
+  return !Path.empty() &&
+         WritePrivateProfileStringA(Section.c_str(), Key.c_str(), Value.c_str(), Path.c_str()) != 0;
 }
 
 }  // namespace platform
