@@ -22,12 +22,6 @@ bool isDeviceName(const std::string& Name) {
 
 }  // namespace
 
-std::string trimSpaces(const std::string& Text) {
-  const size_t First = Text.find_first_not_of(' ');
-  if (First == std::string::npos) return std::string();
-  return Text.substr(First, Text.find_last_not_of(' ') - First + 1);
-}
-
 std::string safeBaseName(const std::string& Name) {
   std::string Base = Name;
   for (char& Byte : Base)

@@ -3,9 +3,6 @@
 
 #include <string>
 
-// Text without the spaces (byte 32) at its start and end.
-std::string trimSpaces(const std::string& Text);
-
 // The base name a save uses for a character's Name (already trimmed): every
 // byte a Windows file name may not hold, or that would lead into another
 // folder or device, becomes "_", and a reserved device name gets a "_" in

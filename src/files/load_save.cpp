@@ -2,10 +2,12 @@
 
 #include "files/character_file.h"
 #include "files/file_names.h"
+#include "files/load_sheet.h"
 #include "files/recovery.h"
 #include "files/replace_file.h"
 #include "files/sheet_file.h"
 #include "model/sheet.h"
+#include "platform/system.h"
 
 #include <fstream>
 #include <optional>
@@ -94,23 +96,4 @@ bool openStartupFile(platform::Window Sheet, const std::string& Path, const std:
     return false;
   }
   return loadFile(Sheet, Pause, Path);
-}
-
-bool loadSheet(const std::string& Path) {
-  std::ifstream Character(Path, std::ios::binary);
-  if (!Character) return false;
-  const std::vector<KeyMismatch> Mismatches = readSheet(Character);
-  Character.close();
-  showReadErrors(Mismatches);
-  const std::string NotesPath = notesPathFor(Path);
-  if (NotesPath.empty()) return true;
-  std::ifstream Notes(NotesPath, std::ios::binary);
-  if (Notes) readNotes(Notes, notesField);
-  return true;
-}
-
-void showReadErrors(const std::vector<KeyMismatch>& Mismatches) {
-  for (const KeyMismatch& Mismatch : Mismatches)
-    platform::messageBox(nullptr, "Input expected: " + Mismatch.expected + " But read: " + Mismatch.read,
-                         FileReadError, platform::ButtonsOk);
 }

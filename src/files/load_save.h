@@ -2,14 +2,9 @@
 // with the save itself, and loading a character.
 #pragma once
 
-#include "files/character_file.h"
-#include "platform/platform.h"
+#include "platform/window.h"
 
 #include <string>
-#include <vector>
-
-// The caption of the box that tells of a record with an unexpected key.
-constexpr const char* FileReadError = "File Read Error";
 
 // Whether the sheet counts as changed: a field differs from its saved
 // value, a rote is unsaved or a saved one was deleted.
@@ -57,12 +52,3 @@ bool runLoad(platform::Window Sheet, PauseInput Pause);
 // command line Named it. True when the file was read.
 bool openStartupFile(platform::Window Sheet, const std::string& Path, const std::string& Named,
                      PauseInput Pause);
-
-// Reads the character file at Path and the ".notes" file beside it into the
-// sheet, then shows a "File Read Error" box for each record whose key was
-// not the one expected. False, changing nothing, when the character file
-// does not open.
-bool loadSheet(const std::string& Path);
-
-// One "File Read Error" box, owned by no window, for each mismatch in order.
-void showReadErrors(const std::vector<KeyMismatch>& Mismatches);

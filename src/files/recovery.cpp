@@ -5,7 +5,8 @@
 #include "files/load_save.h"
 #include "files/recovery_copy.h"
 #include "files/sheet_file.h"
-#include "platform/platform.h"
+#include "platform/system.h"
+#include "platform/window.h"
 
 #include <algorithm>
 #include <cstdio>

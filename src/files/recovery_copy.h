@@ -2,7 +2,7 @@
 // would have gone, and which running program the copy belongs to.
 #pragma once
 
-#include "platform/platform.h"
+#include "platform/system.h"
 
 #include <cstdint>
 #include <optional>

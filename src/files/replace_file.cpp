@@ -1,6 +1,6 @@
 #include "files/replace_file.h"
 
-#include "platform/platform.h"
+#include "platform/system.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 // A field without controls (unbound) keeps its value and draws nothing.
 #pragma once
 
-#include "platform/platform.h"
+#include "platform/window.h"
 
 #include <cstdint>
 #include <string>
@@ -104,3 +104,7 @@ class FlagField {
   bool value = false;
   bool savedValue = false;
 };
+
+// A field's text without the spaces (byte 32) at its start and end: the
+// Name as a file is named after it, the Modifier as a number is read.
+std::string trimSpaces(const std::string& Text);

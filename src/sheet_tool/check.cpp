@@ -1,7 +1,7 @@
 #include "sheet_tool/check.h"
 
 #include "files/character_file.h"
-#include "files/load_save.h"
+#include "files/load_sheet.h"
 #include "model/sheet.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "sheet_tool/print.h"
 
 #include "dice/spell_string.h"
-#include "files/load_save.h"
+#include "files/load_sheet.h"
 #include "model/derived_traits.h"
 #include "model/sheet.h"
 #include "model/sheet_rows.h"
-#include "sheet_tool/console_platform.h"
+#include "sheet_tool/console_window.h"
 #include "sheet_tool/html_text.h"
 
 #include <algorithm>

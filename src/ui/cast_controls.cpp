@@ -1,8 +1,8 @@
 #include "ui/cast_controls.h"
 
 #include "dice/roll_tables.h"
+#include "files/player_settings.h"
 #include "model/control_ids.h"
-#include "ui/player_settings.h"
 
 #include <iterator>
 #include <vector>

@@ -1,7 +1,7 @@
 // How the windows wait while a character loads.
 #pragma once
 
-#include "platform/platform.h"
+#include "platform/window.h"
 
 // While a load reads its file and shows its boxes (Paused), no window of
 // the program takes input; afterwards the sheet is in front again.

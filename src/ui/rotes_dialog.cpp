@@ -1,16 +1,16 @@
 #include "ui/rotes_dialog.h"
 
 #include "dice/chat_bridge.h"
+#include "dice/modifier.h"
 #include "dice/roll_tables.h"
 #include "dice/spell_string.h"
-#include "files/file_names.h"
+#include "files/player_settings.h"
 #include "model/control_ids.h"
 #include "model/sheet.h"
 #include "model/sheet_rows.h"
 #include "ui/cast_controls.h"
 #include "ui/dialogs.h"
 #include "ui/modeless_keys.h"
-#include "ui/player_settings.h"
 
 #include <charconv>
 #include <optional>
@@ -39,22 +39,6 @@ const char* const DotsChoices[] = {"0", "1", "2", "3", "4", "5"};
 template <typename Row>
 void addLabels(const ChoiceField& Field, const std::vector<Row>& Rows, SheetArea Area) {
   for (const Row& Each : rowsOf(Rows, Area)) Field.addChoice(Each.label);
-}
-
-// The Modifier edit's number: empty is none, otherwise a signed decimal
-// integer with blanks around it allowed. Anything else is no number.
-std::optional<int32_t> readModifier(const std::string& Text) {
-  if (Text.empty()) return 0;
-  const std::string Number = trimSpaces(Text);
-  if (Number.empty()) return std::nullopt;
-  const char* Start = Number.data();
-  const char* const Stop = Start + Number.size();
-  // from_chars takes a minus sign only.
-  if (*Start == '+' && Stop - Start > 1 && Start[1] != '-') ++Start;
-  int32_t Value = 0;
-  const auto [Rest, Error] = std::from_chars(Start, Stop, Value);
-  if (Error != std::errc() || Rest != Stop) return std::nullopt;
-  return Value;
 }
 
 int32_t readDots(const std::string& Text) {

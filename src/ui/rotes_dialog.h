@@ -43,7 +43,7 @@ class RotesDialog {
   TextField roteNotesField;
   HWND roteList;
   TextField modifierField;
-  HWND chatInput = nullptr;
+  platform::Window chatInput = nullptr;
 
  private:
   void castSelected(HWND RotesWindow, int32_t Modifier);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -12,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -177,7 +177,15 @@ struct SearchCase {
   Expected expected;
 };
 
-void expectFound(HWND ChatInput, const Expected& Want, const std::string& Options) {
+// The chat input a search settles on; null when there is none.
+HWND searchedChatInput() {
+  platform::Window Found = nullptr;
+  findChatInput(Found);
+  return static_cast<HWND>(Found);
+}
+
+void expectFound(platform::Window Found, const Expected& Want, const std::string& Options) {
+  const HWND ChatInput = static_cast<HWND>(Found);
   if (!Want.mainClass) {
     EXPECT_EQ(ChatInput, nullptr) << Options;
     return;
@@ -221,8 +229,7 @@ TEST_F(ChatBridge, SearchFindsTheChatInputOfTheRightWindowOnly) {
     for (const std::string& Option : Case.options) Options += Option + " ";
     Standin Peer(Case.options);
     ASSERT_TRUE(Peer.ready()) << Options;
-    HWND ChatInput = nullptr;
-    findChatInput(ChatInput);
+    const HWND ChatInput = searchedChatInput();
     expectFound(ChatInput, Case.expected, Options);
   }
 }
@@ -250,8 +257,7 @@ TEST_F(ChatBridge, TheFirstEnumeratedOpenRpgPlusWins) {
     ASSERT_TRUE(Peer.ready());
     const std::vector<std::string> Titles = plusTitlesInOrder();
     ASSERT_EQ(Titles.size(), 2u);
-    HWND ChatInput = nullptr;
-    findChatInput(ChatInput);
+    const HWND ChatInput = searchedChatInput();
     ASSERT_NE(ChatInput, nullptr);
     EXPECT_EQ(caption(GetAncestor(ChatInput, GA_ROOT)), Titles.front()) << Options.front();
   }
@@ -289,10 +295,7 @@ TEST(ChatBridgeMatch, OpenRpgPlusWindowByExactClassAndTitlePrefix) {
     const HWND Window = CreateWindowExA(0, Case.windowClass, Case.title, 0, 0, 0, 10, 10,
                                         nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(Window, nullptr) << Case.windowClass;
-    HWND Found = nullptr;
-    const BOOL GoOn = matchOpenRpgPlusWindow(Window, reinterpret_cast<LPARAM>(&Found));
-    EXPECT_EQ(GoOn == FALSE, Case.matches) << Case.windowClass << " " << Case.title;
-    EXPECT_EQ(Found, Case.matches ? Window : nullptr) << Case.windowClass << " " << Case.title;
+    EXPECT_EQ(matchOpenRpgPlusWindow(Window), Case.matches) << Case.windowClass << " " << Case.title;
     DestroyWindow(Window);
   }
 }
@@ -315,12 +318,8 @@ TEST(ChatBridgeMatch, ChatInputsBySignedControlId) {
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(Case.id)),
                                        nullptr, nullptr);
     ASSERT_NE(Input, nullptr);
-    for (const auto& [Test, Matches] : {std::make_pair(matchChatInput163, Case.is163),
-                                        std::make_pair(matchChatInputPlus, Case.isPlus)}) {
-      HWND Found = nullptr;
-      EXPECT_EQ(Test(Input, reinterpret_cast<LPARAM>(&Found)) == FALSE, Matches) << Case.id;
-      EXPECT_EQ(Found, Matches ? Input : nullptr) << Case.id;
-    }
+    EXPECT_EQ(matchChatInput163(Input), Case.is163) << Case.id;
+    EXPECT_EQ(matchChatInputPlus(Input), Case.isPlus) << Case.id;
     DestroyWindow(Input);
   }
   DestroyWindow(Parent);
@@ -330,8 +329,7 @@ TEST_F(ChatBridge, CastReplacesTheChatLineAndLeavesTheClipboardAlone) {
   for (const char* Option : {"--v163", "--plus"}) {
     Standin Peer({Option});
     ASSERT_TRUE(Peer.ready()) << Option;
-    HWND ChatInput = nullptr;
-    findChatInput(ChatInput);
+    const HWND ChatInput = searchedChatInput();
     ASSERT_NE(ChatInput, nullptr) << Option;
     SendMessageA(ChatInput, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("half a sentence"));
     deliverSpellString(rotesWindow, ChatInput, Ward);
@@ -375,25 +373,23 @@ TEST_F(ChatBridge, AClipboardHeldOpenForAMomentStillTakesTheCast) {
 TEST_F(ChatBridge, A163WindowWithoutChatInputCastsToTheClipboardWhileOpenRpgPlusRuns) {
   Standin Peer({"--v163-no-chat", "--plus"});
   ASSERT_TRUE(Peer.ready());
-  HWND ChatInput = nullptr;
-  findChatInput(ChatInput);
+  const HWND ChatInput = searchedChatInput();
   ASSERT_EQ(ChatInput, nullptr);
   deliverSpellString(rotesWindow, ChatInput, Ward);
   expectOnClipboard(Ward);
 
-  HWND PlusInput = nullptr;
   const HWND PlusWindow = FindWindowA("wxWindowClassNR", "OpenRPG+ 1.8.0");
   ASSERT_NE(PlusWindow, nullptr);
-  EnumChildWindows(PlusWindow, matchChatInputPlus, reinterpret_cast<LPARAM>(&PlusInput));
-  ASSERT_NE(PlusInput, nullptr);
-  EXPECT_EQ(editText(PlusInput), "");
+  const std::vector<platform::Window> Children = platform::childWindows(PlusWindow);
+  const auto PlusInput = std::find_if(Children.begin(), Children.end(), matchChatInputPlus);
+  ASSERT_NE(PlusInput, Children.end());
+  EXPECT_EQ(editText(static_cast<HWND>(*PlusInput)), "");
 }
 
 TEST_F(ChatBridge, OpenRpgClosedAfterTheSearchCastsToTheClipboard) {
   Standin Peer({"--v163"});
   ASSERT_TRUE(Peer.ready());
-  HWND ChatInput = nullptr;
-  findChatInput(ChatInput);
+  const HWND ChatInput = searchedChatInput();
   ASSERT_NE(ChatInput, nullptr);
   ASSERT_TRUE(Peer.close(GetAncestor(ChatInput, GA_ROOT)));
 
@@ -404,7 +400,7 @@ TEST_F(ChatBridge, OpenRpgClosedAfterTheSearchCastsToTheClipboard) {
 }
 
 TEST_F(ChatBridge, BeforeACastALiveChatInputIsKeptAndAMissingOrDeadOneLookedForAgain) {
-  HWND ChatInput = nullptr;
+  platform::Window ChatInput = nullptr;
   renewChatInput(ChatInput);
   EXPECT_EQ(ChatInput, nullptr) << "no OpenRPG yet";
 
@@ -419,7 +415,7 @@ TEST_F(ChatBridge, BeforeACastALiveChatInputIsKeptAndAMissingOrDeadOneLookedForA
   renewChatInput(ChatInput);
   expectFound(ChatInput, Plus, "remembered and alive");
 
-  ASSERT_TRUE(PlusPeer.close(GetAncestor(ChatInput, GA_ROOT)));
+  ASSERT_TRUE(PlusPeer.close(GetAncestor(static_cast<HWND>(ChatInput), GA_ROOT)));
   renewChatInput(ChatInput);
   expectFound(ChatInput, V163, "the remembered one closed");
 }
@@ -427,8 +423,7 @@ TEST_F(ChatBridge, BeforeACastALiveChatInputIsKeptAndAMissingOrDeadOneLookedForA
 TEST_F(ChatBridge, AHungOpenRpgCastsToTheClipboardWithinTheBound) {
   Standin Peer({"--plus", "--hang"});
   ASSERT_TRUE(Peer.ready());
-  HWND ChatInput = nullptr;
-  findChatInput(ChatInput);
+  const HWND ChatInput = searchedChatInput();
   ASSERT_NE(ChatInput, nullptr);
 
   const long long Ms = castTimed(ChatInput, Ward);

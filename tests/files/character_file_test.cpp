@@ -1,5 +1,5 @@
 #include "files/character_file.h"
-#include "support/platform_stub.h"
+#include "support/window_stub.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@ namespace {
 
 class RecordTest : public ::testing::Test {
  protected:
-  void SetUp() override { stub::reset(); }
-  void TearDown() override { stub::reset(); }
+  void SetUp() override { stub::resetWindow(); }
+  void TearDown() override { stub::resetWindow(); }
 };
 
 // What a reader left in the stream for the next one.
@@ -122,7 +122,7 @@ template <typename Field>
 void expectMismatchKeepsTheField(Field& Read, stub::Dialog& Dialog, const std::string& Key) {
   for (const MismatchCase& Case : Mismatches) {
     SCOPED_TRACE(Case.bytes);
-    stub::reset();
+    stub::resetWindow();
     Dialog.clearLogs();
     const Field Before = Read;
     std::istringstream Stream(Case.bytes);

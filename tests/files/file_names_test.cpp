@@ -7,18 +7,6 @@
 
 namespace {
 
-TEST(TrimSpaces, RemovesOnlyTheSpacesAtBothEnds) {
-  const struct {
-    const char* text;
-    const char* trimmed;
-  } Cases[] = {
-      {"  Ada  ", "Ada"},        {"Ada Quill", "Ada Quill"}, {" Ada  Quill ", "Ada  Quill"},
-      {"", ""},                  {"    ", ""},                {"\tAda\t", "\tAda\t"},
-      {" \tAda \n", "\tAda \n"}, {"A", "A"},                  {" A ", "A"},
-  };
-  for (const auto& Case : Cases) EXPECT_EQ(trimSpaces(Case.text), Case.trimmed) << Case.text;
-}
-
 TEST(SafeBaseName, KeepsAnOrdinaryNameAsItIs) {
   const char* const Names[] = {"Ada", "Ada Quill", "Ada.Quill", "\xc9lise d'Arc", "COM", "COM0",
                                "LPT10", "CONSOLE", "NULL", "AUXILIARY", "PRN_", ".hidden"};

@@ -1,7 +1,9 @@
 #include "files/load_save.h"
+#include "files/load_sheet.h"
 
 #include "files/sheet_fixture.h"
-#include "support/platform_stub.h"
+#include "support/system_stub.h"
+#include "support/window_stub.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +43,7 @@ class LoadSave : public SheetTest {
 
   void loadAda() {
     ASSERT_TRUE(loadSheet(goldenPath("ada.char")));
-    stub::reset();
+    resetStubs();
   }
 
   platform::Window mainWindow() { return main.window(); }
@@ -132,7 +134,7 @@ TEST_F(LoadSave, AnswerYesWritesBothGoldenFilesAndLeavesTheSheetUnchanged) {
   EXPECT_EQ(readFile("Ada Quill.notes"), readFile(goldenPath("ada.notes")));
   EXPECT_EQ(stub::messages.size(), 1u);
 
-  stub::reset();
+  resetStubs();
   EXPECT_TRUE(promptSaveChanges(mainWindow()));
   EXPECT_TRUE(stub::messages.empty());
 }
@@ -186,7 +188,7 @@ TEST_F(LoadSave, YesWithoutANameStopsWritingNothingAndShowingNothingMore) {
   const char* const Names[] = {"", " ", "     "};
   for (const char* Name : Names) {
     SCOPED_TRACE(std::string("'") + Name + "'");
-    stub::reset();
+    resetStubs();
     fillAda();
     textFields.at("Name").text = Name;
     EXPECT_FALSE(promptAnswered(platform::AnswerYes));
@@ -463,7 +465,7 @@ TEST_F(LoadSave, NothingTakesInputFromTheChoiceUntilTheLastBoxOfTheLoad) {
   } Cases[] = {{"party.char", 1}, {"missing.char", 0}};
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.path);
-    stub::reset();
+    resetStubs();
     stub::openFileAnswers.assign({std::string(Case.path)});
     EXPECT_TRUE(runLoad(mainWindow(), stub::pauseWindows));
     std::vector<stub::WindowEvent> Expected = {{"no input", mainWindow()}};
@@ -491,7 +493,7 @@ TEST_F(LoadSave, FileNamedAtStartUpLoadsAsAChosenOneWhateverItsExtension) {
   } Cases[] = {{"party.txt", ""}, {goldenPath("ada.char"), AdaNotes}};
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.path);
-    stub::reset();
+    resetStubs();
     EXPECT_TRUE(openStartupFile(mainWindow(), Case.path, Case.path, stub::pauseWindows));
     expectAda();
     EXPECT_EQ(notesField.text, Case.notes);
@@ -513,7 +515,7 @@ TEST_F(LoadSave, FileNamedAtStartUpShowsTheBoxesALoadOfItShows) {
   ASSERT_TRUE(runLoad(mainWindow(), stub::pauseWindows));
   const std::vector<std::string> ByLoad = messageTexts();
   ASSERT_FALSE(ByLoad.empty());
-  stub::reset();
+  resetStubs();
   EXPECT_TRUE(openStartupFile(mainWindow(), "misspelt.char", "misspelt.char", stub::pauseWindows));
   EXPECT_EQ(messageTexts(), ByLoad);
 }
@@ -522,7 +524,7 @@ TEST_F(LoadSave, FileNamedAtStartUpThatDoesNotOpenShowsOneBoxAndLoadsNothing) {
   writeFile("missing.notes", "notes without their character");
   for (const std::string Path : {"missing.char", "", "no folder/missing.char"}) {
     SCOPED_TRACE(Path);
-    stub::reset();
+    resetStubs();
     EXPECT_FALSE(openStartupFile(mainWindow(), Path, Path, stub::pauseWindows));
     ASSERT_EQ(stub::messages.size(), 1u);
     expectMessage(0, mainWindow(), "Could not open " + Path, "Vellumark", platform::ButtonsOk);

@@ -1,5 +1,5 @@
 #include "files/character_file.h"
-#include "support/platform_stub.h"
+#include "support/window_stub.h"
 
 #include <gtest/gtest.h>
 

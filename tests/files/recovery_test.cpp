@@ -1,9 +1,11 @@
 #include "files/recovery.h"
 
 #include "files/load_save.h"
+#include "files/load_sheet.h"
 #include "files/recovery_copy.h"
 #include "files/sheet_fixture.h"
-#include "support/platform_stub.h"
+#include "support/system_stub.h"
+#include "support/window_stub.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "files/sheet_file.h"
 
 #include "files/sheet_fixture.h"
-#include "support/platform_stub.h"
+#include "support/window_stub.h"
 #include "support/sheet_streams.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +90,7 @@ TEST_F(SheetFile, BadRatingFailsTheRestOfTheFile) {
   const char* const Bad[] = {"Gnosis two", "Gnosis 4294967296", "Gnosis -"};
   for (const char* Line : Bad) {
     SCOPED_TRACE(Line);
-    stub::reset();
+    resetStubs();
     rotes.clear();
     ratings.at("Gnosis").value = 5;
     ratings.at("HealMax").value = 3;

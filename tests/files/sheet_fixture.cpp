@@ -1,7 +1,8 @@
 #include "files/sheet_fixture.h"
 
 #include "files/recovery.h"
-#include "support/platform_stub.h"
+#include "support/system_stub.h"
+#include "support/window_stub.h"
 
 #include <fstream>
 #include <iterator>
@@ -75,8 +76,13 @@ Value expectedValue(const Values& List, const std::string& Key, Value Default) {
 
 }  // namespace
 
+void resetStubs() {
+  stub::resetWindow();
+  stub::resetSystem();
+}
+
 void SheetTest::SetUp() {
-  stub::reset();
+  resetStubs();
   emptySheet();
   buildSheetFields(ratings, textFields, flags);
   const auto* Info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -93,7 +99,7 @@ void SheetTest::TearDown() {
   std::filesystem::current_path(startFolder);
   std::filesystem::remove_all(ownFolder);
   emptySheet();
-  stub::reset();
+  resetStubs();
 }
 
 std::string goldenPath(const std::string& Name) {

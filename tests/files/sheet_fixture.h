@@ -29,7 +29,10 @@ bool fileExists(const std::string& Path);
 // Golden file ada.char with the line Line (without its line end) replaced.
 std::string adaCharWith(const std::string& Line, const std::string& Replacement);
 
-// The texts of every message box shown since the last stub::reset().
+// Forgets what both stand-ins recorded and were scripted to answer.
+void resetStubs();
+
+// The texts of every message box shown since the last resetStubs().
 std::vector<std::string> messageTexts();
 
 // The notes text that golden file ada.notes holds, as the notes control

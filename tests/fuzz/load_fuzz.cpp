@@ -4,7 +4,7 @@
 // the same bytes; and a copy that was read is exactly what its writer makes.
 #include "files/recovery_copy.h"
 #include "model/sheet.h"
-#include "support/platform_stub.h"
+#include "support/window_stub.h"
 #include "support/sheet_streams.h"
 
 #include <cstdint>
@@ -16,10 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   (void)Built;
   const std::string Bytes(reinterpret_cast<const char*>(Data), Size);
 
-  stub::reset();
+  stub::resetWindow();
   readSheetFrom(Bytes);
   const std::string Saved = writtenSheet();
-  stub::reset();
+  stub::resetWindow();
   readSheetFrom(Saved);
   if (!stub::messages.empty() || writtenSheet() != Saved) std::abort();
 

@@ -1,5 +1,5 @@
 #include "model/sheet_fields.h"
-#include "support/platform_stub.h"
+#include "support/window_stub.h"
 
 #include <gtest/gtest.h>
 
@@ -279,6 +279,18 @@ TEST(SheetFields, BindingToTheFoundControlsMatchesBindingToTheDialog) {
   EXPECT_TRUE(Dialog.at(1062).checked);
   EXPECT_EQ(Dialog.at(1045).text, "Ada");
   EXPECT_EQ(Dialog.sentCount(), 6u);  // each bound control drawn once
+}
+
+TEST(TrimSpaces, RemovesOnlyTheSpacesAtBothEnds) {
+  const struct {
+    const char* text;
+    const char* trimmed;
+  } Cases[] = {
+      {"  Ada  ", "Ada"},        {"Ada Quill", "Ada Quill"}, {" Ada  Quill ", "Ada  Quill"},
+      {"", ""},                  {"    ", ""},                {"\tAda\t", "\tAda\t"},
+      {" \tAda \n", "\tAda \n"}, {"A", "A"},                  {" A ", "A"},
+  };
+  for (const auto& Case : Cases) EXPECT_EQ(trimSpaces(Case.text), Case.trimmed) << Case.text;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "model/sheet.h"
-#include "support/platform_stub.h"
+#include "support/window_stub.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,11 @@
 // sheet exactly and be what the program itself would write.
 #include "files/character_file.h"
 #include "files/load_save.h"
+#include "files/load_sheet.h"
 #include "files/sheet_file.h"
 #include "files/sheet_fixture.h"
 #include "model/sheet.h"
-#include "support/platform_stub.h"
+#include "support/window_stub.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "sheet_tool/check.h"
 
-#include "files/load_save.h"
+#include "files/load_sheet.h"
 #include "model/sheet.h"
 #include "tool_fixture.h"
 

@@ -1,7 +1,7 @@
 #include "tool_fixture.h"
 
 #include "model/sheet.h"
-#include "sheet_tool/console_platform.h"
+#include "sheet_tool/console_window.h"
 
 #include <fstream>
 #include <iterator>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "files/character_file.h"
-#include "files/load_save.h"
+#include "files/load_sheet.h"
 #include "files/sheet_file.h"
 #include "model/sheet.h"
 

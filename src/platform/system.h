@@ -1,59 +1,15 @@
-// The few window-system operations the platform-free core needs.
-// platform_win32.cpp implements them for the program; the tests link an
+// The system operations the files need: folders, the durable write's flush
+// and replace, processes, the clock and the player's settings file.
+// system_win32.cpp implements them for the program; the tests link an
 // in-memory stand-in instead. Which one is chosen at link time.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace platform {
-
-// A window or control handle; null means none.
-using Window = void*;
-
-// Looks up the control with the given identifier in a dialog; null when the
-// dialog is null or has no such control.
-Window dialogItem(Window Dialog, int32_t Id);
-
-// Every control directly inside a dialog, by identifier, found in one walk
-// over its children where dialogItem searches them all for each control.
-// Where identifiers repeat, the first control holds it, as for dialogItem.
-using ControlMap = std::map<int32_t, Window>;
-ControlMap dialogItems(Window Dialog);
-
-// Answers whether a check box or radio button shows checked.
-bool isChecked(Window Control);
-
-// Checks or unchecks a check box or radio button.
-void setCheck(Window Control, bool Checked);
-
-// Replaces the whole text of a control.
-void setText(Window Control, const std::string& Text);
-
-// The whole text of a control; empty for none.
-std::string controlText(Window Control);
-
-// Button sets and answers of messageBox, with their Win32 values.
-enum MessageButtons : uint32_t { ButtonsOk = 0, ButtonsYesNoCancel = 3, ButtonsYesNo = 4 };
-enum MessageAnswer : int32_t {
-  AnswerOk = 1,
-  AnswerCancel = 2,
-  AnswerYes = 6,
-  AnswerNo = 7
-};
-
-// Shows a modal message box without icon and answers the button pressed.
-MessageAnswer messageBox(Window Owner, const std::string& Text,
-                         const std::string& Caption, MessageButtons Buttons);
-
-// The Open File dialog for one ".char" file, which must exist when asked;
-// the chosen path, or nothing when the player cancelled or the dialog
-// failed.
-std::optional<std::string> chooseCharacterFile(Window Owner, bool MustExist);
 
 // The absolute form of a path named against the working folder.
 std::string absolutePath(const std::string& Path);
@@ -97,5 +53,13 @@ bool isRunning(const ProcessStamp& Process);
 // A moment (seconds since 1970, UTC) as the player reads a date and a time
 // of day in their own time zone and format.
 std::string localDateTime(int64_t Seconds);
+
+// A value of the player's own settings file (%APPDATA%\Vellumark\settings.ini
+// on Windows) under a section and a key; empty when the file, the section
+// or the key is missing.
+std::string readSetting(const std::string& Section, const std::string& Key);
+// Writes one value, making the file and its folder when missing; false when
+// it could not be written.
+bool writeSetting(const std::string& Section, const std::string& Key, const std::string& Value);
 
 }  // namespace platform

@@ -1,11 +1,11 @@
-// An in-memory stand-in for the window system, linked into the unit tests in
-// place of the Win32 half. Dialogs and controls are plain objects whose
+// An in-memory stand-in for the window half, linked into the unit tests in
+// place of the Win32 one. Dialogs and controls are plain objects whose
 // addresses serve as window handles; every message sent to a control is
 // logged (asking whether it is checked is not), and message boxes and the
 // Open File dialog answer from a script.
 #pragma once
 
-#include "platform/platform.h"
+#include "platform/window.h"
 
 #include <cstdint>
 #include <deque>
@@ -71,41 +71,15 @@ extern std::deque<std::optional<std::string>> openFileAnswers;  // dry: cancelle
 
 extern std::vector<WindowEvent> windowEvents;
 
-// Every path whose folder was to become the working folder, which stays as
-// it was; each path is answered as it is.
-extern std::vector<std::string> enteredFolders;
-
-// Targets for which replaceFile fails, as a full disk or a locked file would.
-extern std::vector<std::string> failingReplaceTargets;
-// When set, flushToDisk fails, as a disk that reports a write error would.
-extern bool failingFlush;
-
-// What the durable write asked of the disk, in order: "flush N" with the N
-// bytes the file held then, and "replace TEMPORARY TARGET".
-extern std::vector<std::string> diskCalls;
-
-// While held, flushToDisk waits, as a slow disk makes it; it goes on once
-// released. The number of flushes waiting now.
-void holdFlushes();
-void releaseFlushes();
-int flushesHeld();
+// Forgets every record and script of the window half.
+void resetWindow();
 
 // Called inside every message box before it answers, as the program's
 // timers run while a box is up; none by default.
 extern std::function<void()> whileBoxIsUp;
 
-// The recovery folder handed to the core, with its trailing separator;
-// empty stands for a system that has none.
-extern std::string recoveryFolder;
-// The test's own process, which always runs, and the others that run too.
-extern platform::ProcessStamp ownProcess;
-extern std::vector<platform::ProcessStamp> otherRunningProcesses;
-
 // The window side's pause of a load, as the program's sheet makes it:
 // "no input" for the sheet, then "input" and "front".
 void pauseWindows(platform::Window Sheet, bool Paused);
-
-// Forgets every record and script.
-void reset();
 
 }  // namespace stub

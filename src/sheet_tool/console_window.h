@@ -1,4 +1,4 @@
-// The window-system operations for the command-line companion. There is no
+// The window operations for the command-line companion. There is no
 // window: controls are never found, so every field stays unbound, and a
 // message box is recorded instead of shown.
 #pragma once

@@ -1,6 +1,6 @@
 // The player's own choices of table and rote-skill die, kept between runs
-// in %APPDATA%\Vellumark\settings.ini: they belong to the player, not to a
-// character.
+// in the player's settings file (%APPDATA%\Vellumark\settings.ini): they
+// belong to the player, not to a character.
 #pragma once
 
 #include "dice/cast_choices.h"
@@ -10,5 +10,6 @@
 // OpenRPG and an unticked box; nothing is said.
 void readPlayerSettings(CastChoices& Choices);
 
-// Writes the table and the rote-skill box, making the folder when missing.
-void writePlayerSettings(const CastChoices& Choices);
+// Writes the table and the rote-skill box, making the folder when missing;
+// false when either could not be written.
+bool writePlayerSettings(const CastChoices& Choices);

@@ -1,6 +1,6 @@
-#include "sheet_tool/console_platform.h"
+#include "sheet_tool/console_window.h"
 
-#include "platform/platform.h"
+#include "platform/window.h"
 
 namespace console {
 
@@ -25,21 +25,11 @@ void setCheck(Window, bool) {}
 void setText(Window, const std::string&) {}
 std::string controlText(Window) { return std::string(); }
 
-// Nobody is there to answer: OK for a notice, Cancel for a question, so
-// nothing is ever saved.
+// Nobody is there to answer: OK for a notice, Cancel for a question.
 MessageAnswer messageBox(Window, const std::string& Text, const std::string& Caption,
                          MessageButtons Buttons) {
   console::Shown.push_back({Caption, Text});
   return Buttons == ButtonsOk ? AnswerOk : AnswerCancel;
 }
-
-std::optional<std::string> chooseCharacterFile(Window, bool) { return std::nullopt; }
-// It reads each file where it is named and never saves.
-std::string absolutePath(const std::string& Path) { return Path; }
-std::string enterFolderOf(const std::string& Path) { return Path; }
-
-// The companion never saves a sheet.
-bool flushToDisk(std::FILE*) { return false; }
-bool replaceFile(const std::string&, const std::string&) { return false; }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "support/platform_stub.h"
+#include "support/system_stub.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -17,17 +17,10 @@
 
 namespace stub {
 
-std::vector<MessageRecord> messages;
-std::deque<platform::MessageAnswer> messageAnswers;
-std::vector<OpenFileRecord> openFileCalls;
-std::deque<std::optional<std::string>> openFileAnswers;
-std::vector<WindowEvent> windowEvents;
 std::vector<std::string> enteredFolders;
 std::vector<std::string> failingReplaceTargets;
 bool failingFlush = false;
 std::vector<std::string> diskCalls;
-std::function<void()> whileBoxIsUp;
-std::string recoveryFolder;
 
 namespace {
 std::mutex FlushLock;
@@ -61,119 +54,26 @@ int flushesHeld() {
   const std::lock_guard<std::mutex> Held(FlushLock);
   return FlushesWaiting;
 }
+std::string recoveryFolder;
 const platform::ProcessStamp FirstOwnProcess = {4242, 133000000000000000};
 platform::ProcessStamp ownProcess = FirstOwnProcess;
 std::vector<platform::ProcessStamp> otherRunningProcesses;
+std::map<std::pair<std::string, std::string>, std::string> settings;
 
-Control& Dialog::add(int32_t Id) {
-  Control& Added = controls[Id];
-  Added.id = Id;
-  return Added;
-}
-
-void Dialog::addRun(int32_t First, int32_t Last) {
-  for (int32_t Id = First; Id <= Last; ++Id) add(Id);
-}
-
-void Dialog::clearLogs() {
-  for (auto& Entry : controls) Entry.second.sent.clear();
-}
-
-size_t Dialog::sentCount() const {
-  size_t Count = 0;
-  for (const auto& Entry : controls) Count += Entry.second.sent.size();
-  return Count;
-}
-
-void pauseWindows(platform::Window Sheet, bool Paused) {
-  if (Paused) {
-    windowEvents.push_back({"no input", Sheet});
-    return;
-  }
-  windowEvents.push_back({"input", Sheet});
-  windowEvents.push_back({"front", Sheet});
-}
-
-void reset() {
-  messages.clear();
-  messageAnswers.clear();
-  openFileCalls.clear();
-  openFileAnswers.clear();
-  windowEvents.clear();
+void resetSystem() {
   enteredFolders.clear();
   failingReplaceTargets.clear();
   failingFlush = false;
   diskCalls.clear();
-  whileBoxIsUp = nullptr;
   recoveryFolder.clear();
   ownProcess = FirstOwnProcess;
   otherRunningProcesses.clear();
+  settings.clear();
 }
-
-namespace {
-Control& control(platform::Window W) { return *static_cast<Control*>(W); }
-}  // namespace
 
 }  // namespace stub
 
 namespace platform {
-
-Window dialogItem(Window Dialog, int32_t Id) {
-  if (!Dialog) return nullptr;
-  auto& Controls = static_cast<stub::Dialog*>(Dialog)->controls;
-  auto Found = Controls.find(Id);
-  return Found == Controls.end() ? nullptr : &Found->second;
-}
-
-ControlMap dialogItems(Window Dialog) {
-  ControlMap Found;
-  if (!Dialog) return Found;
-  for (auto& Entry : static_cast<stub::Dialog*>(Dialog)->controls)
-    Found.emplace(Entry.first, &Entry.second);
-  return Found;
-}
-
-// A question, not a change: left out of the log.
-bool isChecked(Window Control) { return stub::control(Control).checked; }
-
-void setCheck(Window Control, bool Checked) {
-  stub::Control& C = stub::control(Control);
-  C.checked = Checked;
-  C.sent.push_back(std::string("BM_SETCHECK ") + (Checked ? "1" : "0"));
-}
-
-void setText(Window Control, const std::string& Text) {
-  stub::Control& C = stub::control(Control);
-  C.text = Text;
-  C.sent.push_back("WM_SETTEXT " + Text);
-}
-
-std::string controlText(Window Control) {
-  if (!Control) return std::string();
-  stub::Control& C = stub::control(Control);
-  C.sent.push_back("text read");
-  return C.text;
-}
-
-MessageAnswer messageBox(Window Owner, const std::string& Text,
-                         const std::string& Caption, MessageButtons Buttons) {
-  stub::messages.push_back({Owner, Text, Caption, Buttons});
-  stub::windowEvents.push_back({"box", Owner});
-  if (stub::whileBoxIsUp) stub::whileBoxIsUp();
-  if (stub::messageAnswers.empty())
-    return Buttons == ButtonsOk ? AnswerOk : AnswerCancel;
-  const MessageAnswer Answer = stub::messageAnswers.front();
-  stub::messageAnswers.pop_front();
-  return Answer;
-}
-
-std::optional<std::string> chooseCharacterFile(Window Owner, bool MustExist) {
-  stub::openFileCalls.push_back({Owner, MustExist});
-  if (stub::openFileAnswers.empty()) return std::nullopt;
-  const std::optional<std::string> Answer = stub::openFileAnswers.front();
-  stub::openFileAnswers.pop_front();
-  return Answer;
-}
 
 std::string absolutePath(const std::string& Path) {
   return std::filesystem::absolute(Path).string();
@@ -256,6 +156,16 @@ std::string localDateTime(int64_t Seconds) {
   char Text[32] = {};
   std::strftime(Text, sizeof Text, "%Y-%m-%d %H:%M", std::gmtime(&Moment));
   return Text;
+}
+
+std::string readSetting(const std::string& Section, const std::string& Key) {
+  const auto Found = stub::settings.find({Section, Key});
+  return Found == stub::settings.end() ? std::string() : Found->second;
+}
+
+bool writeSetting(const std::string& Section, const std::string& Key, const std::string& Value) {
+  stub::settings[{Section, Key}] = Value;
+  return true;
 }
 
 }  // namespace platform

@@ -1,0 +1,27 @@
+#include "files/load_sheet.h"
+
+#include "files/file_names.h"
+#include "files/sheet_file.h"
+#include "model/sheet.h"
+#include "platform/window.h"
+
+#include <fstream>
+
+bool loadSheet(const std::string& Path) {
+  std::ifstream Character(Path, std::ios::binary);
+  if (!Character) return false;
+  const std::vector<KeyMismatch> Mismatches = readSheet(Character);
+  Character.close();
+  showReadErrors(Mismatches);
+  const std::string NotesPath = notesPathFor(Path);
+  if (NotesPath.empty()) return true;
+  std::ifstream Notes(NotesPath, std::ios::binary);
+  if (Notes) readNotes(Notes, notesField);
+  return true;
+}
+
+void showReadErrors(const std::vector<KeyMismatch>& Mismatches) {
+  for (const KeyMismatch& Mismatch : Mismatches)
+    platform::messageBox(nullptr, "Input expected: " + Mismatch.expected + " But read: " + Mismatch.read,
+                         FileReadError, platform::ButtonsOk);
+}

@@ -1,0 +1,20 @@
+// Loading a character: its two files read into the sheet, and a box for
+// each record that is not what the sheet expects.
+#pragma once
+
+#include "files/character_file.h"
+
+#include <string>
+#include <vector>
+
+// The caption of the box that tells of a record with an unexpected key.
+constexpr const char* FileReadError = "File Read Error";
+
+// Reads the character file at Path and the ".notes" file beside it into the
+// sheet, then shows a "File Read Error" box for each record whose key was
+// not the one expected. False, changing nothing, when the character file
+// does not open.
+bool loadSheet(const std::string& Path);
+
+// One "File Read Error" box, owned by no window, for each mismatch in order.
+void showReadErrors(const std::vector<KeyMismatch>& Mismatches);

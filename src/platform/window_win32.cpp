@@ -1,0 +1,192 @@
+#include "platform/window.h"
+#include "platform/ansi_path_win32.h"
+#include "platform/open_file_win32.h"
+
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+HWND hwnd(Window W) { return static_cast<HWND>(W); }
+
+// Path in the ANSI code page with '?' for each character that is not there;
+// Whole tells whether none was missing.
+std::string ansiOrMarked(const wchar_t* Path, bool& Whole) {
+  // A UTF-8 code page holds every character and takes neither the flag nor
+  // a default character.
+  const bool Utf8 = GetACP() == CP_UTF8;
+  const DWORD Flags = Utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+  const char* Mark = Utf8 ? nullptr : "?";
+  BOOL Marked = FALSE;
+  const int Size =
+      WideCharToMultiByte(CP_ACP, Flags, Path, -1, nullptr, 0, Mark, Utf8 ? nullptr : &Marked);
+  Whole = Size > 0 && !Marked;
+  if (Size <= 1) return std::string();
+  std::vector<char> Bytes(static_cast<size_t>(Size), '\0');
+  WideCharToMultiByte(CP_ACP, Flags, Path, -1, Bytes.data(), Size, Mark, nullptr);
+  return Bytes.data();
+}
+
+}  // namespace
+
+std::string ansiPath(const wchar_t* Path) {
+  bool Whole = false;
+  const std::string Marked = ansiOrMarked(Path, Whole);
+  if (Whole) return Marked;
+  // Short names, where the volume keeps them, are made of plain letters.
+  const DWORD Size = GetShortPathNameW(Path, nullptr, 0);
+  if (Size == 0) return Marked;
+  std::vector<wchar_t> Short(Size, L'\0');
+  if (GetShortPathNameW(Path, Short.data(), Size) == 0) return Marked;
+  const std::string ShortName = ansiOrMarked(Short.data(), Whole);
+  return Whole ? ShortName : Marked;
+}
+
+Window dialogItem(Window Dialog, int32_t Id) {
+  if (!Dialog) return nullptr;
+  return GetDlgItem(hwnd(Dialog), Id);
+}
+
+ControlMap dialogItems(Window Dialog) {
+  ControlMap Controls;
+  if (!Dialog) return Controls;
+  for (HWND Child = GetWindow(hwnd(Dialog), GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT))
+    Controls.emplace(GetDlgCtrlID(Child), Child);
+  return Controls;
+}
+
+bool isChecked(Window Control) {
+  return SendMessageA(hwnd(Control), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void setCheck(Window Control, bool Checked) {
+  SendMessageA(hwnd(Control), BM_SETCHECK, Checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void setText(Window Control, const std::string& Text) {
+  SendMessageA(hwnd(Control), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Text.c_str()));
+}
+
+std::string controlText(Window Control) {
+  const LRESULT Length = Control ? SendMessageA(hwnd(Control), WM_GETTEXTLENGTH, 0, 0) : 0;
+  if (Length <= 0) return std::string();
+  std::vector<char> Buffer(static_cast<size_t>(Length) + 1, '\0');
+  SendMessageA(hwnd(Control), WM_GETTEXT, Buffer.size(), reinterpret_cast<LPARAM>(Buffer.data()));
+  Buffer.back() = '\0';  // whatever the control did, the text ends here
+  return Buffer.data();
+}
+
+MessageAnswer messageBox(Window Owner, const std::string& Text,
+                         const std::string& Caption, MessageButtons Buttons) {
+  return static_cast<MessageAnswer>(
+      MessageBoxA(hwnd(Owner), Text.c_str(), Caption.c_str(), Buttons));
+}
+
+OPENFILENAMEW characterFileSettings(HWND Owner, bool MustExist, wchar_t (&Path)[MAX_PATH]) {
+  OPENFILENAMEW Settings = {};
+  // The size of the record as Windows 95 and NT 4 knew it; every later
+  // Windows accepts it and it leaves the newer members out.
+  Settings.lStructSize = OPENFILENAME_SIZE_VERSION_400W;
+  Settings.hwndOwner = Owner;
+  Settings.lpstrFilter = L"char\0*.char\0";
+  Settings.lpstrFile = Path;
+  Settings.nMaxFile = MAX_PATH;
+  Settings.Flags = MustExist ? OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST : 0;
+  return Settings;
+}
+
+std::optional<std::string> chooseCharacterFile(Window Owner, bool MustExist) {
+  // The ANSI dialog would hand back a look-alike of a name it cannot hold.
+  wchar_t Path[MAX_PATH] = {};
+  OPENFILENAMEW Settings = characterFileSettings(hwnd(Owner), MustExist, Path);
+  if (GetOpenFileNameW(&Settings) != 1) return std::nullopt;
+  Path[MAX_PATH - 1] = L'\0';
+  return ansiPath(Path);
+}
+
+Window findTopWindow(const std::string& ClassName, const std::string& Title) {
+  return FindWindowA(ClassName.c_str(), Title.c_str());
+}
+
+namespace {
+
+BOOL CALLBACK collectWindow(HWND Found, LPARAM Windows) {
+  reinterpret_cast<std::vector<Window>*>(Windows)->push_back(Found);
+  return TRUE;
+}
+
+// Another program may hold the clipboard open for a moment (a clipboard
+// manager reading it); a Cast waits that out rather than being lost.
+bool openClipboardPatiently(HWND Owner) {
+  constexpr int Attempts = 25;
+  constexpr DWORD PauseMs = 20;
+  for (int Attempt = 0; Attempt < Attempts; ++Attempt) {
+    if (OpenClipboard(Owner)) return true;
+    Sleep(PauseMs);
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<Window> topWindows() {
+  std::vector<Window> Windows;
+  EnumWindows(collectWindow, reinterpret_cast<LPARAM>(&Windows));
+  return Windows;
+}
+
+std::vector<Window> childWindows(Window Parent) {
+  std::vector<Window> Windows;
+  EnumChildWindows(hwnd(Parent), collectWindow, reinterpret_cast<LPARAM>(&Windows));
+  return Windows;
+}
+
+int32_t controlId(Window Control) { return GetWindowLongA(hwnd(Control), GWL_ID); }
+
+std::string className(Window Target) {
+  // A class name has at most 256 characters.
+  char Name[257] = {};
+  const int Length = GetClassNameA(hwnd(Target), Name, sizeof Name);
+  return std::string(Name, Length > 0 ? static_cast<size_t>(Length) : 0);
+}
+
+// GetWindowTextA reads the title the window system keeps for another
+// program's window; only for a window of this program does it ask.
+std::string windowTitle(Window Target) {
+  const int Length = GetWindowTextLengthA(hwnd(Target));
+  if (Length <= 0) return std::string();
+  std::vector<char> Title(static_cast<size_t>(Length) + 1, '\0');
+  const int Copied = GetWindowTextA(hwnd(Target), Title.data(), Length + 1);
+  return std::string(Title.data(), Copied > 0 ? static_cast<size_t>(Copied) : 0);
+}
+
+bool windowExists(Window Target) { return IsWindow(hwnd(Target)) != 0; }
+
+bool sendTextWithin(Window Control, const std::string& Text, uint32_t BoundMs) {
+  DWORD_PTR Answer = FALSE;
+  return SendMessageTimeoutA(hwnd(Control), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Text.c_str()),
+                             SMTO_ABORTIFHUNG, BoundMs, &Answer) != 0 &&
+         Answer != FALSE;
+}
+
+bool putOnClipboard(Window Owner, const std::string& Text) {
+  if (!openClipboardPatiently(hwnd(Owner))) return false;
+  EmptyClipboard();
+  const size_t Size = Text.size() + 1;
+  HGLOBAL Block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, Size);
+  void* Bytes = Block ? GlobalLock(Block) : nullptr;
+  if (Bytes) {
+    std::memcpy(Bytes, Text.c_str(), Size);
+    GlobalUnlock(Block);
+    // The clipboard owns the block only once it took it.
+    if (SetClipboardData(CF_TEXT, Block)) Block = nullptr;
+  }
+  const bool Taken = Block == nullptr;
+  if (Block) GlobalFree(Block);
+  CloseClipboard();
+  return Taken;
+}
+
+}  // namespace platform

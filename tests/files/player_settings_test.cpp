@@ -1,0 +1,98 @@
+#include "files/player_settings.h"
+
+#include "support/system_stub.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+namespace {
+
+class PlayerSettings : public ::testing::Test {
+ protected:
+  void SetUp() override { stub::resetSystem(); }
+  void TearDown() override { stub::resetSystem(); }
+
+  static void setValue(const char* Key, const char* Value) { stub::settings[{"Cast", Key}] = Value; }
+
+  // What a read gives over choices that start as the opposite of the defaults.
+  static CastChoices read() {
+    CastChoices Choices;
+    Choices.table = RollTable::DiceMaiden;
+    Choices.roteSkill = true;
+    readPlayerSettings(Choices);
+    return Choices;
+  }
+};
+
+TEST_F(PlayerSettings, AMissingFileGivesOpenRpgAndAnUntickedBox) {
+  const CastChoices Read = read();
+  EXPECT_EQ(Read.table, RollTable::OpenRpg);
+  EXPECT_FALSE(Read.roteSkill);
+}
+
+TEST_F(PlayerSettings, AValueNotWrittenByTheProgramGivesOpenRpgAndAnUntickedBox) {
+  const struct {
+    const char* table;
+    const char* roteSkill;
+  } Cases[] = {
+      {"Foundry", "yes"},    {"roll20", "true"},    {"Roll20 ", "2"},  {" Dice Maiden", " 1"},
+      {"DiceMaiden", "1 "},  {"", ""},              {"OPENRPG", "01"}, {"Roll", "-1"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(std::string(Case.table) + " / " + Case.roteSkill);
+    setValue("Table", Case.table);
+    setValue("RoteSkill", Case.roteSkill);
+    const CastChoices Read = read();
+    EXPECT_EQ(Read.table, RollTable::OpenRpg);
+    EXPECT_FALSE(Read.roteSkill);
+  }
+}
+
+TEST_F(PlayerSettings, EachKnownValueIsReadWhateverTheOtherHolds) {
+  setValue("Table", "Dice Maiden");
+  setValue("RoteSkill", "ticked");
+  EXPECT_EQ(read().table, RollTable::DiceMaiden);
+  EXPECT_FALSE(read().roteSkill);
+
+  setValue("Table", "Foundry");
+  setValue("RoteSkill", "1");
+  EXPECT_EQ(read().table, RollTable::OpenRpg);
+  EXPECT_TRUE(read().roteSkill);
+}
+
+TEST_F(PlayerSettings, WritesTheTableByNameAndTheBoxAsOneOrZeroAndReadsThemBack) {
+  const struct {
+    RollTable table;
+    bool roteSkill;
+    const char* tableValue;
+    const char* roteSkillValue;
+  } Cases[] = {
+      {RollTable::OpenRpg, false, "OpenRPG", "0"},
+      {RollTable::Roll20, true, "Roll20", "1"},
+      {RollTable::DiceMaiden, false, "Dice Maiden", "0"},
+      {RollTable::OpenRpg, true, "OpenRPG", "1"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.tableValue);
+    CastChoices Written;
+    Written.table = Case.table;
+    Written.roteSkill = Case.roteSkill;
+    // Not the player's: the again rule and the chance die are never kept.
+    Written.again = AgainRule::Eight;
+    Written.chanceDie = true;
+    EXPECT_TRUE(writePlayerSettings(Written));
+    const std::map<std::pair<std::string, std::string>, std::string> Expected = {
+        {{"Cast", "RoteSkill"}, Case.roteSkillValue}, {{"Cast", "Table"}, Case.tableValue}};
+    EXPECT_EQ(stub::settings, Expected);
+
+    CastChoices Read;
+    readPlayerSettings(Read);
+    EXPECT_EQ(Read.table, Case.table);
+    EXPECT_EQ(Read.roteSkill, Case.roteSkill);
+  }
+}
+
+}  // namespace
