@@ -9,8 +9,9 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 BUILD_PACKAGES=(cmake ninja-build g++ mingw-w64 g++-mingw-w64-i686 binutils-mingw-w64-i686 python3)
 RUN_PACKAGES=(wine wine32:i386 wine64 xvfb xauth)
 # The Linux packaging's tests use the desktop's tools: gio is the file
-# managers' MIME lookup, which xdg-mime asks.
-TEST_PACKAGES=(googletest libbenchmark-dev clang libclang-rt-14-dev chromium poppler-utils
+# managers' MIME lookup, which xdg-mime asks. clang and its libFuzzer runtime
+# are the release's own version, so that no Debian release is pinned.
+TEST_PACKAGES=(googletest libbenchmark-dev clang libclang-rt-dev chromium poppler-utils
   xdg-utils desktop-file-utils shared-mime-info libglib2.0-bin)
 # Node runs the Roll20 parser's test. A nodejs from outside Debian may bring
 # its own npm, which Debian's npm package conflicts with.
