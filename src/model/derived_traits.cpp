@@ -60,6 +60,26 @@ bool follows(const DotRating& Rating, int32_t Given) {
   return Rating.value == 0 || Rating.value == Given;
 }
 
+// Whether every input of the trait holds what the file holds.
+bool inputsAsSaved(const DerivedTrait& Trait, TraitInputs Sheet) {
+  return std::all_of(Trait.inputs.begin(), Trait.inputs.end(), [&Sheet](const char* Key) {
+    if (const auto Text = Sheet.textFields.find(Key); Text != Sheet.textFields.end())
+      return !Text->second.isChanged();
+    const auto Rating = Sheet.ratings.find(Key);
+    return Rating == Sheet.ratings.end() || !Rating->second.isChanged();
+  });
+}
+
+// What a following trait shows now: its rule's value, or, once its inputs
+// are back where the file has them, the nothing it had there, so that a
+// sheet changed and changed back is unchanged.
+std::string followed(const TextField& Field, bool Back, int32_t Now) {
+  return Back && Field.savedText.empty() ? std::string() : std::to_string(Now);
+}
+int32_t followed(const DotRating& Rating, bool Back, int32_t Now) {
+  return Back && Rating.savedValue == 0 ? 0 : Now;
+}
+
 }  // namespace
 
 const std::vector<DerivedTrait>& derivedTraits() {
@@ -103,10 +123,11 @@ void followInput(const std::string& Input, const std::vector<int32_t>& Before,
     const DerivedTrait& Trait = Traits[Index];
     if (!reads(Trait, Input)) continue;
     const int32_t Now = Trait.rule(Sheet);
+    const bool Back = inputsAsSaved(Trait, Sheet);
     if (const auto Text = TextFields.find(Trait.tableKey); Text != TextFields.end()) {
-      if (follows(Text->second, Before[Index])) Text->second.setText(std::to_string(Now));
+      if (follows(Text->second, Before[Index])) Text->second.setText(followed(Text->second, Back, Now));
     } else if (const auto Rating = Ratings.find(Trait.tableKey); Rating != Ratings.end()) {
-      if (follows(Rating->second, Before[Index])) Rating->second.setValue(Now);
+      if (follows(Rating->second, Before[Index])) Rating->second.setValue(followed(Rating->second, Back, Now));
     }
   }
 }

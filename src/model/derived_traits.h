@@ -42,6 +42,8 @@ std::vector<int32_t> ruleValues(TraitInputs Sheet);
 // After the player changed the field of table key Input, from a sheet whose
 // rules gave Before: each trait that reads Input and holds what its rule
 // gave Before, or is empty (a text) or 0 (a rating), takes what its rule
-// gives now and is drawn. Any other value is the player's and stays.
+// gives now and is drawn; a trait that was empty or 0 in the file is so
+// again once all its inputs are back at the file's values. Any other value
+// is the player's and stays.
 void followInput(const std::string& Input, const std::vector<int32_t>& Before,
                  RatingTable& Ratings, TextFieldTable& TextFields);

@@ -71,12 +71,13 @@ TEST_F(SheetKeys, EveryRatingIsSetWithKeysAloneAsTheMouseWouldSetIt) {
   const int Strength = IDC_ATTR_STRENGTH_FIRST;
   ASSERT_TRUE(pressInRun('3', Strength, 5, 3));
   EXPECT_TRUE(waitUntil([&] { return focusedId() == Strength + 2; })) << "at the last filled dot";
+  EXPECT_EQ(text(control(Sheet, IDC_TRAIT_SPEED)), "8") << "Speed follows Strength from the keys";
   ASSERT_TRUE(pressInRun(VK_LEFT, Strength, 5, 2));
   ASSERT_TRUE(pressInRun(VK_END, Strength, 5, 5));
   ASSERT_TRUE(pressInRun(VK_HOME, Strength, 5, 0));
   ASSERT_TRUE(pressInRun(VK_UP, Strength, 5, 1));
   ASSERT_TRUE(pressInRun(VK_DOWN, Strength, 5, 0));
-  EXPECT_EQ(text(control(Sheet, IDC_TRAIT_SPEED)), "5") << "Speed follows Strength from the keys";
+  EXPECT_EQ(text(control(Sheet, IDC_TRAIT_SPEED)), "") << "back with Strength";
 
   // On to Health maximum: one stop for each run and each mark.
   for (int Steps = 0; focusedId() != IDC_HEALTH_MAX_FIRST; ++Steps) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace e2e {
 
 void raiseStrengthAndSave(const Program& Running, HWND Sheet) {
@@ -23,13 +26,17 @@ void putBesideItsLookAlike(const Program& Empty) {
 
 std::string withStrengthRaised(const std::string& CharacterFile) {
   std::string Bytes = CharacterFile;
-  const std::string Before = "\r\nStrength 2\r\n";
-  const size_t At = Bytes.find(Before);
-  if (At == std::string::npos) {
-    ADD_FAILURE() << "the file holds no Strength 2";
-    return std::string();
+  // Speed, Strength + Dexterity 3 + 5, follows it.
+  for (const auto& [Before, After] : {std::pair<std::string, std::string>{"\r\nStrength 2\r\n", "\r\nStrength 5\r\n"},
+                                      {"\r\nSpeed 10\r\n", "\r\nSpeed 13\r\n"}}) {
+    const size_t At = Bytes.find(Before);
+    if (At == std::string::npos) {
+      ADD_FAILURE() << "the file holds no" << Before;
+      return std::string();
+    }
+    Bytes.replace(At, Before.size(), After);
   }
-  return Bytes.replace(At, Before.size(), "\r\nStrength 5\r\n");
+  return Bytes;
 }
 
 }  // namespace e2e

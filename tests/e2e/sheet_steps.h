@@ -20,9 +20,10 @@ inline const std::wstring OutsideCodePage = L"Ilse Marw\u0151od";
 // that name, and Ada Quill beside her as "Ilse Marwood.char".
 void putBesideItsLookAlike(const Program& Empty);
 
-// The character file whose Strength is 2 as a save after that step writes
-// it: the same bytes but for that one line. Empty (a test failure) when the
-// file does not hold Strength 2.
+// The character file whose Strength is 2 and Speed 10 (with Dexterity 3) as
+// a save after that step writes it: the same bytes but for those two lines,
+// Speed following Strength. Empty (a test failure) when the file does not
+// hold them.
 std::string withStrengthRaised(const std::string& CharacterFile);
 
 }  // namespace e2e

@@ -180,6 +180,28 @@ TEST(DerivedTraits, AnInputChangedAndChangedBackLeavesTheSheetUnchanged) {
   EXPECT_FALSE(Changed);
 }
 
+TEST(DerivedTraits, ABlankSheetChangedAndChangedBackIsBlankAgain) {
+  Sheet S;
+  S.click("Strength", 3);
+  S.click("Stamina", 2);
+  S.typeSize("6");
+  EXPECT_EQ(S.text("Speed"), "8");
+  EXPECT_EQ(S.dots("HealMax"), 8);
+  S.click("Strength", 1);
+  EXPECT_EQ(S.text("Speed"), "6");
+  S.click("Strength", 0);
+  EXPECT_EQ(S.text("Speed"), "") << "back at the file's Strength";
+  S.typeSize("");
+  EXPECT_EQ(S.dots("HealMax"), 7) << "Stamina is still changed";
+  S.click("Stamina", 1);
+  S.click("Stamina", 0);
+  EXPECT_EQ(S.dots("HealMax"), 0);
+  bool Changed = false;
+  forEachField(S.textFields, S.ratings, S.flags,
+               [&Changed](const auto& Field) { Changed = Changed || Field.isChanged(); });
+  EXPECT_FALSE(Changed);
+}
+
 TEST(DerivedTraits, ValuesThatDisagreeWithTheirRuleAreThePlayers) {
   // As a file may hold them: nothing is worked out until an input changes,
   // and then only what still holds its rule's value follows.
