@@ -191,6 +191,30 @@ void timeKeys(OnScreen& Subject, Figures& Times) {
   }
 }
 
+// A keystroke in the Name box every 100 ms for Seconds, each timed until the
+// sheet is settled: every one changes the sheet, so its recovery copy is
+// written at every turn of the copy's timer, every two seconds.
+Figures timeKeysAroundCopies(const std::string& SheetExe, int Seconds) {
+  Figures Times;
+  {
+    OnScreen Sheet(SheetExe, "");
+    if (!Sheet.shown() || !activate(Sheet)) {
+      Times.add(-1);
+      return Times;
+    }
+    const HWND Name = GetDlgItem(Sheet.window, IDC_IDENTITY_NAME);
+    const double End = probe::nowMs() + Seconds * 1000.0;
+    while (probe::nowMs() < End) {
+      const double Start = probe::nowMs();
+      Times.add(typeInto(Name, *Sheet.probe) ? probe::nowMs() - Start : -1);
+      Sleep(100);
+    }
+  }
+  // Ended hard, it left its copy.
+  onscreen::clearRecoveryFolder();
+  return Times;
+}
+
 struct LoadTimes {
   double openDialogMs = -1;
   double loadMs = -1;
@@ -281,7 +305,8 @@ Answers timeAnswers(const std::string& SheetExe, const std::string& BareExe, int
 int main(int ArgumentCount, char** Arguments) {
   if (ArgumentCount < 5) {
     std::fprintf(stderr,
-                 "usage: speed_driver SHEET_EXE BARE_DIALOG_EXE FULL_CHAR BLANK_CHAR [RUNS]\n");
+                 "usage: speed_driver SHEET_EXE BARE_DIALOG_EXE FULL_CHAR BLANK_CHAR [RUNS "
+                 "[SLOW_DISK_SHEET_EXE]]\n");
     return 2;
   }
   const std::string SheetExe = Arguments[1];
@@ -324,5 +349,13 @@ int main(int ArgumentCount, char** Arguments) {
   std::printf("Load of a full character with 1,000 rotes into a blank sheet:\n");
   reportTimes("Open button until the Open dialog is gone", Program.openDialog);
   reportAnswer("from then until the sheet is settled", Program.loads, Goal.loadMs);
+  if (ArgumentCount > 6) {
+    // The same program on a disk that takes 300 ms to flush each file.
+    const int Seconds = 10;
+    std::printf("Keystroke every 100 ms for %d s, the recovery copy written every 2 s:\n", Seconds);
+    reportTimes("on this disk", timeKeysAroundCopies(SheetExe, Seconds));
+    reportAnswer("on a disk that takes 300 ms to flush", timeKeysAroundCopies(Arguments[6], Seconds),
+                 Goal.keyMs);
+  }
   return Status;
 }
