@@ -48,6 +48,12 @@ RECT frameOf(HWND Control) {
   return Frame;
 }
 
+// Whether the focus moves inside one run, whose frame stays as it is.
+bool sameFrame(HWND Other, HWND Control) {
+  const RatingRow* Run = runOf(Control);
+  return Run && Other && GetParent(Other) == Sheet && runOf(Other) == Run;
+}
+
 void redrawFrame(HWND Control) {
   RECT Frame = frameOf(Control);
   RECT Inner = Frame;
@@ -81,16 +87,19 @@ LRESULT CALLBACK dotProcedure(HWND Control, UINT Message, WPARAM First, LPARAM S
       if (const LRESULT Answer = answerObjectQuery(Control, First, Second)) return Answer;
       break;
     case WM_SETFOCUS: {
+      const LRESULT Checked = SendMessageA(Control, BM_GETCHECK, 0, 0);
       Arriving = Control;
       const LRESULT Result = CallWindowProcA(ButtonProcedure, Control, Message, First, Second);
       Arriving = nullptr;
       // A radio button that checked itself on the focus shows the rating again.
-      if (const RatingRow* Run = runOf(Control)) ratings.at(Run->tableKey).refreshControls();
-      redrawFrame(Control);
+      const RatingRow* Run = runOf(Control);
+      if (Run && SendMessageA(Control, BM_GETCHECK, 0, 0) != Checked)
+        ratings.at(Run->tableKey).refreshControls();
+      if (!sameFrame(reinterpret_cast<HWND>(First), Control)) redrawFrame(Control);
       return Result;
     }
     case WM_KILLFOCUS:
-      redrawFrame(Control);
+      if (!sameFrame(reinterpret_cast<HWND>(First), Control)) redrawFrame(Control);
       break;
   }
   return CallWindowProcA(ButtonProcedure, Control, Message, First, Second);
