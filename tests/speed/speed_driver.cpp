@@ -196,6 +196,8 @@ void timeKeys(OnScreen& Subject, Figures& Times) {
 // written at every turn of the copy's timer, every two seconds.
 Figures timeKeysAroundCopies(const std::string& SheetExe, int Seconds) {
   Figures Times;
+  // A sheet ended hard before left a copy, which would start this one with a box.
+  onscreen::clearRecoveryFolder();
   {
     OnScreen Sheet(SheetExe, "");
     if (!Sheet.shown() || !activate(Sheet)) {
