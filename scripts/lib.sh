@@ -113,6 +113,9 @@ windows_path() {
 # screen of its own, both stopped when the script ends.
 start_private_wine() {
   export WINEPREFIX="$1"
+  # Wine names files on Linux in the locale's character set; without a
+  # UTF-8 one (an empty environment), a name outside ASCII cannot be made.
+  export LC_ALL=C.UTF-8
   wine_quiet_environment
   start_virtual_screen "${2:-}" || return 1
   trap 'wineserver -k >/dev/null 2>&1; kill "$XVFB_PID" 2>/dev/null' EXIT

@@ -23,11 +23,23 @@ const std::string TypedNotes = "Owes the Lantern Circle  a favour.";
 // Comfortably past the two seconds after which a change is in the copy.
 constexpr DWORD PastTheTimerMs = 3000;
 
-// The copies of one program; the file names start with its process id.
+// When the file was last written, asked of the folder, not of the file;
+// zero while it is not there (between the two steps of a replace).
+FILETIME lastWritten(const std::string& Path) {
+  WIN32_FILE_ATTRIBUTE_DATA Data = {};
+  GetFileAttributesExA(Path.c_str(), GetFileExInfoStandard, &Data);
+  return Data.ftLastWriteTime;
+}
+
+// The copies of one program; the file names start with its process id. The
+// temporary file of a copy being written is no copy yet.
 Names copiesOf(const Program& Running) {
   Names Own;
+  const std::string Finished = ".recovery";
   for (const std::string& Name : filesIn(recoveryFolder()))
-    if (Name.rfind(std::to_string(Running.processId()) + "-", 0) == 0) Own.push_back(Name);
+    if (Name.rfind(std::to_string(Running.processId()) + "-", 0) == 0 && Name.size() > Finished.size() &&
+        Name.compare(Name.size() - Finished.size(), Finished.size(), Finished) == 0)
+      Own.push_back(Name);
   return Own;
 }
 
@@ -244,12 +256,17 @@ TEST_P(RecoveryAtClose, LeavesTheRecoveryFolderEmpty) {
   ASSERT_TRUE(waitUntil([&] { return copiesOf(Running).size() == 1; }, PastTheTimerMs));
   const ULONGLONG FirstCopy = GetTickCount64();
   const std::string Copy = recoveryFolder() + copiesOf(Running).front();
+  const FILETIME Written = lastWritten(Copy);
   checkByClick(Sheet, IDC_ATTR_STRENGTH_FIRST + 2);
+  // Asked without opening it: a copy held open cannot be replaced.
   ASSERT_TRUE(waitUntil([&] {
-    return readFile(Copy).value_or("").find("\r\nStrength 3\r\n") != std::string::npos;
+    const FILETIME Now = lastWritten(Copy);
+    const FILETIME None = {};
+    return CompareFileTime(&Now, &None) != 0 && CompareFileTime(&Written, &Now) != 0;
   }, PastTheTimerMs));
   EXPECT_GE(GetTickCount64() - FirstCopy, 1000u)
       << "the copy follows the timer's turns, not a keystroke or a click";
+
   closeAnswering(Running, Sheet, GetParam());
   EXPECT_TRUE(filesIn(recoveryFolder()).empty());
 }
