@@ -370,6 +370,10 @@ std::vector<bool> checkedRun(HWND Window, int FirstId, int Count) {
 void focus(HWND Control) {
   const DWORD Own = GetCurrentThreadId();
   const DWORD Target = GetWindowThreadProcessId(Control, nullptr);
+  // Attaching to the program's input clears its key state, so a Shift
+  // typed just before and not handled yet would be lost.
+  if (focusedControl(Target) == Control && GetForegroundWindow() == GetAncestor(Control, GA_ROOT))
+    return;
   AttachThreadInput(Own, Target, TRUE);
   SetForegroundWindow(GetAncestor(Control, GA_ROOT));
   SetFocus(Control);
