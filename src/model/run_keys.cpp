@@ -12,20 +12,20 @@ int32_t valueAfterKey(int32_t Value, int32_t Size, RunKey Key, int32_t Digit, ui
                       DigitEntry& Entry) {
   // A file may give a run more dots than it shows, or fewer than none.
   const int32_t Shown = std::clamp(Value, 0, Size);
-  int32_t Next = Shown;
-  switch (Key) {
-    case RunKey::More: Next = Shown + 1; break;
-    case RunKey::Less: Next = Shown - 1; break;
-    case RunKey::Clear: Next = 0; break;
-    case RunKey::Fill: Next = Size; break;
-    case RunKey::Digit: {
-      const bool Second = Size >= TwoDigitRun && Entry.digit >= 1 &&
-                          TimeMs - Entry.atMs <= TwoDigitWindowMs;
-      Next = Second ? Entry.digit * 10 + Digit : Digit;
-      Entry = Second || Size < TwoDigitRun ? DigitEntry{} : DigitEntry{Digit, TimeMs};
-      return std::clamp(Next, 0, Size);
-    }
+  if (Key == RunKey::Digit) {
+    const bool Second = Size >= TwoDigitRun && Entry.digit >= 1 &&
+                        TimeMs - Entry.atMs <= TwoDigitWindowMs;
+    const int32_t Typed = Second ? Entry.digit * 10 + Digit : Digit;
+    Entry = Second || Size < TwoDigitRun ? DigitEntry{} : DigitEntry{Digit, TimeMs};
+    return std::clamp(Typed, 0, Size);
   }
   Entry = DigitEntry{};
-  return std::clamp(Next, 0, Size);
+  switch (Key) {
+    case RunKey::More: return std::min(Shown + 1, Size);
+    case RunKey::Less: return std::max(Shown - 1, 0);
+    case RunKey::Clear: return 0;
+    case RunKey::Fill:
+    case RunKey::Digit: break;
+  }
+  return Size;
 }
