@@ -10,11 +10,44 @@
 
 namespace {
 
+// COM and the accessibility library, loaded when a screen reader first
+// asks: a program that imports them loads them at every start.
+struct Accessibility {
+  decltype(&CreateStdAccessibleObject) createStandard = nullptr;
+  decltype(&LresultFromObject) resultFromObject = nullptr;
+  decltype(&SysAllocString) allocateString = nullptr;
+  bool ready = false;
+};
+
+template <typename Function>
+Function entry(const char* Library, const char* Name) {
+  const HMODULE Module = LoadLibraryA(Library);
+  return Module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(Module, Name)))
+                : nullptr;
+}
+
+const Accessibility& accessibility() {
+  static const Accessibility Loaded = [] {
+    Accessibility Found;
+    const auto Initialize = entry<decltype(&CoInitializeEx)>("ole32.dll", "CoInitializeEx");
+    Found.createStandard =
+        entry<decltype(&CreateStdAccessibleObject)>("oleacc.dll", "CreateStdAccessibleObject");
+    Found.resultFromObject = entry<decltype(&LresultFromObject)>("oleacc.dll", "LresultFromObject");
+    Found.allocateString = entry<decltype(&SysAllocString)>("oleaut32.dll", "SysAllocString");
+    // The object travels to the asking program through COM.
+    Found.ready = Initialize && Found.createStandard && Found.resultFromObject &&
+                  Found.allocateString &&
+                  SUCCEEDED(Initialize(nullptr, COINIT_APARTMENTTHREADED));
+    return Found;
+  }();
+  return Loaded;
+}
+
 BSTR wideText(const std::string& Text) {
   const int Length = MultiByteToWideChar(CP_ACP, 0, Text.c_str(), -1, nullptr, 0);
   std::vector<wchar_t> Wide(static_cast<size_t>(Length > 0 ? Length : 1), L'\0');
   MultiByteToWideChar(CP_ACP, 0, Text.c_str(), -1, Wide.data(), Length);
-  return SysAllocString(Wide.data());
+  return accessibility().allocateString(Wide.data());
 }
 
 bool isSelf(const VARIANT& Child) { return Child.vt == VT_I4 && Child.lVal == CHILDID_SELF; }
@@ -105,7 +138,6 @@ class DotAccessible final : public IAccessible {
     const HRESULT Standard = standard->get_accState(Child, Out);
     if (!isSelf(Child) || !Out) return Standard;
     if (Standard != S_OK || Out->vt != VT_I4) {
-      VariantInit(Out);
       Out->vt = VT_I4;
       Out->lVal = 0;
     }
@@ -167,16 +199,14 @@ class DotAccessible final : public IAccessible {
 
 LRESULT answerObjectQuery(HWND Control, WPARAM Flags, LPARAM Object) {
   if (static_cast<LONG>(Object) != OBJID_CLIENT) return 0;
-  // The object travels to the asking program through COM, which is made
-  // ready only when a screen reader first asks, not at every start.
-  static const bool ComReady = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-  if (!ComReady) return 0;
+  const Accessibility& Library = accessibility();
+  if (!Library.ready) return 0;
   IAccessible* Standard = nullptr;
-  if (FAILED(CreateStdAccessibleObject(Control, OBJID_CLIENT, IID_IAccessible,
-                                       reinterpret_cast<void**>(&Standard))))
+  if (FAILED(Library.createStandard(Control, OBJID_CLIENT, IID_IAccessible,
+                                    reinterpret_cast<void**>(&Standard))))
     return 0;
   auto* Named = new DotAccessible(Control, Standard);
-  const LRESULT Answer = LresultFromObject(IID_IAccessible, Flags, Named);
+  const LRESULT Answer = Library.resultFromObject(IID_IAccessible, Flags, Named);
   Named->Release();
   return Answer;
 }
