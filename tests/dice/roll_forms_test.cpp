@@ -1,6 +1,7 @@
 #include "dice/roll_tables.h"
 #include "dice/spell_string.h"
 #include "model/sheet.h"
+#include "support/test_rotes.h"
 
 #include <gtest/gtest.h>
 
@@ -27,23 +28,12 @@ class RollForms : public ::testing::Test {
   }
 };
 
-Rote rote(int32_t Dots, const char* Name, const char* Attribute, const char* Skill,
-          const char* Arcanum) {
-  Rote R;
-  R.dots = Dots;
-  R.name = Name;
-  R.attribute = Attribute;
-  R.skill = Skill;
-  R.arcanum = Arcanum;
-  return R;
-}
-
 // Pools of 6 (Occult marked), of -3 (Science marked) and of a Gnosis rote;
 // Stealth is not marked.
-const Rote Ward = rote(2, "Ward", "Intelligence", "Occult", "Forces");
-const Rote Weak = rote(1, "Weak", "Wits", "Science", "Mind");
-const Rote Pure = rote(1, "Pure", "Gnosis", "*None*", "Prime");
-const Rote Sly = rote(3, "Sly", "Intelligence", "Stealth", "Forces");
+const Rote Ward = roteAsGiven(2, "Ward", "Intelligence", "Occult", "Forces");
+const Rote Weak = roteAsGiven(1, "Weak", "Wits", "Science", "Mind");
+const Rote Pure = roteAsGiven(1, "Pure", "Gnosis", "*None*", "Prime");
+const Rote Sly = roteAsGiven(3, "Sly", "Intelligence", "Stealth", "Forces");
 const std::string WardText = "Ward(2) Intelligence(3)+Occult(1)+Forces(2)";
 const std::string WeakText = "Weak(1) Wits(0)+Science(-3)+Mind(0)";
 
@@ -124,7 +114,7 @@ TEST_F(RollForms, EachTableWritesThePoolInItsOwnLanguage) {
        "Sly(3) Intelligence(3)+Stealth(2)+Forces(2)+Modifier(1) [[{8d10!}>8]]",
        "8d10 ie10 t8 ! Sly(3) Intelligence(3)+Stealth(2)+Forces(2)+Modifier(1)"},
       // The player's text never changes what the table rolls.
-      {rote(1, "Begone! [x]; now", "Gnosis", "*None*", "Prime"), 0, AgainRule::Ten, false, false,
+      {roteAsGiven(1, "Begone! [x]; now", "Gnosis", "*None*", "Prime"), 0, AgainRule::Ten, false, false,
        "Begone! [x]; now(1) Gnosis(3)+Prime(0) [3d10.open(10).vs(8)]",
        "Begone! (x); now(1) Gnosis(3)+Prime(0) [[{3d10!}>8]]",
        "3d10 ie10 t8 ! Begone. [x], now(1) Gnosis(3)+Prime(0)"},
@@ -163,7 +153,7 @@ TEST_F(RollForms, TheMarkIsReadAsTheSheetStandsAtTheCast) {
   // Investigation's mark is filed under its own table key.
   ratings.at("Investigation").value = 1;
   flags.at("Rote:Investigation").value = true;
-  EXPECT_EQ(buildCast(rote(1, "Seek", "Intelligence", "Investigation", "Forces"), 0, Ticked),
+  EXPECT_EQ(buildCast(roteAsGiven(1, "Seek", "Intelligence", "Investigation", "Forces"), 0, Ticked),
             "Seek(1) Intelligence(3)+Investigation(1)+Forces(2)+RoteSkill(1) [7d10.open(10).vs(8)]");
 }
 

@@ -1,5 +1,6 @@
 #include "dice/spell_string.h"
 #include "model/sheet.h"
+#include "support/test_rotes.h"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +29,6 @@ void rate(const Ratings& Values) {
   for (const auto& [Key, Value] : Values) ratings.at(Key).value = Value;
 }
 
-// Fields set as they stand, without the dialog's normalising.
-Rote rote(int32_t Dots, const char* Name, const char* Attribute, const char* Skill,
-          const char* Arcanum) {
-  Rote R;
-  R.dots = Dots;
-  R.name = Name;
-  R.attribute = Attribute;
-  R.skill = Skill;
-  R.arcanum = Arcanum;
-  return R;
-}
-
 struct Case {
   Ratings values;
   Rote cast;
@@ -57,19 +46,19 @@ void expectTexts(const std::vector<Case>& Cases) {
 TEST_F(SpellString, BuildsTheWorkedExamples) {
   expectTexts({
       {{{"Intelligence", 3}, {"Forces", 2}},
-       rote(2, "Ward", "Intelligence", "Occult", "Forces"),
+       roteAsGiven(2, "Ward", "Intelligence", "Occult", "Forces"),
        "Ward(2) Intelligence(3)+Occult(-3)+Forces(2) [2d10.open(10).vs(8)]"},
       {{{"Dexterity", 2}, {"Space", 3}},
-       rote(3, "Ward", "Dexterity", "Stealth", "Space"),
+       roteAsGiven(3, "Ward", "Dexterity", "Stealth", "Space"),
        "Ward(3) Dexterity(2)+Stealth(-1)+Space(3) [4d10.open(10).vs(8)]"},
       {{{"Gnosis", 3}},
-       rote(1, "Ward", "Gnosis", "*None*", "Prime"),
+       roteAsGiven(1, "Ward", "Gnosis", "*None*", "Prime"),
        "Ward(1) Gnosis(3)+Prime(0) [3d10.open(10).vs(8)]"},
       {{},
-       rote(1, "Ward", "Wits", "Science", "Mind"),
+       roteAsGiven(1, "Ward", "Wits", "Science", "Mind"),
        "Ward(1) Wits(0)+Science(-3)+Mind(0) [1d10.open(10).vs(8)]"},
       {{{"Presence", 4}, {"AnimalKen", 2}},
-       rote(2, "Ward", "Presence", "AnimalKen", "Foo"),
+       roteAsGiven(2, "Ward", "Presence", "AnimalKen", "Foo"),
        "Ward(2) Presence(4)+AnimalKen(2)+Foo(ERR) [6d10.open(10).vs(8)]"},
   });
 }
@@ -77,34 +66,34 @@ TEST_F(SpellString, BuildsTheWorkedExamples) {
 TEST_F(SpellString, UntrainedSkillsCostTheirGroupsPenalty) {
   rate({{"Strength", 5}});
   expectTexts({
-      {{}, rote(1, "R", "Strength", "Academics", "Time"),
+      {{}, roteAsGiven(1, "R", "Strength", "Academics", "Time"),
        "R(1) Strength(5)+Academics(-3)+Time(0) [2d10.open(10).vs(8)]"},
-      {{}, rote(1, "R", "Strength", "Investigation", "Time"),
+      {{}, roteAsGiven(1, "R", "Strength", "Investigation", "Time"),
        "R(1) Strength(5)+Investigation(-3)+Time(0) [2d10.open(10).vs(8)]"},
-      {{}, rote(1, "R", "Strength", "Athletics", "Time"),
+      {{}, roteAsGiven(1, "R", "Strength", "Athletics", "Time"),
        "R(1) Strength(5)+Athletics(-1)+Time(0) [4d10.open(10).vs(8)]"},
-      {{}, rote(1, "R", "Strength", "Empathy", "Time"),
+      {{}, roteAsGiven(1, "R", "Strength", "Empathy", "Time"),
        "R(1) Strength(5)+Empathy(-1)+Time(0) [4d10.open(10).vs(8)]"},
-      {{}, rote(1, "R", "Strength", "AnimalKen", "Time"),
+      {{}, roteAsGiven(1, "R", "Strength", "AnimalKen", "Time"),
        "R(1) Strength(5)+AnimalKen(-1)+Time(0) [4d10.open(10).vs(8)]"},
-      {{{"Academics", 1}}, rote(1, "R", "Strength", "Academics", "Time"),
+      {{{"Academics", 1}}, roteAsGiven(1, "R", "Strength", "Academics", "Time"),
        "R(1) Strength(5)+Academics(1)+Time(0) [6d10.open(10).vs(8)]"},
-      {{{"Brawl", 3}}, rote(1, "R", "Strength", "Brawl", "Time"),
+      {{{"Brawl", 3}}, roteAsGiven(1, "R", "Strength", "Brawl", "Time"),
        "R(1) Strength(5)+Brawl(3)+Time(0) [8d10.open(10).vs(8)]"},
   });
 }
 
 TEST_F(SpellString, APoolBelowOneRollsOneDieWhileThePartsKeepTheirNumbers) {
   expectTexts({
-      {{}, rote(2, "R", "Gnosis", "*None*", "Death"),
+      {{}, roteAsGiven(2, "R", "Gnosis", "*None*", "Death"),
        "R(2) Gnosis(0)+Death(0) [1d10.open(10).vs(8)]"},
-      {{}, rote(2, "R", "Resolve", "Medicine", "Fate"),
+      {{}, roteAsGiven(2, "R", "Resolve", "Medicine", "Fate"),
        "R(2) Resolve(0)+Medicine(-3)+Fate(0) [1d10.open(10).vs(8)]"},
-      {{{"Resolve", 2}}, rote(2, "R", "Resolve", "Medicine", "Fate"),
+      {{{"Resolve", 2}}, roteAsGiven(2, "R", "Resolve", "Medicine", "Fate"),
        "R(2) Resolve(2)+Medicine(-3)+Fate(0) [1d10.open(10).vs(8)]"},
-      {{{"Resolve", 1}}, rote(2, "R", "Resolve", "Drive", "Fate"),
+      {{{"Resolve", 1}}, roteAsGiven(2, "R", "Resolve", "Drive", "Fate"),
        "R(2) Resolve(1)+Drive(-1)+Fate(0) [1d10.open(10).vs(8)]"},
-      {{{"Life", 1}}, rote(2, "R", "Gnosis", "*None*", "Life"),
+      {{{"Life", 1}}, roteAsGiven(2, "R", "Gnosis", "*None*", "Life"),
        "R(2) Gnosis(0)+Life(1) [1d10.open(10).vs(8)]"},
   });
 }
@@ -112,13 +101,13 @@ TEST_F(SpellString, APoolBelowOneRollsOneDieWhileThePartsKeepTheirNumbers) {
 TEST_F(SpellString, OnlyTheExactNoneLeavesTheSkillOut) {
   rate({{"Gnosis", 2}, {"Matter", 1}});
   expectTexts({
-      {{}, rote(1, "R", "Gnosis", "*None*", "Matter"),
+      {{}, roteAsGiven(1, "R", "Gnosis", "*None*", "Matter"),
        "R(1) Gnosis(2)+Matter(1) [3d10.open(10).vs(8)]"},
-      {{}, rote(1, "R", "Gnosis", "*none*", "Matter"),
+      {{}, roteAsGiven(1, "R", "Gnosis", "*none*", "Matter"),
        "R(1) Gnosis(2)+*none*(ERR)+Matter(1) [3d10.open(10).vs(8)]"},
-      {{}, rote(1, "R", "Gnosis", "*None* ", "Matter"),
+      {{}, roteAsGiven(1, "R", "Gnosis", "*None* ", "Matter"),
        "R(1) Gnosis(2)+*None* (ERR)+Matter(1) [3d10.open(10).vs(8)]"},
-      {{}, rote(1, "R", "Gnosis", "", "Matter"),
+      {{}, roteAsGiven(1, "R", "Gnosis", "", "Matter"),
        "R(1) Gnosis(2)+(ERR)+Matter(1) [3d10.open(10).vs(8)]"},
   });
 }
@@ -126,16 +115,16 @@ TEST_F(SpellString, OnlyTheExactNoneLeavesTheSkillOut) {
 TEST_F(SpellString, KeysThatNameNoRatingShowErrAndAddNothing) {
   rate({{"Composure", 2}, {"Socialize", 2}, {"Spirit", 2}});
   expectTexts({
-      {{}, rote(1, "R", "composure", "Socialize", "Spirit"),
+      {{}, roteAsGiven(1, "R", "composure", "Socialize", "Spirit"),
        "R(1) composure(ERR)+Socialize(2)+Spirit(2) [4d10.open(10).vs(8)]"},
-      {{}, rote(1, "R", "Composure", "Animal Ken", "Spirit"),
+      {{}, roteAsGiven(1, "R", "Composure", "Animal Ken", "Spirit"),
        "R(1) Composure(2)+Animal Ken(ERR)+Spirit(2) [4d10.open(10).vs(8)]"},
-      {{}, rote(1, "R", "Composure", "Socialize", "*None*"),
+      {{}, roteAsGiven(1, "R", "Composure", "Socialize", "*None*"),
        "R(1) Composure(2)+Socialize(2)+*None*(ERR) [4d10.open(10).vs(8)]"},
       // Fields of the other tables are no ratings.
-      {{}, rote(1, "R", "Name", "Rote:Socialize", "Notes"),
+      {{}, roteAsGiven(1, "R", "Name", "Rote:Socialize", "Notes"),
        "R(1) Name(ERR)+Rote:Socialize(ERR)+Notes(ERR) [1d10.open(10).vs(8)]"},
-      {{}, rote(1, "R", "", "", ""), "R(1) (ERR)+(ERR)+(ERR) [1d10.open(10).vs(8)]"},
+      {{}, roteAsGiven(1, "R", "", "", ""), "R(1) (ERR)+(ERR)+(ERR) [1d10.open(10).vs(8)]"},
   });
 }
 
@@ -147,17 +136,17 @@ TEST_F(SpellString, DotsAndNameShowOnlyInTheNamePart) {
       {std::numeric_limits<int32_t>::min(), "-2147483648"},
   };
   for (const auto& [Value, Text] : Dots) {
-    EXPECT_EQ(buildSpellString(rote(Value, "Quiet  Lamp \xe9", "Manipulation", "Subterfuge", "Mind")),
+    EXPECT_EQ(buildSpellString(roteAsGiven(Value, "Quiet  Lamp \xe9", "Manipulation", "Subterfuge", "Mind")),
               std::string("Quiet  Lamp \xe9(") + Text +
                   ") Manipulation(2)+Subterfuge(1)+Mind(1) [4d10.open(10).vs(8)]");
   }
-  EXPECT_EQ(buildSpellString(rote(1, "", "Manipulation", "Subterfuge", "Mind")),
+  EXPECT_EQ(buildSpellString(roteAsGiven(1, "", "Manipulation", "Subterfuge", "Mind")),
             "(1) Manipulation(2)+Subterfuge(1)+Mind(1) [4d10.open(10).vs(8)]");
 }
 
 TEST_F(SpellString, RoteSkillMarksPlayNoPart) {
   rate({{"Wits", 2}, {"Larceny", 2}, {"Space", 1}});
-  const Rote Cast = rote(2, "R", "Wits", "Larceny", "Space");
+  const Rote Cast = roteAsGiven(2, "R", "Wits", "Larceny", "Space");
   const std::string Unmarked = buildSpellString(Cast);
   for (auto& Entry : flags) Entry.second.value = true;
   EXPECT_EQ(buildSpellString(Cast), Unmarked);
@@ -165,7 +154,7 @@ TEST_F(SpellString, RoteSkillMarksPlayNoPart) {
 }
 
 TEST_F(SpellString, ReadsTheRatingsAsTheyStandAtEachCast) {
-  const Rote Cast = rote(2, "R", "Stamina", "Survival", "Prime");
+  const Rote Cast = roteAsGiven(2, "R", "Stamina", "Survival", "Prime");
   EXPECT_EQ(buildSpellString(Cast), "R(2) Stamina(0)+Survival(-1)+Prime(0) [1d10.open(10).vs(8)]");
   DotRating& Stamina = ratings.at("Stamina");
   ASSERT_TRUE(Stamina.onClick(Stamina.firstId + 2));
@@ -181,9 +170,9 @@ TEST_F(SpellString, AModifierShowsAfterTheArcanumAndCountsBeforeTheRaise) {
     const char* expected;
   };
   rate({{"Intelligence", 3}, {"Forces", 2}, {"Gnosis", 3}});
-  const Rote Ward = rote(2, "Ward", "Intelligence", "Occult", "Forces");
-  const Rote Weak = rote(1, "Ward", "Wits", "Science", "Mind");
-  const Rote Pure = rote(1, "Ward", "Gnosis", "*None*", "Prime");
+  const Rote Ward = roteAsGiven(2, "Ward", "Intelligence", "Occult", "Forces");
+  const Rote Weak = roteAsGiven(1, "Ward", "Wits", "Science", "Mind");
+  const Rote Pure = roteAsGiven(1, "Ward", "Gnosis", "*None*", "Prime");
   const ModifierCase Cases[] = {
       {Ward, 0, "Ward(2) Intelligence(3)+Occult(-3)+Forces(2) [2d10.open(10).vs(8)]"},
       {Ward, 2, "Ward(2) Intelligence(3)+Occult(-3)+Forces(2)+Modifier(2) [4d10.open(10).vs(8)]"},
@@ -192,7 +181,7 @@ TEST_F(SpellString, AModifierShowsAfterTheArcanumAndCountsBeforeTheRaise) {
       {Weak, 3, "Ward(1) Wits(0)+Science(-3)+Mind(0)+Modifier(3) [1d10.open(10).vs(8)]"},
       {Weak, 5, "Ward(1) Wits(0)+Science(-3)+Mind(0)+Modifier(5) [2d10.open(10).vs(8)]"},
       {Pure, 1, "Ward(1) Gnosis(3)+Prime(0)+Modifier(1) [4d10.open(10).vs(8)]"},
-      {rote(1, "R", "Gnosis", "Nothing", "Prime"), -1,
+      {roteAsGiven(1, "R", "Gnosis", "Nothing", "Prime"), -1,
        "R(1) Gnosis(3)+Nothing(ERR)+Prime(0)+Modifier(-1) [2d10.open(10).vs(8)]"},
       {Ward, std::numeric_limits<int32_t>::min(),
        "Ward(2) Intelligence(3)+Occult(-3)+Forces(2)+Modifier(-2147483648) [1d10.open(10).vs(8)]"},
@@ -212,8 +201,8 @@ TEST_F(SpellString, TheAgainRuleSetsTheBracketAndAChanceDieReplacesARaisedPool) 
     std::string expected;
   };
   rate({{"Intelligence", 3}, {"Forces", 2}});
-  const Rote Ward = rote(2, "Ward", "Intelligence", "Occult", "Forces");
-  const Rote Weak = rote(1, "Ward", "Wits", "Science", "Mind");
+  const Rote Ward = roteAsGiven(2, "Ward", "Intelligence", "Occult", "Forces");
+  const Rote Weak = roteAsGiven(1, "Ward", "Wits", "Science", "Mind");
   const std::string WardParts = "Ward(2) Intelligence(3)+Occult(-3)+Forces(2)";
   const std::string WeakParts = "Ward(1) Wits(0)+Science(-3)+Mind(0)";
   const RuleCase Cases[] = {
@@ -256,8 +245,8 @@ TEST_F(SpellString, TheAgainRuleSetsTheBracketAndAChanceDieReplacesARaisedPool) 
 
 TEST_F(SpellString, TheDefaultsAreTenAgainWithoutAChanceDie) {
   rate({{"Intelligence", 3}, {"Forces", 2}});
-  const Rote Ward = rote(2, "Ward", "Intelligence", "Occult", "Forces");
-  const Rote Weak = rote(1, "Ward", "Wits", "Science", "Mind");
+  const Rote Ward = roteAsGiven(2, "Ward", "Intelligence", "Occult", "Forces");
+  const Rote Weak = roteAsGiven(1, "Ward", "Wits", "Science", "Mind");
   EXPECT_EQ(buildSpellString(Ward),
             "Ward(2) Intelligence(3)+Occult(-3)+Forces(2) [2d10.open(10).vs(8)]");
   EXPECT_EQ(buildSpellString(Weak),
@@ -273,7 +262,7 @@ TEST_F(SpellString, TheDefaultsAreTenAgainWithoutAChanceDie) {
 TEST_F(SpellString, HugeRatingsFromAFileAddUpWithoutOverflow) {
   constexpr int32_t Most = std::numeric_limits<int32_t>::max();
   rate({{"Strength", Most}, {"Brawl", Most}, {"Life", Most}});
-  const Rote Cast = rote(1, "R", "Strength", "Brawl", "Life");
+  const Rote Cast = roteAsGiven(1, "R", "Strength", "Brawl", "Life");
   EXPECT_EQ(buildSpellString(Cast),
             "R(1) Strength(2147483647)+Brawl(2147483647)+Life(2147483647)"
             " [6442450941d10.open(10).vs(8)]");

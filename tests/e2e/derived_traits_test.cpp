@@ -15,12 +15,6 @@
 namespace e2e {
 namespace {
 
-std::vector<bool> dotsOf(int Filled, int Size) {
-  std::vector<bool> Dots(static_cast<size_t>(Size), false);
-  for (int Index = 0; Index < Filled && Index < Size; ++Index) Dots[static_cast<size_t>(Index)] = true;
-  return Dots;
-}
-
 // Clicks the dot that sets the rating of the run starting at FirstId to Value.
 void rate(HWND Sheet, int FirstId, int Value) { checkByClick(Sheet, FirstId + Value - 1); }
 
@@ -38,9 +32,9 @@ TEST(SheetTraits, FollowTheirRatingsKeepWhatThePlayerTypedAndSaveAsShown) {
   EXPECT_EQ(text(Defense), "2");
   EXPECT_EQ(text(control(Sheet, IDC_TRAIT_INITIATIVE_MOD)), "5");
   EXPECT_EQ(text(control(Sheet, IDC_TRAIT_SPEED)), "10");
-  EXPECT_EQ(checkedRun(Sheet, IDC_HEALTH_MAX_FIRST, 15), dotsOf(8, 15));
-  EXPECT_EQ(checkedRun(Sheet, IDC_WILLPOWER_MAX_FIRST, 10), dotsOf(4, 10));
-  EXPECT_EQ(checkedRun(Sheet, IDC_HEALTH_CURRENT_FIRST, 15), dotsOf(0, 15));
+  EXPECT_EQ(checkedRun(Sheet, IDC_HEALTH_MAX_FIRST, 15), filledRun(8, 15));
+  EXPECT_EQ(checkedRun(Sheet, IDC_WILLPOWER_MAX_FIRST, 10), filledRun(4, 10));
+  EXPECT_EQ(checkedRun(Sheet, IDC_HEALTH_CURRENT_FIRST, 15), filledRun(0, 15));
 
   ASSERT_TRUE(replaceText(Defense, "3"));
   rate(Sheet, IDC_ATTR_WITS_FIRST, 4);
@@ -72,7 +66,7 @@ TEST(SheetTraits, ALoadedSampleShowsItsFileAndOnlyTheManaPerTurnIsWorkedOut) {
   ASSERT_TRUE(settle(Sheet));
   EXPECT_EQ(text(control(Sheet, IDC_TRAIT_DEFENSE)), "2");
   EXPECT_EQ(text(control(Sheet, IDC_TRAIT_SPEED)), "10");
-  EXPECT_EQ(checkedRun(Sheet, IDC_HEALTH_MAX_FIRST, 15), dotsOf(7, 15));
+  EXPECT_EQ(checkedRun(Sheet, IDC_HEALTH_MAX_FIRST, 15), filledRun(7, 15));
   EXPECT_EQ(text(control(Sheet, IDC_GNOSIS_PPT)), "2");
   click(control(Sheet, IDC_SHEET_CLOSE));
   EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << "no prompt: " << Running.describeWindows();
@@ -91,8 +85,8 @@ TEST(SheetTraits, AFileThatDisagreesWithTheRulesShowsAsItIsAndKeepsThePlayersVal
   ASSERT_TRUE(settle(Sheet));
   HWND Initiative = control(Sheet, IDC_TRAIT_INITIATIVE_MOD);
   EXPECT_EQ(text(Initiative), "5");
-  EXPECT_EQ(checkedRun(Sheet, IDC_HEALTH_MAX_FIRST, 15), dotsOf(9, 15));
-  EXPECT_EQ(checkedRun(Sheet, IDC_WILLPOWER_MAX_FIRST, 10), dotsOf(8, 10));
+  EXPECT_EQ(checkedRun(Sheet, IDC_HEALTH_MAX_FIRST, 15), filledRun(9, 15));
+  EXPECT_EQ(checkedRun(Sheet, IDC_WILLPOWER_MAX_FIRST, 10), filledRun(8, 10));
   EXPECT_EQ(text(control(Sheet, IDC_GNOSIS_PPT)), "7");
 
   rate(Sheet, IDC_ATTR_DEXTERITY_FIRST, 4);
@@ -100,7 +94,7 @@ TEST(SheetTraits, AFileThatDisagreesWithTheRulesShowsAsItIsAndKeepsThePlayersVal
   ASSERT_TRUE(settle(Sheet));
   EXPECT_EQ(text(Initiative), "5");
   EXPECT_EQ(text(control(Sheet, IDC_TRAIT_DEFENSE)), "4") << "Defense held its rule's 3";
-  EXPECT_EQ(checkedRun(Sheet, IDC_HEALTH_MAX_FIRST, 15), dotsOf(9, 15));
+  EXPECT_EQ(checkedRun(Sheet, IDC_HEALTH_MAX_FIRST, 15), filledRun(9, 15));
   // Changed back, the sheet is as loaded: Close asks nothing.
   rate(Sheet, IDC_ATTR_DEXTERITY_FIRST, 3);
   rate(Sheet, IDC_ATTR_STAMINA_FIRST, 2);

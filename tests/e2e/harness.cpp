@@ -367,6 +367,12 @@ std::vector<bool> checkedRun(HWND Window, int FirstId, int Count) {
   return States;
 }
 
+std::vector<bool> filledRun(int Filled, int Count) {
+  std::vector<bool> Dots(static_cast<size_t>(Count), false);
+  for (int Index = 0; Index < Filled && Index < Count; ++Index) Dots[static_cast<size_t>(Index)] = true;
+  return Dots;
+}
+
 void focus(HWND Control) {
   const DWORD Own = GetCurrentThreadId();
   const DWORD Target = GetWindowThreadProcessId(Control, nullptr);

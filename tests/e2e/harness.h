@@ -142,6 +142,10 @@ bool isChecked(HWND Control);
 // Checked states of the run of buttons FirstId, FirstId + 1, ... of Count.
 std::vector<bool> checkedRun(HWND Window, int FirstId, int Count);
 
+// The checked states of a run of Count showing Filled dots, as checkedRun
+// reads them.
+std::vector<bool> filledRun(int Filled, int Count);
+
 // A real left click at the centre of the control: its window comes to the
 // front and takes in its activation, the mouse moves there, and only then
 // presses and releases its button.

@@ -43,6 +43,9 @@ Names copiesOf(const Program& Running) {
   return Own;
 }
 
+// A working folder that holds party.char, named on the command line.
+void withParty(const Program& Empty) { ASSERT_TRUE(Empty.copyFixture("party.char")); }
+
 HWND startSheet(const Program& Running) {
   HWND Sheet = Running.waitForWindow(SheetCaption);
   EXPECT_TRUE(Sheet) << Running.describeWindows();
@@ -163,9 +166,7 @@ TEST(Recovery, RestoredSheetIsOfferedASaveBeforeTheFileNamedAtStartUpLoads) {
   typeInto(Sheet, IDC_IDENTITY_NAME, "Ada");
   killAfterTheTimer(Crashed);
 
-  Program Restarted("party.char", [](const Program& Empty) {
-    ASSERT_TRUE(Empty.copyFixture("party.char"));
-  });
+  Program Restarted("party.char", withParty);
   Sheet = answerOffer(Restarted, "\"Ada\"", IDYES);
   ASSERT_TRUE(Sheet);
   // Not the Exit of Close and Load: nothing is closing.
@@ -186,9 +187,7 @@ TEST(Recovery, AFileNamedRelativelyIsReadFromTheStartFolderAfterARestoreEntersAn
   typeInto(Sheet, IDC_IDENTITY_NAME, "Ada");
   killAfterTheTimer(Crashed);
 
-  Program Restarted("party.char", [](const Program& Empty) {
-    ASSERT_TRUE(Empty.copyFixture("party.char"));
-  });
+  Program Restarted("party.char", withParty);
   Sheet = answerOffer(Restarted, "\"Ada\"", IDYES);
   ASSERT_TRUE(Sheet);
   ASSERT_TRUE(answerSavePrompt(Restarted, Sheet, IDNO, "Vellumark"));
@@ -203,9 +202,7 @@ TEST(Recovery, ARestoredSheetWithoutANameIsNotLostToTheFileNamedAtStartUp) {
   checkByClick(Sheet, IDC_ATTR_STRENGTH_FIRST + 2);
   killAfterTheTimer(Crashed);
 
-  Program Restarted("party.char", [](const Program& Empty) {
-    ASSERT_TRUE(Empty.copyFixture("party.char"));
-  });
+  Program Restarted("party.char", withParty);
   Sheet = answerOffer(Restarted, "an unnamed character", IDYES);
   ASSERT_TRUE(Sheet);
   ASSERT_TRUE(answerSavePrompt(Restarted, Sheet, IDYES, "Vellumark"));

@@ -17,12 +17,6 @@
 namespace e2e {
 namespace {
 
-std::vector<bool> dotsOf(int Filled, int Size) {
-  std::vector<bool> Dots(static_cast<size_t>(Size), false);
-  for (int Index = 0; Index < Filled && Index < Size; ++Index) Dots[static_cast<size_t>(Index)] = true;
-  return Dots;
-}
-
 class SheetKeys : public testing::Test {
  protected:
   void SetUp() override {
@@ -42,7 +36,7 @@ class SheetKeys : public testing::Test {
   // Presses a key in the run and waits until it shows Filled of its Size.
   bool pressInRun(WORD Key, int FirstId, int Size, int Filled) {
     pressChord({Key});
-    return waitUntil([&] { return checkedRun(Sheet, FirstId, Size) == dotsOf(Filled, Size); });
+    return waitUntil([&] { return checkedRun(Sheet, FirstId, Size) == filledRun(Filled, Size); });
   }
 
   Program Running;
@@ -66,7 +60,7 @@ TEST_F(SheetKeys, EveryRatingIsSetWithKeysAloneAsTheMouseWouldSetIt) {
     ASSERT_TRUE(pressAndFocus({VK_TAB}, Id)) << "Tab to " << Id << ", at " << focusedId();
     Path.push_back(Id);
   }
-  EXPECT_EQ(checkedRun(Sheet, IDC_ATTR_INTELLIGENCE_FIRST, 5), dotsOf(0, 5)) << "entering changes nothing";
+  EXPECT_EQ(checkedRun(Sheet, IDC_ATTR_INTELLIGENCE_FIRST, 5), filledRun(0, 5)) << "entering changes nothing";
 
   const int Strength = IDC_ATTR_STRENGTH_FIRST;
   ASSERT_TRUE(pressInRun('3', Strength, 5, 3));

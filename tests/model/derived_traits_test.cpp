@@ -35,6 +35,13 @@ struct Sheet {
     textFields.at("Size").text = Text;
     followInput("Size", Before, ratings, textFields);
   }
+  // Whether a field differs from what the file holds.
+  bool changed() const {
+    bool Changed = false;
+    forEachField(textFields, ratings, flags,
+                 [&Changed](const auto& Field) { Changed = Changed || Field.isChanged(); });
+    return Changed;
+  }
   std::string text(const char* Key) const { return textFields.at(Key).text; }
   int32_t dots(const char* Key) const { return ratings.at(Key).value; }
 };
@@ -174,10 +181,7 @@ TEST(DerivedTraits, AnInputChangedAndChangedBackLeavesTheSheetUnchanged) {
   EXPECT_EQ(S.text("Initiative_Mod"), "6");
   EXPECT_EQ(S.text("Speed"), "11");
   S.click("Dexterity", 3);
-  bool Changed = false;
-  forEachField(S.textFields, S.ratings, S.flags,
-               [&Changed](const auto& Field) { Changed = Changed || Field.isChanged(); });
-  EXPECT_FALSE(Changed);
+  EXPECT_FALSE(S.changed());
 }
 
 TEST(DerivedTraits, ABlankSheetChangedAndChangedBackIsBlankAgain) {
@@ -196,10 +200,7 @@ TEST(DerivedTraits, ABlankSheetChangedAndChangedBackIsBlankAgain) {
   S.click("Stamina", 1);
   S.click("Stamina", 0);
   EXPECT_EQ(S.dots("HealMax"), 0);
-  bool Changed = false;
-  forEachField(S.textFields, S.ratings, S.flags,
-               [&Changed](const auto& Field) { Changed = Changed || Field.isChanged(); });
-  EXPECT_FALSE(Changed);
+  EXPECT_FALSE(S.changed());
 }
 
 TEST(DerivedTraits, ValuesThatDisagreeWithTheirRuleAreThePlayers) {

@@ -3,23 +3,13 @@
 #include "dice/cast_choices.h"
 #include "dice/spell_string.h"
 #include "model/sheet.h"
+#include "support/test_rotes.h"
 
 #include <cstdint>
 #include <iostream>
 #include <string>
 
 namespace {
-
-Rote rote(int32_t Dots, const char* Name, const char* Attribute, const char* Skill,
-          const char* Arcanum) {
-  Rote R;
-  R.dots = Dots;
-  R.name = Name;
-  R.attribute = Attribute;
-  R.skill = Skill;
-  R.arcanum = Arcanum;
-  return R;
-}
 
 void print(const char* Name, const Rote& Cast, AgainRule Again, bool ChanceDie) {
   CastChoices Choices;
@@ -39,10 +29,10 @@ int main() {
 
   // Six dice; Science untrained is -3, so Weak is below one die; the
   // player's brackets must not open or close a roll of their own.
-  const Rote Ward = rote(2, "Ward", "Intelligence", "Occult", "Forces");
-  const Rote Weak = rote(1, "Weak", "Wits", "Science", "Mind");
-  const Rote Begone = rote(1, "Begone! [x]; now", "Gnosis", NoSkill, "Prime");
-  const Rote Hex = rote(1, "Hex [[1d10]] ]]", "Gnosis", NoSkill, "Prime");
+  const Rote Ward = roteAsGiven(2, "Ward", "Intelligence", "Occult", "Forces");
+  const Rote Weak = roteAsGiven(1, "Weak", "Wits", "Science", "Mind");
+  const Rote Begone = roteAsGiven(1, "Begone! [x]; now", "Gnosis", NoSkill, "Prime");
+  const Rote Hex = roteAsGiven(1, "Hex [[1d10]] ]]", "Gnosis", NoSkill, "Prime");
 
   print("pool-ten", Ward, AgainRule::Ten, false);
   print("pool-nine", Ward, AgainRule::Nine, false);
