@@ -52,12 +52,22 @@ bool reads(const DerivedTrait& Trait, const std::string& Input) {
                      [&Input](const char* Each) { return Input == Each; });
 }
 
-// A trait holds what its rule gave, or nothing yet, and so may follow it.
 bool follows(const TextField& Field, int32_t Given) {
   return Field.text.empty() || Field.text == std::to_string(Given);
 }
 bool follows(const DotRating& Rating, int32_t Given) {
   return Rating.value == 0 || Rating.value == Given;
+}
+
+// The field a trait fills, handed to Visit as a text or a rating, of tables
+// read only or to be changed.
+template <typename Ratings, typename Texts, typename Visit>
+void visitField(const DerivedTrait& Trait, Ratings& RatingFields, Texts& TextFields,
+                Visit&& Visitor) {
+  if (const auto Text = TextFields.find(Trait.tableKey); Text != TextFields.end())
+    Visitor(Text->second);
+  else if (const auto Rating = RatingFields.find(Trait.tableKey); Rating != RatingFields.end())
+    Visitor(Rating->second);
 }
 
 // Whether every input of the trait holds what the file holds.
@@ -70,14 +80,11 @@ bool inputsAsSaved(const DerivedTrait& Trait, TraitInputs Sheet) {
   });
 }
 
-// What a following trait shows now: its rule's value, or, once its inputs
-// are back where the file has them, the nothing it had there, so that a
-// sheet changed and changed back is unchanged.
-std::string followed(const TextField& Field, bool Back, int32_t Now) {
-  return Back && Field.savedText.empty() ? std::string() : std::to_string(Now);
+void follow(TextField& Field, bool Back, int32_t Now) {
+  Field.setText(Back ? Field.savedText : std::to_string(Now));
 }
-int32_t followed(const DotRating& Rating, bool Back, int32_t Now) {
-  return Back && Rating.savedValue == 0 ? 0 : Now;
+void follow(DotRating& Rating, bool Back, int32_t Now) {
+  Rating.setValue(Back ? Rating.savedValue : Now);
 }
 
 }  // namespace
@@ -109,25 +116,26 @@ int32_t manaPerTurn(int32_t Gnosis) {
   return ByGnosis[std::min<int32_t>(Gnosis, 10) - 1];
 }
 
-std::vector<int32_t> ruleValues(TraitInputs Sheet) {
-  std::vector<int32_t> Values;
-  for (const DerivedTrait& Trait : derivedTraits()) Values.push_back(Trait.rule(Sheet));
-  return Values;
+FollowingTraits followingTraits(TraitInputs Sheet) {
+  FollowingTraits Following;
+  for (const DerivedTrait& Trait : derivedTraits()) {
+    bool Follows = false;
+    visitField(Trait, Sheet.ratings, Sheet.textFields,
+               [&](const auto& Field) { Follows = follows(Field, Trait.rule(Sheet)); });
+    Following.push_back(Follows);
+  }
+  return Following;
 }
 
-void followInput(const std::string& Input, const std::vector<int32_t>& Before,
-                 RatingTable& Ratings, TextFieldTable& TextFields) {
+void followInput(const std::string& Input, const FollowingTraits& Before, RatingTable& Ratings,
+                 TextFieldTable& TextFields) {
   const TraitInputs Sheet{Ratings, TextFields};
   const auto& Traits = derivedTraits();
   for (size_t Index = 0; Index < Traits.size() && Index < Before.size(); ++Index) {
     const DerivedTrait& Trait = Traits[Index];
-    if (!reads(Trait, Input)) continue;
+    if (!Before[Index] || !reads(Trait, Input)) continue;
     const int32_t Now = Trait.rule(Sheet);
     const bool Back = inputsAsSaved(Trait, Sheet);
-    if (const auto Text = TextFields.find(Trait.tableKey); Text != TextFields.end()) {
-      if (follows(Text->second, Before[Index])) Text->second.setText(followed(Text->second, Back, Now));
-    } else if (const auto Rating = Ratings.find(Trait.tableKey); Rating != Ratings.end()) {
-      if (follows(Rating->second, Before[Index])) Rating->second.setValue(followed(Rating->second, Back, Now));
-    }
+    visitField(Trait, Ratings, TextFields, [&](auto& Field) { follow(Field, Back, Now); });
   }
 }

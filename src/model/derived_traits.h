@@ -35,15 +35,16 @@ int32_t sizeValue(const std::string& Text);
 // Mana a mage may spend in a turn, by Gnosis; 0 below Gnosis 1.
 int32_t manaPerTurn(int32_t Gnosis);
 
-// What each rule gives for the sheet as it stands, in the order of
-// derivedTraits().
-std::vector<int32_t> ruleValues(TraitInputs Sheet);
+// Whether each trait, in the order of derivedTraits(), holds what its rule
+// gives for the sheet as it stands, or nothing (an empty text, 0 dots):
+// such a trait follows its rule; any other value is the player's own.
+using FollowingTraits = std::vector<bool>;
+FollowingTraits followingTraits(TraitInputs Sheet);
 
-// After the player changed the field of table key Input, from a sheet whose
-// rules gave Before: each trait that reads Input and holds what its rule
-// gave Before, or is empty (a text) or 0 (a rating), takes what its rule
-// gives now and is drawn; a trait that was empty or 0 in the file is so
-// again once all its inputs are back at the file's values. Any other value
-// is the player's and stays.
-void followInput(const std::string& Input, const std::vector<int32_t>& Before,
-                 RatingTable& Ratings, TextFieldTable& TextFields);
+// After the player changed the field of table key Input: each trait that
+// reads Input and followed its rule in Before (taken as the change began)
+// takes what its rule gives now and is drawn, or, once all its inputs are
+// back at the file's values, what the file holds for it, so that a sheet
+// changed and changed back is unchanged. Any other trait stays.
+void followInput(const std::string& Input, const FollowingTraits& Before, RatingTable& Ratings,
+                 TextFieldTable& TextFields);

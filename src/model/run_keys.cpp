@@ -10,8 +10,6 @@ constexpr int32_t TwoDigitRun = 15;
 
 int32_t valueAfterKey(int32_t Value, int32_t Size, RunKey Key, int32_t Digit, uint32_t TimeMs,
                       DigitEntry& Entry) {
-  // A file may give a run more dots than it shows, or fewer than none.
-  const int32_t Shown = std::clamp(Value, 0, Size);
   if (Key == RunKey::Digit) {
     const bool Second = Size >= TwoDigitRun && Entry.digit >= 1 &&
                         TimeMs - Entry.atMs <= TwoDigitWindowMs;
@@ -20,12 +18,14 @@ int32_t valueAfterKey(int32_t Value, int32_t Size, RunKey Key, int32_t Digit, ui
     return std::clamp(Typed, 0, Size);
   }
   Entry = DigitEntry{};
+  // A file may give a run more dots than it shows, or fewer than none: a
+  // step never lands above the dots shown, nor more than one dot lower.
   switch (Key) {
-    case RunKey::More: return std::min(Shown + 1, Size);
-    case RunKey::Less: return std::max(Shown - 1, 0);
+    case RunKey::More: return Value >= Size ? Value : std::max(Value, 0) + 1;
+    case RunKey::Less: return Value <= 0 ? Value : Value - 1;
     case RunKey::Clear: return 0;
     case RunKey::Fill:
     case RunKey::Digit: break;
   }
-  return Size;
+  return std::max(Value, Size);
 }

@@ -22,7 +22,10 @@ struct DigitEntry {
 constexpr uint32_t TwoDigitWindowMs = 1000;
 
 // The rating a run of Size dots holding Value takes at Key (Digit for
-// RunKey::Digit, typed at TimeMs), never below 0 or above Size. Entry
-// remembers a digit that may begin a two-digit number.
+// RunKey::Digit, typed at TimeMs). Home and the digits set a rating from 0
+// to Size; the other keys never take it above Size, nor lower than one dot
+// below Value, so a value a file gave past the dots shown (Strength 7 on
+// five dots) only steps down, and one below none only up. Entry remembers
+// a digit that may begin a two-digit number.
 int32_t valueAfterKey(int32_t Value, int32_t Size, RunKey Key, int32_t Digit, uint32_t TimeMs,
                       DigitEntry& Entry);

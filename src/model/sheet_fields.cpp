@@ -74,14 +74,17 @@ void DotRating::showValue(bool Changes) const {
   }
 }
 
+std::optional<int32_t> DotRating::valueOfClick(int32_t ControlId) const {
+  if (ControlId < firstId || ControlId > lastId) return std::nullopt;
+  if (ControlId == firstId && value == 1) return 0;
+  return ControlId - firstId + 1;
+}
+
 bool DotRating::onClick(int32_t ControlId) {
-  if (ControlId < firstId || ControlId > lastId) return false;
-  if (ControlId == firstId && value == 1)
-    value = 0;
-  else
-    value = ControlId - firstId + 1;
+  const std::optional<int32_t> Clicked = valueOfClick(ControlId);
+  if (!Clicked) return false;
   // The clicked button has already changed its own run's checks.
-  showValue(true);
+  setValue(*Clicked);
   return true;
 }
 

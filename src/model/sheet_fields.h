@@ -6,6 +6,7 @@
 #include "platform/window.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ class DotRating {
   // For an identifier of its run applies the click rule and draws, sending
   // a check state only to the controls that show another.
   bool onClick(int32_t ControlId);
+  // The value the click rule gives for a click on the control: that many
+  // dots, or none for the first dot of a rating at 1. Nothing for a control
+  // not of the run.
+  std::optional<int32_t> valueOfClick(int32_t ControlId) const;
   bool isChanged() const { return savedValue != value; }
   void markSaved() { savedValue = value; }
   // Sets the value and draws it, sending a check state only to the

@@ -52,6 +52,19 @@ BSTR wideText(const std::string& Text) {
 
 bool isSelf(const VARIANT& Child) { return Child.vt == VT_I4 && Child.lVal == CHILDID_SELF; }
 
+// The child an IDispatch call names: none given is the object itself.
+bool childArgument(const DISPPARAMS* Parameters, VARIANT& Child) {
+  Child.vt = VT_I4;
+  Child.lVal = CHILDID_SELF;
+  if (!Parameters || Parameters->cArgs == 0) return true;
+  if (Parameters->cArgs != 1 || !Parameters->rgvarg) return false;
+  const VARIANT* Given = &Parameters->rgvarg[0];
+  if (Given->vt == (VT_BYREF | VT_VARIANT) && Given->pvarVal) Given = Given->pvarVal;
+  if (Given->vt != VT_I4) return false;
+  Child.lVal = Given->lVal;
+  return true;
+}
+
 // COM asks for an object with a vtable: every call but the name and the
 // value goes to the standard object, so the role, the checked state, the
 // place and the default action stay the button's own.
@@ -90,10 +103,24 @@ class DotAccessible final : public IAccessible {
                                           DISPID* Ids) override {
     return standard->GetIDsOfNames(Id, Names, Count, Locale, Ids);
   }
+  // A client that asks through IDispatch hears what the direct calls say.
   HRESULT STDMETHODCALLTYPE Invoke(DISPID Member, REFIID Id, LCID Locale, WORD Flags,
                                    DISPPARAMS* Parameters, VARIANT* Result, EXCEPINFO* Exception,
                                    UINT* BadArgument) override {
-    return standard->Invoke(Member, Id, Locale, Flags, Parameters, Result, Exception, BadArgument);
+    VARIANT Child = {};
+    const bool Ours = (Member == DISPID_ACC_NAME || Member == DISPID_ACC_VALUE) &&
+                      (Flags & DISPATCH_PROPERTYGET) && Result && childArgument(Parameters, Child);
+    if (!Ours)
+      return standard->Invoke(Member, Id, Locale, Flags, Parameters, Result, Exception, BadArgument);
+    BSTR Text = nullptr;
+    const HRESULT Got =
+        Member == DISPID_ACC_NAME ? get_accName(Child, &Text) : get_accValue(Child, &Text);
+    Result->vt = VT_EMPTY;
+    if (Got == S_OK) {
+      Result->vt = VT_BSTR;
+      Result->bstrVal = Text;
+    }
+    return FAILED(Got) ? Got : S_OK;
   }
 
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT Child, BSTR* Name) override {

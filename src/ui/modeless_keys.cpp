@@ -1,6 +1,6 @@
 #include "ui/modeless_keys.h"
 
-#include "ui/dialogs.h"
+#include "ui/open_windows.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "model/sheet.h"
 #include "ui/caret.h"
 #include "ui/dialogs.h"
+#include "ui/open_windows.h"
 
 #include <richedit.h>
 

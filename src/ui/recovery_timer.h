@@ -5,3 +5,7 @@
 // Starts the timer that brings the copy in step with the sheet every couple
 // of seconds, for as long as the program runs.
 void startRecoveryTimer();
+
+// Brings the copy in step with the sheet now and waits until the disk holds
+// it: for when the program may end before the timer runs again.
+void syncRecoveryAtOnce();

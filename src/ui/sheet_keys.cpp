@@ -3,8 +3,8 @@
 #include "model/run_keys.h"
 #include "model/sheet.h"
 #include "model/sheet_rows.h"
-#include "ui/dialogs.h"
 #include "ui/dot_accessible.h"
+#include "ui/player_change.h"
 
 #include <algorithm>
 #include <optional>
@@ -35,8 +35,9 @@ RECT frameOf(HWND Control) {
   const RatingRow* Run = ratingRowOfControl(Id);
   const int32_t First = Run ? Run->firstId : Id, Last = Run ? Run->lastId : Id;
   for (int32_t Each = First; Each <= Last; ++Each) {
-    RECT Dot;
-    GetWindowRect(GetDlgItem(Sheet, Each), &Dot);
+    RECT Dot = {};
+    const HWND Window = GetDlgItem(Sheet, Each);
+    if (!Window || !GetWindowRect(Window, &Dot)) continue;
     MapWindowPoints(nullptr, Sheet, reinterpret_cast<POINT*>(&Dot), 2);
     UnionRect(&Frame, &Frame, &Dot);
   }
@@ -54,10 +55,22 @@ bool sameFrame(HWND Other, HWND Control) {
   return Run && Other && GetParent(Other) == Sheet && runOf(Other) == Run;
 }
 
+// As wide as DrawFocusRect draws it: the system's focus border, which
+// "make the focus rectangle thicker" widens.
+SIZE focusBorder() {
+  UINT Width = 1, Height = 1;
+  SystemParametersInfoA(SPI_GETFOCUSBORDERWIDTH, 0, &Width, 0);
+  SystemParametersInfoA(SPI_GETFOCUSBORDERHEIGHT, 0, &Height, 0);
+  return {static_cast<LONG>(std::max(Width, 1u)), static_cast<LONG>(std::max(Height, 1u))};
+}
+
 void redrawFrame(HWND Control) {
+  // Once the sheet is going nothing is drawn; a null window would be the desktop.
+  if (!Sheet) return;
   RECT Frame = frameOf(Control);
   RECT Inner = Frame;
-  InflateRect(&Inner, -1, -1);
+  const SIZE Border = focusBorder();
+  InflateRect(&Inner, -Border.cx, -Border.cy);
   HRGN Ring = CreateRectRgnIndirect(&Frame);
   HRGN Hole = CreateRectRgnIndirect(&Inner);
   CombineRgn(Ring, Ring, Hole, RGN_DIFF);
@@ -101,6 +114,10 @@ LRESULT CALLBACK dotProcedure(HWND Control, UINT Message, WPARAM First, LPARAM S
     case WM_KILLFOCUS:
       if (!sameFrame(reinterpret_cast<HWND>(First), Control)) redrawFrame(Control);
       break;
+    // The last message a window gets: it leaves with its own procedure.
+    case WM_NCDESTROY:
+      SetWindowLongPtrA(Control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ButtonProcedure));
+      break;
   }
   return CallWindowProcA(ButtonProcedure, Control, Message, First, Second);
 }
@@ -128,10 +145,18 @@ HWND nextStop(HWND From, bool Back) {
 }  // namespace
 
 void tabFrom(HWND From, bool Back) {
-  // From inside a run, Tab counts from the run's own stop, its first dot.
-  const RatingRow* Run = runOf(From);
-  HWND Anchor = Run ? GetDlgItem(Sheet, Run->firstId) : From;
-  HWND Next = nextStop(Anchor, Back);
+  if (!Sheet) return;
+  HWND Next = nullptr;
+  if (From && GetParent(From) == Sheet) {
+    // From inside a run, Tab counts from the run's own stop, its first dot.
+    const RatingRow* Run = runOf(From);
+    Next = nextStop(Run ? GetDlgItem(Sheet, Run->firstId) : From, Back);
+  } else if (HWND Edge = GetWindow(GetWindow(Sheet, GW_CHILD), Back ? GW_HWNDLAST : GW_HWNDFIRST)) {
+    // From the sheet itself Tab enters at its first stop, Shift+Tab at its
+    // last; a walk from a window that is not its child would go through
+    // other programs' windows.
+    Next = isStop(Edge) ? Edge : nextStop(Edge, Back);
+  }
   if (!Next) return;
   if (const RatingRow* Into = runOf(Next)) Next = entryDot(*Into);
   SendMessageA(Sheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Next), TRUE);
@@ -194,7 +219,7 @@ void attachSheetKeys(HWND Dialog) {
   }
 }
 
-void detachSheetKeys() { Sheet = nullptr; }
+void forgetSheet() { Sheet = nullptr; }
 
 void paintFocusFrame(HWND Dialog) {
   PAINTSTRUCT Paint;

@@ -5,10 +5,13 @@
 
 #include <windows.h>
 
-// At the sheet's WM_INITDIALOG: takes over the dots' and marks' keys and
-// their answers to a screen reader; at its WM_DESTROY lets go.
+// As the sheet opens: takes over the dots' and marks' keys and their
+// answers to a screen reader. Each gets its own procedure back as it is
+// destroyed.
 void attachSheetKeys(HWND Sheet);
-void detachSheetKeys();
+// At the sheet's WM_DESTROY, before its children go: from then on no frame
+// is drawn and no Tab is walked.
+void forgetSheet();
 
 // The sheet's Tab (or Shift+Tab, Back) from the control that has the focus:
 // to the next stop in the template's order, counting a run as its first

@@ -5,12 +5,17 @@
 #include "model/control_ids.h"
 #include "model/sheet.h"
 #include "platform/system.h"
-#include "platform/window.h"
 #include "platform/thread_start.h"
-#include "ui/character_load.h"
+#include "platform/window.h"
+#include "ui/caret.h"
 #include "ui/command_line.h"
 #include "ui/dialogs.h"
+#include "ui/pause_windows.h"
+#include "ui/player_change.h"
 #include "ui/recovery_timer.h"
+#include "ui/sheet_keys.h"
+
+#include <windows.h>
 
 #include <optional>
 #include <string>
@@ -25,22 +30,26 @@ struct StartFile {
 };
 std::optional<StartFile> startFile;
 
-}  // namespace
+// Posted to the sheet as it opens, so that the start-up's load comes
+// before any input, which queues behind it. It carries nothing.
+constexpr UINT SheetShownMessage = WM_APP;
 
-int runProgram(const wchar_t* CommandLine) {
-  buildSheetFields(ratings, textFields, flags);
-  if (const std::optional<std::string> Named = fileArgument(CommandLine))
-    startFile = StartFile{*Named, platform::absolutePath(*Named)};
-  // Before the sheet takes input: it may start with what a crash left.
-  offerRecovery();
-  startRecoveryTimer();
-  DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_SHEET), nullptr, SheetDialogProc, 0);
-  // Under Wine the Windows dialogs may have left threads starting; see
-  // thread_start.h.
-  platform::waitForStartingThreads(5000);
-  return 0;
+void openSheet(HWND Sheet) {
+  // For the taskbar and Alt+Tab; the caption has no icon of its own.
+  SendMessageA(Sheet, WM_SETICON, ICON_BIG,
+               reinterpret_cast<LPARAM>(LoadIconA(GetModuleHandleA(nullptr), "VELLUMARK")));
+  // One walk over the 479 children instead of a search through them all
+  // for each of the 410 bound controls.
+  const platform::ControlMap Controls = platform::dialogItems(Sheet);
+  forEachField([&Controls](auto& Field) { Field.bindControls(Controls); });
+  showManaPerTurn(Sheet);
+  attachSheetKeys(Sheet);
+  focusAtEnd(GetDlgItem(Sheet, IDC_IDENTITY_NAME));
+  PostMessageA(Sheet, SheetShownMessage, 0, 0);
 }
 
+// The sheet shows: the file named on the command line, if any, is loaded
+// into it, once. A sheet restored after a crash is offered a save first.
 void finishStartUp(HWND Sheet) {
   if (!startFile) return;
   const StartFile File = *startFile;
@@ -64,4 +73,34 @@ void finishStartUp(HWND Sheet) {
     case SaveOutcome::Stay:
       return;
   }
+}
+
+// The sheet's own procedure, with the two steps of start-up in front.
+INT_PTR CALLBACK startingSheetProc(HWND Sheet, UINT Message, WPARAM First, LPARAM Second) {
+  if (Message == WM_INITDIALOG) {
+    openSheet(Sheet);
+    // The focus is set.
+    return FALSE;
+  }
+  if (Message == SheetShownMessage) {
+    finishStartUp(Sheet);
+    return TRUE;
+  }
+  return SheetDialogProc(Sheet, Message, First, Second);
+}
+
+}  // namespace
+
+int runProgram(const wchar_t* CommandLine) {
+  buildSheetFields(ratings, textFields, flags);
+  if (const std::optional<std::string> Named = fileArgument(CommandLine))
+    startFile = StartFile{*Named, platform::absolutePath(*Named)};
+  // Before the sheet takes input: it may start with what a crash left.
+  offerRecovery();
+  startRecoveryTimer();
+  DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_SHEET), nullptr, startingSheetProc, 0);
+  // Under Wine the Windows dialogs may have left threads starting; see
+  // thread_start.h.
+  platform::waitForStartingThreads(5000);
+  return 0;
 }

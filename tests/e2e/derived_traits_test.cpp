@@ -89,6 +89,15 @@ TEST(SheetTraits, AFileThatDisagreesWithTheRulesShowsAsItIsAndKeepsThePlayersVal
   EXPECT_EQ(checkedRun(Sheet, IDC_WILLPOWER_MAX_FIRST, 10), filledRun(8, 10));
   EXPECT_EQ(text(control(Sheet, IDC_GNOSIS_PPT)), "7");
 
+  // Dexterity 1 makes the rule give the file's own 5; back at 3, the file's
+  // 5 is what comes back, not the rule's 7.
+  rate(Sheet, IDC_ATTR_DEXTERITY_FIRST, 1);
+  ASSERT_TRUE(settle(Sheet));
+  EXPECT_EQ(text(Initiative), "5");
+  rate(Sheet, IDC_ATTR_DEXTERITY_FIRST, 3);
+  ASSERT_TRUE(settle(Sheet));
+  EXPECT_EQ(text(Initiative), "5");
+
   rate(Sheet, IDC_ATTR_DEXTERITY_FIRST, 4);
   rate(Sheet, IDC_ATTR_STAMINA_FIRST, 3);
   ASSERT_TRUE(settle(Sheet));
@@ -101,6 +110,24 @@ TEST(SheetTraits, AFileThatDisagreesWithTheRulesShowsAsItIsAndKeepsThePlayersVal
   ASSERT_TRUE(settle(Sheet));
   click(control(Sheet, IDC_SHEET_CLOSE));
   EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << "no prompt: " << Running.describeWindows();
+}
+
+TEST(SheetTraits, SizeTypedKeyByKeyKeepsThePlayersHealthMaximum) {
+  // "12" passes through "1", where Stamina 3 and Size 1 give the player's 4.
+  Program Running;
+  HWND Sheet = Running.waitForWindow(SheetCaption);
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
+  rate(Sheet, IDC_ATTR_STAMINA_FIRST, 3);
+  ASSERT_TRUE(waitUntil([&] { return checkedRun(Sheet, IDC_HEALTH_MAX_FIRST, 15) == filledRun(8, 15); }));
+  rate(Sheet, IDC_HEALTH_MAX_FIRST, 4);
+  typeInto(Sheet, IDC_TRAIT_SIZE, "12");
+  ASSERT_TRUE(settle(Sheet));
+  EXPECT_EQ(checkedRun(Sheet, IDC_HEALTH_MAX_FIRST, 15), filledRun(4, 15));
+  // A maximum that follows its rule follows each keystroke of a visit.
+  rate(Sheet, IDC_HEALTH_MAX_FIRST, 15);
+  ASSERT_TRUE(replaceText(control(Sheet, IDC_TRAIT_SIZE), "10"));
+  ASSERT_TRUE(settle(Sheet));
+  EXPECT_EQ(checkedRun(Sheet, IDC_HEALTH_MAX_FIRST, 15), filledRun(13, 15));
 }
 
 }  // namespace

@@ -184,3 +184,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<UnsafeName>& Info) { return Info.param.label; });
 
 }  // namespace
+
+// The program's own recovery copy as the disk holds it; empty while none.
+std::string ownCopy(const Program& Running) {
+  const std::string Start = std::to_string(Running.processId()) + "-";
+  const std::string End = ".recovery";
+  for (const std::string& Name : e2e::filesIn(e2e::recoveryFolder()))
+    if (Name.rfind(Start, 0) == 0 && Name.size() > End.size() &&
+        Name.compare(Name.size() - End.size(), End.size(), End) == 0)
+      return e2e::readFile(e2e::recoveryFolder() + Name).value_or(std::string());
+  return std::string();
+}
+
+// Logging off may end the program before its two-second timer runs again.
+TEST(SheetClose, LoggingOffBringsTheRecoveryCopyUpToDateAtOnce) {
+  Program Running;
+  HWND Sheet = Running.waitForWindow(e2e::SheetCaption);
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
+  e2e::typeInto(Sheet, IDC_IDENTITY_NAME, "Ada");
+  ASSERT_TRUE(e2e::waitUntil([&] { return ownCopy(Running).find("Name 3\r\nAda\r\n") != std::string::npos; }));
+  HWND Name = e2e::control(Sheet, IDC_IDENTITY_NAME);
+  e2e::typeText(Name, " Quill");
+  ASSERT_TRUE(e2e::waitUntil([&] { return e2e::text(Name) == "Ada Quill"; }));
+  DWORD_PTR Answer = 0;
+  ASSERT_TRUE(SendMessageTimeoutA(Sheet, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG,
+                                  e2e::WaitBoundMs, &Answer));
+  EXPECT_EQ(Answer, static_cast<DWORD_PTR>(TRUE)) << "the program lets the session end";
+  EXPECT_NE(ownCopy(Running).find("Name 9\r\nAda Quill\r\n"), std::string::npos)
+      << "the copy holds the last typing as the answer comes";
+}

@@ -132,6 +132,8 @@ TEST_F(SheetKeys, MarksTakeTheKeysAsARunOfOne) {
 struct Accessible {
   std::string name, value;
   bool checked = false;
+  // The same two as a client asking through IDispatch hears them.
+  std::string dispatchedName, dispatchedValue;
 };
 
 std::string narrow(BSTR Text) {
@@ -163,6 +165,17 @@ Accessible ask(HWND Control) {
   VariantInit(&State);
   if (Object->get_accState(Self, &State) == S_OK && State.vt == VT_I4)
     Read.checked = (State.lVal & STATE_SYSTEM_CHECKED) != 0;
+  const auto dispatched = [Object](DISPID Member) -> std::string {
+    DISPPARAMS None = {nullptr, nullptr, 0, 0};
+    VARIANT Result;
+    VariantInit(&Result);
+    if (FAILED(Object->Invoke(Member, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &None,
+                              &Result, nullptr, nullptr)))
+      return "(failed)";
+    return Result.vt == VT_BSTR ? narrow(Result.bstrVal) : "";
+  };
+  Read.dispatchedName = dispatched(DISPID_ACC_NAME);
+  Read.dispatchedValue = dispatched(DISPID_ACC_VALUE);
   Object->Release();
   return Read;
 }
@@ -184,6 +197,8 @@ TEST_F(SheetKeys, EachDotAndMarkTellsAScreenReaderWhatItIs) {
       EXPECT_EQ(Read.name, Each.name);
       EXPECT_EQ(Read.value, Each.value) << Each.name;
       EXPECT_EQ(Read.checked, Each.checked) << Each.name;
+      EXPECT_EQ(Read.dispatchedName, Each.name);
+      EXPECT_EQ(Read.dispatchedValue, Each.value) << Each.name;
     }
   };
   expectAll({{Strength3, "Strength, 3 of 5", "0 dots", false},

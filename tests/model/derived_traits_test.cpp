@@ -24,16 +24,24 @@ struct Sheet {
   // The player clicks the dot that gives Value (or the first dot of a
   // rating at 1, to clear it), and the traits follow.
   void click(const char* Key, int32_t Value) {
-    const std::vector<int32_t> Before = ruleValues(inputs());
+    const FollowingTraits Before = followingTraits(inputs());
     DotRating& Rating = ratings.at(Key);
     ASSERT_TRUE(Rating.onClick(Rating.firstId + std::max(Value, 1) - 1));
     ASSERT_EQ(Rating.value, Value);
     followInput(Key, Before, ratings, textFields);
   }
-  void typeSize(const std::string& Text) {
-    const std::vector<int32_t> Before = ruleValues(inputs());
-    textFields.at("Size").text = Text;
-    followInput("Size", Before, ratings, textFields);
+  // One visit of the Size box: each text in turn, as keystrokes make them,
+  // judged against the sheet as it was when the box got the focus.
+  void typeSizeKeys(const std::vector<std::string>& Texts) {
+    const FollowingTraits Before = followingTraits(inputs());
+    for (const std::string& Text : Texts) {
+      textFields.at("Size").text = Text;
+      followInput("Size", Before, ratings, textFields);
+    }
+  }
+  void typeSize(const std::string& Text) { typeSizeKeys({Text}); }
+  void markSaved() {
+    forEachField(textFields, ratings, flags, [](auto& Field) { Field.markSaved(); });
   }
   // Whether a field differs from what the file holds.
   bool changed() const {
@@ -175,13 +183,53 @@ TEST(DerivedTraits, AnInputChangedAndChangedBackLeavesTheSheetUnchanged) {
   S.textFields.at("Defense").text = "2";
   S.textFields.at("Initiative_Mod").text = "5";
   S.textFields.at("Speed").text = "10";
-  forEachField(S.textFields, S.ratings, S.flags, [](auto& Field) { Field.markSaved(); });
+  S.markSaved();
   S.click("Dexterity", 4);
   EXPECT_EQ(S.text("Defense"), "2");
   EXPECT_EQ(S.text("Initiative_Mod"), "6");
   EXPECT_EQ(S.text("Speed"), "11");
   S.click("Dexterity", 3);
   EXPECT_FALSE(S.changed());
+}
+
+TEST(DerivedTraits, InputsBackAtTheFilesValuesBringBackTheFilesOwnTrait) {
+  // A merit's +1 on Initiative: the file holds 6 where the rule gives 5.
+  Sheet S;
+  S.rate({{"Dexterity", 2}, {"Composure", 3}});
+  S.textFields.at("Initiative_Mod").text = "6";
+  S.markSaved();
+  S.click("Dexterity", 3);
+  EXPECT_EQ(S.text("Initiative_Mod"), "6") << "the player's own, now equal to its rule";
+  S.click("Dexterity", 2);
+  EXPECT_EQ(S.text("Initiative_Mod"), "6");
+  EXPECT_FALSE(S.changed());
+  // Through two inputs: it follows while one is away and comes back with both.
+  S.click("Composure", 4);
+  S.click("Dexterity", 1);
+  EXPECT_EQ(S.text("Initiative_Mod"), "5");
+  S.click("Composure", 3);
+  EXPECT_EQ(S.text("Initiative_Mod"), "4");
+  S.click("Dexterity", 2);
+  EXPECT_EQ(S.text("Initiative_Mod"), "6");
+  EXPECT_FALSE(S.changed());
+}
+
+TEST(DerivedTraits, SizeTypedKeyByKeyIsOneChange) {
+  // "12" passes through "1", where the rule gives the player's own 4.
+  Sheet S;
+  S.rate({{"Stamina", 3}, {"HealMax", 4}});
+  S.markSaved();
+  S.typeSizeKeys({"1", "12"});
+  EXPECT_EQ(S.dots("HealMax"), 4) << "the player's own";
+  S.typeSizeKeys({"1", ""});
+  EXPECT_EQ(S.dots("HealMax"), 4);
+  EXPECT_FALSE(S.changed());
+  // A maximum that follows its rule follows every keystroke.
+  S.ratings.at("HealMax").value = 8;
+  S.typeSizeKeys({"1", "12"});
+  EXPECT_EQ(S.dots("HealMax"), 15);
+  S.typeSizeKeys({"1", "10"});
+  EXPECT_EQ(S.dots("HealMax"), 13);
 }
 
 TEST(DerivedTraits, ABlankSheetChangedAndChangedBackIsBlankAgain) {

@@ -47,8 +47,11 @@ TEST(RunKeys, EachKeyOnRunsOfEverySize) {
        {1, 12, 3, 20}},
       {"a 0 first is no tens", 15, 6, {digit(0, 0), digit(7, 10)}, {0, 7}},
       {"another key between", 15, 0, {digit(1, 0), more(), digit(2, 20)}, {1, 2, 2}},
-      {"a value past the dots from a file", 5, 9, {more(), less()}, {5, 4}},
-      {"a value below none from a file", 5, -2, {more()}, {1}},
+      {"a value past the dots from a file", 5, 9, {more(), end(), less(), less()}, {9, 9, 8, 7}},
+      {"one past the dots", 5, 6, {less(), more()}, {5, 5}},
+      {"a digit or home past the dots", 5, 7, {digit(3), home()}, {3, 0}},
+      {"a value below none from a file", 5, -2, {less(), more()}, {-2, 1}},
+      {"end below none", 5, -2, {end()}, {5}},
       {"a mark", 1, 0, {more(), more(), less(), digit(1), digit(0), end(), home(), digit(4)},
        {1, 1, 0, 1, 0, 1, 0, 1}},
   };

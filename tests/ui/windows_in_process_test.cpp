@@ -3,7 +3,9 @@
 #include "model/sheet.h"
 #include "model/control_ids.h"
 #include "ui/dialogs.h"
+#include "ui/open_windows.h"
 #include "ui/modeless_keys.h"
+#include "ui/sheet_keys.h"
 
 #include <windows.h>
 #include <richedit.h>
@@ -98,6 +100,52 @@ TEST_F(WindowsInProcess, RotesWindowAddsWithTheMouseWhenTheKeyboardHookIsRefused
 
   ASSERT_EQ(rotes.size(), 1u);
   EXPECT_EQ(rotes.begin()->second.listLine(), "2  Quiet Lamp            Gnos+Prime        ");
+}
+
+// The sheet as it opens with its keys, in this process.
+INT_PTR CALLBACK sheetWithKeys(HWND Dialog, UINT Message, WPARAM First, LPARAM Second) {
+  if (Message != WM_INITDIALOG) return SheetDialogProc(Dialog, Message, First, Second);
+  forEachField([Dialog](auto& Field) { Field.bindControls(Dialog); });
+  attachSheetKeys(Dialog);
+  return TRUE;
+}
+
+TEST_F(WindowsInProcess, TabFromTheSheetItselfEntersItsOwnFirstAndLastStops) {
+  HWND Sheet = open(IDD_SHEET, sheetWithKeys);
+  ASSERT_NE(Sheet, nullptr);
+  tabFrom(Sheet, false);
+  EXPECT_EQ(GetFocus(), GetDlgItem(Sheet, IDC_IDENTITY_NAME));
+  tabFrom(Sheet, true);
+  EXPECT_EQ(GetParent(GetFocus()), Sheet) << "Shift+Tab stays on the sheet";
+  EXPECT_NE(GetFocus(), GetDlgItem(Sheet, IDC_IDENTITY_NAME));
+  DestroyWindow(Sheet);
+}
+
+// What a dot's procedure was when its last message had been handled.
+WNDPROC ProcedureAtTheEnd = nullptr;
+WNDPROC SheetsDotProcedure = nullptr;
+
+LRESULT CALLBACK watchTheEnd(HWND Dot, UINT Message, WPARAM First, LPARAM Second) {
+  const LRESULT Result = CallWindowProcA(SheetsDotProcedure, Dot, Message, First, Second);
+  if (Message == WM_NCDESTROY)
+    ProcedureAtTheEnd = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(Dot, GWLP_WNDPROC));
+  return Result;
+}
+
+TEST_F(WindowsInProcess, EachDotLeavesWithItsOwnProcedure) {
+  HWND Sheet = open(IDD_SHEET, sheetWithKeys);
+  ASSERT_NE(Sheet, nullptr);
+  HWND Dot = GetDlgItem(Sheet, IDC_ATTR_STRENGTH_FIRST);
+  HWND Plain = CreateWindowExA(0, "Button", "", BS_AUTORADIOBUTTON, 0, 0, 1, 1, nullptr, nullptr,
+                               nullptr, nullptr);
+  const auto ButtonsOwn = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(Plain, GWLP_WNDPROC));
+  DestroyWindow(Plain);
+  ASSERT_NE(reinterpret_cast<WNDPROC>(GetWindowLongPtrA(Dot, GWLP_WNDPROC)), ButtonsOwn)
+      << "the sheet takes over its dots";
+  SheetsDotProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(Dot, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(watchTheEnd)));
+  DestroyWindow(Sheet);
+  EXPECT_EQ(ProcedureAtTheEnd, ButtonsOwn);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "ui/character_load.h"
+#include "ui/pause_windows.h"
 
-#include "ui/dialogs.h"
+#include "ui/open_windows.h"
 
 #include <windows.h>
 

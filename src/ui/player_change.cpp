@@ -1,0 +1,83 @@
+#include "ui/player_change.h"
+
+#include "model/control_ids.h"
+#include "model/derived_traits.h"
+#include "model/sheet.h"
+
+#include <optional>
+#include <string>
+
+namespace {
+
+TraitInputs sheetInputs() { return {ratings, textFields}; }
+
+// The text box the player is in, and the traits as they stood when its
+// visit began.
+struct TextVisit {
+  int32_t controlId = 0;
+  FollowingTraits before;
+};
+std::optional<TextVisit> visit;
+
+void follow(HWND Sheet, const std::string& Key, const FollowingTraits& Before) {
+  followInput(Key, Before, ratings, textFields);
+  if (Key == "Gnosis") showManaPerTurn(Sheet);
+}
+
+bool offerClick(HWND Sheet, int32_t ControlId) {
+  for (auto& Entry : ratings) {
+    if (const std::optional<int32_t> Value = Entry.second.valueOfClick(ControlId)) {
+      changeRatingByPlayer(Sheet, Entry.second, *Value);
+      return true;
+    }
+  }
+  for (auto& Entry : flags)
+    if (Entry.second.onClick(ControlId)) return true;
+  return false;
+}
+
+// A text drawn by a load tells of its change too, but the field holds that
+// text already, so only the player's changes count.
+bool offerText(HWND Sheet, int32_t ControlId) {
+  for (auto& Entry : textFields) {
+    TextField& Field = Entry.second;
+    const std::string Old = Field.text;
+    if (!Field.onChange(ControlId)) continue;
+    if (Field.text != Old)
+      follow(Sheet, Field.key,
+             visit && visit->controlId == ControlId ? visit->before : followingTraits(sheetInputs()));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void changeRatingByPlayer(HWND Sheet, DotRating& Rating, int32_t Value) {
+  const bool Changes = Rating.value != Value;
+  const FollowingTraits Before = followingTraits(sheetInputs());
+  // Drawn even when the value stays: a clicked radio button has checked
+  // itself and cleared the rest of its run.
+  Rating.setValue(Value);
+  if (Changes) follow(Sheet, Rating.key, Before);
+}
+
+bool offerToFields(HWND Sheet, UINT Code, int32_t ControlId) {
+  switch (Code) {
+    case BN_CLICKED:
+      return offerClick(Sheet, ControlId);
+    case EN_CHANGE:
+      return offerText(Sheet, ControlId);
+    case EN_SETFOCUS:
+      visit = TextVisit{ControlId, followingTraits(sheetInputs())};
+      return false;
+    case EN_KILLFOCUS:
+      if (visit && visit->controlId == ControlId) visit.reset();
+      return false;
+  }
+  return false;
+}
+
+void showManaPerTurn(HWND Sheet) {
+  SetDlgItemTextA(Sheet, IDC_GNOSIS_PPT, std::to_string(manaPerTurn(ratings.at("Gnosis").value)).c_str());
+}

@@ -1,0 +1,27 @@
+// The one path of a player's change of the sheet, whether a click, a key
+// or typing makes it: the traits as they stood when it began, the change,
+// the traits that follow it and the mana per turn. The save prompt and the
+// recovery copy see the fields it leaves.
+#pragma once
+
+#include "model/sheet_fields.h"
+
+#include <windows.h>
+
+#include <cstdint>
+
+// Sets a rating as the player asked, by a click on one of its dots or a
+// key, and draws it: the traits made of it follow when it changed.
+void changeRatingByPlayer(HWND Sheet, DotRating& Rating, int32_t Value);
+
+// A notification of one of the sheet's controls, offered to its fields in
+// table order: a click to the ratings and then the flags, a change of text
+// to the text fields. A text box is one change per visit: while the player
+// types in it, each keystroke is judged against the sheet as it stood when
+// the box got the focus (EN_SETFOCUS), until it loses it (EN_KILLFOCUS).
+// True when a field took the notification.
+bool offerToFields(HWND Sheet, UINT Code, int32_t ControlId);
+
+// Draws the sheet's mana per turn from its Gnosis: after every change of
+// Gnosis and every load, for it is shown only, never saved.
+void showManaPerTurn(HWND Sheet);
