@@ -2,7 +2,7 @@
 // for every table's formatter to write in its own language.
 #pragma once
 
-#include "dice/cast_choices.h"
+#include "model/cast_choices.h"
 #include "model/rote.h"
 
 #include <cstdint>

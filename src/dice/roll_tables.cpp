@@ -1,6 +1,9 @@
 #include "dice/roll_tables.h"
 
+#include "platform/window.h"
+
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -16,14 +19,33 @@ int againFace(AgainRule Again) {
   return 0;
 }
 
-// The player's own text with each character the table would read as dice
-// or as a command replaced.
-std::string withReplaced(std::string Text, const std::string& From, const std::string& To) {
-  for (char& Each : Text) {
-    const size_t At = From.find(Each);
-    if (At != std::string::npos) Each = To[At];
+// A character the table would read as dice or as a command, and the
+// harmless text that stands in for it.
+struct Replacement {
+  char from;
+  const char* to;
+};
+
+// The player's own text with each such character replaced. In a double-byte
+// code page the second byte of a character can be "[" or "!", so the walk
+// steps over whole characters; a lead byte cut off at the end stays.
+std::string withReplaced(const std::string& Text, std::initializer_list<Replacement> Replacements) {
+  std::string Result;
+  Result.reserve(Text.size());
+  for (size_t At = 0; At < Text.size(); ++At) {
+    const char Each = Text[At];
+    if (platform::isLeadByte(Each) && At + 1 < Text.size()) {
+      Result.append(Text, At++, 2);
+      continue;
+    }
+    const auto Found = std::find_if(Replacements.begin(), Replacements.end(),
+                                    [Each](const Replacement& R) { return R.from == Each; });
+    if (Found == Replacements.end())
+      Result += Each;
+    else
+      Result += Found->to;
   }
-  return Text;
+  return Result;
 }
 
 }  // namespace
@@ -40,8 +62,16 @@ std::string formatRoll20(const RollPool& Pool) {
   // of successes rather than a sum.
   const int Face = againFace(Pool.again);
   const std::string Explode = Face == 10 ? "!" : Face ? "!>" + std::to_string(Face) : "";
-  return withReplaced(Pool.text, "[]", "()") + " [[{" + std::to_string(Pool.dice) + "d10" +
-         Explode + "}>" + std::to_string(Pool.target) + "]]";
+  // Roll20 rolls whatever is in [[ ]], and anywhere in a message it fills
+  // in @{ }, %{ }, ?{ } and &{ } and runs a #macro.
+  std::string Text = withReplaced(
+      Pool.text, {{'[', "("}, {']', ")"}, {'{', "("}, {'}', ")"}, {'#', "No."}});
+  // A message that starts with "/" is a chat command (a whisper, an emote),
+  // one that starts with "!" a script's command, shown to nobody.
+  const size_t First = Text.find_first_not_of(' ');
+  if (First != std::string::npos && (Text[First] == '/' || Text[First] == '!')) Text[First] = '.';
+  return Text + " [[{" + std::to_string(Pool.dice) + "d10" + Explode + "}>" +
+         std::to_string(Pool.target) + "]]";
 }
 
 std::string formatDiceMaiden(const RollPool& Pool) {
@@ -50,15 +80,16 @@ std::string formatDiceMaiden(const RollPool& Pool) {
   const int Face = againFace(Pool.again);
   const std::string Explode = Face ? " ie" + std::to_string(Face) : "";
   return std::to_string(Pool.dice) + "d10" + Explode + " t" + std::to_string(Pool.target) +
-         " ! " + withReplaced(Pool.text, "!;", ".,");
+         " ! " + withReplaced(Pool.text, {{'!', "."}, {';', ","}});
 }
 
 const std::vector<RollForm>& rollForms() {
   static const std::vector<RollForm> Forms = {
-      {RollTable::OpenRpg, "OpenRPG", formatOpenRpg, true, "On the clipboard"},
-      {RollTable::Roll20, "Roll20", formatRoll20, false,
+      {RollTable::OpenRpg, rollTableName(RollTable::OpenRpg), formatOpenRpg, true,
+       "On the clipboard"},
+      {RollTable::Roll20, rollTableName(RollTable::Roll20), formatRoll20, false,
        "On the clipboard: paste it into Roll20's chat"},
-      {RollTable::DiceMaiden, "Dice Maiden", formatDiceMaiden, false,
+      {RollTable::DiceMaiden, rollTableName(RollTable::DiceMaiden), formatDiceMaiden, false,
        "On the clipboard: type /roll in Discord and paste it"},
   };
   return Forms;
@@ -69,10 +100,4 @@ const RollForm& rollForm(RollTable Table) {
   const auto Found = std::find_if(Forms.begin(), Forms.end(),
                                   [Table](const RollForm& Form) { return Form.table == Table; });
   return Found != Forms.end() ? *Found : Forms.front();
-}
-
-std::optional<RollTable> rollTableNamed(const std::string& Name) {
-  for (const RollForm& Form : rollForms())
-    if (Name == Form.name) return Form.table;
-  return std::nullopt;
 }

@@ -2,17 +2,21 @@
 // the same pool, and what the Rotes window says of where the roll went.
 #pragma once
 
-#include "dice/cast_choices.h"
 #include "dice/roll_pool.h"
+#include "model/cast_choices.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
 // "TEXT [Nd10.open(10).vs(8)]": OpenRPG's bracket, .open(n) left out for No again.
 std::string formatOpenRpg(const RollPool& Pool);
-// "TEXT [[{Nd10!}>8]]": an inline roll counting the dice at the target or more;
-// the brackets of TEXT become parentheses.
+// Roll20 and Dice Maiden replace in TEXT each character they would read as
+// dice or as a command, walking characters: the second byte of a two-byte
+// character is never replaced.
+// "TEXT [[{Nd10!}>8]]": an inline roll counting the dice at the target or more.
+// In TEXT, brackets and braces become parentheses and "#" becomes "No.";
+// a "/" or "!" that is the first character after any leading blanks
+// becomes ".".
 std::string formatRoll20(const RollPool& Pool);
 // "Nd10 ie10 t8 ! TEXT" for Dice Maiden's /roll; TEXT's "!" become "." and
 // its ";" become ",".
@@ -20,7 +24,7 @@ std::string formatDiceMaiden(const RollPool& Pool);
 
 struct RollForm {
   RollTable table;
-  // As the Rotes window lists it and the settings file names it.
+  // As the Rotes window lists it and the settings file names it (rollTableName).
   const char* name;
   std::string (*format)(const RollPool&);
   // Whether the roll goes into a running OpenRPG's chat input when one is found.
@@ -32,8 +36,6 @@ struct RollForm {
 // Every table, in the order the Rotes window lists them.
 const std::vector<RollForm>& rollForms();
 const RollForm& rollForm(RollTable Table);
-// The table of that exact name; nothing for any other text.
-std::optional<RollTable> rollTableNamed(const std::string& Name);
 
 // What the Rotes window says when the roll went into OpenRPG's chat input.
 constexpr const char* SentToOpenRpg = "Sent to OpenRPG";

@@ -1,6 +1,5 @@
 #include "files/player_settings.h"
 
-#include "dice/roll_tables.h"
 #include "platform/system.h"
 
 #include <string>
@@ -21,7 +20,7 @@ void readPlayerSettings(CastChoices& Choices) {
 
 bool writePlayerSettings(const CastChoices& Choices) {
   // Both are written whatever became of the first.
-  const bool TableWritten = platform::writeSetting(Section, TableKey, rollForm(Choices.table).name);
+  const bool TableWritten = platform::writeSetting(Section, TableKey, rollTableName(Choices.table));
   const bool RoteSkillWritten =
       platform::writeSetting(Section, RoteSkillKey, Choices.roteSkill ? "1" : "0");
   return TableWritten && RoteSkillWritten;

@@ -3,7 +3,7 @@
 // belong to the player, not to a character.
 #pragma once
 
-#include "dice/cast_choices.h"
+#include "model/cast_choices.h"
 
 // Sets the table and the rote-skill box as last written. A file that is
 // missing, unreadable or damaged, or a value it does not know, gives

@@ -1,7 +1,8 @@
 // The window operations the core needs: controls, message boxes, the Open
-// dialog, and the few the chat bridge uses to reach another program's
-// windows. window_win32.cpp implements them for the program; the companion
-// and the tests link stand-ins instead. Which one is chosen at link time.
+// dialog, the characters of the ANSI code page the controls' text is in,
+// and the few the chat bridge uses to reach another program's windows.
+// window_win32.cpp implements them for the program; the companion and the
+// tests link stand-ins instead. Which one is chosen at link time.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +55,10 @@ MessageAnswer messageBox(Window Owner, const std::string& Text,
 // the chosen path, or nothing when the player cancelled or the dialog
 // failed.
 std::optional<std::string> chooseCharacterFile(Window Owner, bool MustExist);
+
+// Whether the byte starts a two-byte character in the ANSI code page (as in
+// code pages 932, 936, 949 and 950), so that the next byte belongs to it.
+bool isLeadByte(char Byte);
 
 // The windows of other programs on the same desktop. None of these waits
 // for the window's program, so a hung one cannot stall them; sendTextWithin

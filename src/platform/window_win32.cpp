@@ -106,6 +106,8 @@ std::optional<std::string> chooseCharacterFile(Window Owner, bool MustExist) {
   return ansiPath(Path);
 }
 
+bool isLeadByte(char Byte) { return IsDBCSLeadByte(static_cast<BYTE>(Byte)) != 0; }
+
 Window findTopWindow(const std::string& ClassName, const std::string& Title) {
   return FindWindowA(ClassName.c_str(), Title.c_str());
 }

@@ -2,6 +2,10 @@
 
 #include "platform/window.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace console {
 
 namespace {
@@ -31,5 +35,13 @@ MessageAnswer messageBox(Window, const std::string& Text, const std::string& Cap
   console::Shown.push_back({Caption, Text});
   return Buttons == ButtonsOk ? AnswerOk : AnswerCancel;
 }
+
+// On Windows a character file is read in the ANSI code page, as the program
+// wrote it; elsewhere every byte is a character of its own.
+#ifdef _WIN32
+bool isLeadByte(char Byte) { return IsDBCSLeadByte(static_cast<BYTE>(Byte)) != 0; }
+#else
+bool isLeadByte(char) { return false; }
+#endif
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #include "sheet_tool/print.h"
 
-#include "dice/spell_string.h"
+#include "dice/roll_expression.h"
 #include "files/load_sheet.h"
 #include "model/derived_traits.h"
 #include "model/sheet.h"

@@ -3,7 +3,7 @@
 // where the last roll went.
 #pragma once
 
-#include "dice/cast_choices.h"
+#include "model/cast_choices.h"
 
 #include <windows.h>
 

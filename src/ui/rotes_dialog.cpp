@@ -2,8 +2,8 @@
 
 #include "dice/chat_bridge.h"
 #include "dice/modifier.h"
+#include "dice/roll_expression.h"
 #include "dice/roll_tables.h"
-#include "dice/spell_string.h"
 #include "files/player_settings.h"
 #include "model/control_ids.h"
 #include "model/sheet.h"

@@ -1,7 +1,8 @@
+#include "dice/roll_expression.h"
 #include "dice/roll_tables.h"
-#include "dice/spell_string.h"
 #include "model/sheet.h"
 #include "support/test_rotes.h"
+#include "support/window_stub.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ class RollForms : public ::testing::Test {
     ratings.clear();
     textFields.clear();
     flags.clear();
+    stub::resetWindow();
   }
 };
 
@@ -128,6 +130,70 @@ TEST_F(RollForms, EachTableWritesThePoolInItsOwnLanguage) {
       EXPECT_EQ(buildSpellString(C.cast, C.modifier, C.again, C.chanceDie), C.openRpg);
     }
   }
+}
+
+// A Gnosis rote of that name and notes, a pool of 3: Gnosis(3)+Prime(0).
+Rote gnosisRote(const char* Name, const char* Notes = "") {
+  Rote Cast = roteAsGiven(1, Name, "Gnosis", NoSkill, "Prime");
+  Cast.notes = Notes;
+  return Cast;
+}
+
+// The name as each table shows it, before "(1) Gnosis(3)+Prime(0)".
+struct NameCase {
+  Rote cast;
+  std::string roll20, diceMaiden;
+};
+
+void expectNamesShown(const std::vector<NameCase>& Cases) {
+  CastChoices Roll20, DiceMaiden;
+  Roll20.table = RollTable::Roll20;
+  DiceMaiden.table = RollTable::DiceMaiden;
+  for (const NameCase& C : Cases) {
+    SCOPED_TRACE(C.cast.name);
+    EXPECT_EQ(buildCast(C.cast, 0, Roll20), C.roll20 + "(1) Gnosis(3)+Prime(0) [[{3d10!}>8]]");
+    EXPECT_EQ(buildCast(C.cast, 0, DiceMaiden), "3d10 ie10 t8 ! " + C.diceMaiden +
+                                                    "(1) Gnosis(3)+Prime(0)");
+  }
+}
+
+// Roll20 reads a message starting with "/" as a chat command and one
+// starting with "!" as a script's, and fills in @{ } %{ } ?{ } &{ } and
+// #macro anywhere; Dice Maiden ends the roll at "!" and splits it at ";".
+TEST_F(RollForms, NoRoteNameIsReadAsACommandOrACall) {
+  expectNamesShown({
+      {gnosisRote("!Begone"), ".Begone", ".Begone"},
+      {gnosisRote("/w gm Hush"), ".w gm Hush", "/w gm Hush"},
+      {gnosisRote("/em waves"), ".em waves", "/em waves"},
+      {gnosisRote("   /roll 9d10"), "   .roll 9d10", "   /roll 9d10"},
+      {gnosisRote("!/twice"), "./twice", "./twice"},
+      {gnosisRote("Hush /w gm !now"), "Hush /w gm !now", "Hush /w gm .now"},
+      {gnosisRote("@{target|token_id}"), "@(target|token_id)", "@{target|token_id}"},
+      {gnosisRote("%{Sheet|Fireball}"), "%(Sheet|Fireball)", "%{Sheet|Fireball}"},
+      {gnosisRote("?{Bonus|0}"), "?(Bonus|0)", "?{Bonus|0}"},
+      {gnosisRote("&{template:default}"), "&(template:default)", "&{template:default}"},
+      {gnosisRote("#Fireball"), "No.Fireball", "#Fireball"},
+      {gnosisRote("Ward ##2"), "Ward No.No.2", "Ward ##2"},
+      {gnosisRote("Hex [[1d10]] ]]"), "Hex ((1d10)) ))", "Hex [[1d10]] ]]"},
+      {gnosisRote("a;b!c"), "a;b!c", "a,b.c"},
+      {gnosisRote(""), "", ""},
+      // The notes stay in the Rotes list.
+      {gnosisRote("Ward", "/w gm [[9d10]] !x; #y ?{z}"), "Ward", "Ward"},
+  });
+}
+
+// In code page 932 the second byte of a character can be any of "[", "]",
+// "!" or ";": such a character reaches the table whole, while the ASCII
+// brackets and marks beside it are replaced.
+TEST_F(RollForms, EachTableReplacesCharactersNotTheBytesOfATwoByteOne) {
+  stub::codePage932 = true;
+  expectNamesShown({
+      {gnosisRote("\x81\x5B[\x83\x5D]"), "\x81\x5B(\x83\x5D)", "\x81\x5B[\x83\x5D]"},
+      {gnosisRote("\x8E\x21!\xE0\x3B;"), "\x8E\x21!\xE0\x3B;", "\x8E\x21.\xE0\x3B,"},
+      {gnosisRote("\x9F\x7B{\xFC\x23#"), "\x9F\x7B(\xFC\x23No.", "\x9F\x7B{\xFC\x23#"},
+      // A trail byte is never taken for a character that starts the text.
+      {gnosisRote("\x88\x21x"), "\x88\x21x", "\x88\x21x"},
+  });
 }
 
 TEST_F(RollForms, TheDefaultsCastTodaysOpenRpgExpression) {

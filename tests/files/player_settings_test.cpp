@@ -38,8 +38,10 @@ TEST_F(PlayerSettings, AValueNotWrittenByTheProgramGivesOpenRpgAndAnUntickedBox)
     const char* table;
     const char* roteSkill;
   } Cases[] = {
-      {"Foundry", "yes"},    {"roll20", "true"},    {"Roll20 ", "2"},  {" Dice Maiden", " 1"},
-      {"DiceMaiden", "1 "},  {"", ""},              {"OPENRPG", "01"}, {"Roll", "-1"},
+      {"Foundry", "yes"},   {"roll20", "true"}, {"Roll20.", "2"},     {"Dice  Maiden", "1."},
+      {"DiceMaiden", "+1"}, {"", ""},           {"OPENRPG", "01"},    {"Roll", "-1"},
+      // Blanks inside the quotes, a pair not matched, a second pair.
+      {"\" Roll20\"", "' 1'"}, {"\"Roll20'", "\"1"}, {"\"\"Roll20\"\"", "''1''"},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(std::string(Case.table) + " / " + Case.roteSkill);
@@ -48,6 +50,29 @@ TEST_F(PlayerSettings, AValueNotWrittenByTheProgramGivesOpenRpgAndAnUntickedBox)
     const CastChoices Read = read();
     EXPECT_EQ(Read.table, RollTable::OpenRpg);
     EXPECT_FALSE(Read.roteSkill);
+  }
+}
+
+// As Windows reads the file, whatever the player's editor left around a value.
+TEST_F(PlayerSettings, BlanksAtBothEndsAndOnePairOfQuotesAroundAValueAreDropped) {
+  const struct {
+    const char* table;
+    const char* roteSkill;
+    RollTable expected;
+  } Cases[] = {
+      {"Roll20 ", " 1", RollTable::Roll20},
+      {" Dice Maiden", "1 ", RollTable::DiceMaiden},
+      {"\t Roll20\t ", "\t1\t", RollTable::Roll20},
+      {"\"Dice Maiden\"", "'1'", RollTable::DiceMaiden},
+      {"  'Roll20'  ", "  \"1\"  ", RollTable::Roll20},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(std::string(Case.table) + " / " + Case.roteSkill);
+    setValue("Table", Case.table);
+    setValue("RoteSkill", Case.roteSkill);
+    const CastChoices Read = read();
+    EXPECT_EQ(Read.table, Case.expected);
+    EXPECT_TRUE(Read.roteSkill);
   }
 }
 

@@ -158,9 +158,18 @@ std::string localDateTime(int64_t Seconds) {
   return Text;
 }
 
+// As GetPrivateProfileStringA reads a value: without the blanks at both
+// ends, then without one pair of quotes, single or double, around it.
 std::string readSetting(const std::string& Section, const std::string& Key) {
   const auto Found = stub::settings.find({Section, Key});
-  return Found == stub::settings.end() ? std::string() : Found->second;
+  if (Found == stub::settings.end()) return std::string();
+  const std::string& Line = Found->second;
+  const size_t First = Line.find_first_not_of(" \t");
+  if (First == std::string::npos) return std::string();
+  const std::string Value = Line.substr(First, Line.find_last_not_of(" \t") + 1 - First);
+  const bool Quoted = Value.size() >= 2 && (Value.front() == '"' || Value.front() == '\'') &&
+                      Value.back() == Value.front();
+  return Quoted ? Value.substr(1, Value.size() - 2) : Value;
 }
 
 bool writeSetting(const std::string& Section, const std::string& Key, const std::string& Value) {

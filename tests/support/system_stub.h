@@ -39,7 +39,8 @@ extern std::string recoveryFolder;
 extern platform::ProcessStamp ownProcess;
 extern std::vector<platform::ProcessStamp> otherRunningProcesses;
 
-// The player's settings file: its values by section and key.
+// The player's settings file: its values by section and key, each as the
+// file's line holds it after the "=".
 extern std::map<std::pair<std::string, std::string>, std::string> settings;
 
 // Forgets every record and script of the system half.

@@ -7,6 +7,7 @@ std::deque<platform::MessageAnswer> messageAnswers;
 std::vector<OpenFileRecord> openFileCalls;
 std::deque<std::optional<std::string>> openFileAnswers;
 std::vector<WindowEvent> windowEvents;
+bool codePage932 = false;
 
 Control& Dialog::add(int32_t Id) {
   Control& Added = controls[Id];
@@ -46,6 +47,7 @@ void resetWindow() {
   openFileCalls.clear();
   openFileAnswers.clear();
   windowEvents.clear();
+  codePage932 = false;
 }
 
 namespace {
@@ -111,6 +113,12 @@ std::optional<std::string> chooseCharacterFile(Window Owner, bool MustExist) {
   const std::optional<std::string> Answer = stub::openFileAnswers.front();
   stub::openFileAnswers.pop_front();
   return Answer;
+}
+
+bool isLeadByte(char Byte) {
+  const auto Value = static_cast<unsigned char>(Byte);
+  const bool Lead932 = (Value >= 0x81 && Value <= 0x9F) || (Value >= 0xE0 && Value <= 0xFC);
+  return stub::codePage932 && Lead932;
 }
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 // An in-memory stand-in for the window half, linked into the unit tests in
 // place of the Win32 one. Dialogs and controls are plain objects whose
 // addresses serve as window handles; every message sent to a control is
-// logged (asking whether it is checked is not), and message boxes and the
-// Open File dialog answer from a script.
+// logged (asking whether it is checked is not), and message boxes, the
+// Open File dialog and the code page answer from a script.
 #pragma once
 
 #include "platform/window.h"
@@ -70,6 +70,10 @@ extern std::vector<OpenFileRecord> openFileCalls;
 extern std::deque<std::optional<std::string>> openFileAnswers;  // dry: cancelled
 
 extern std::vector<WindowEvent> windowEvents;
+
+// When set, isLeadByte answers as code page 932 (Shift JIS) does, whose
+// lead bytes are 0x81 to 0x9F and 0xE0 to 0xFC; otherwise no byte is one.
+extern bool codePage932;
 
 // Forgets every record and script of the window half.
 void resetWindow();

@@ -1,5 +1,6 @@
 // The Win32 window half, where it keeps what the core no longer sees: the
-// Open File dialog's settings and how a control's text is read.
+// Open File dialog's settings, how a control's text is read and where a
+// character of the ANSI code page begins.
 #include "platform/open_file_win32.h"
 #include "platform/window.h"
 
@@ -50,6 +51,14 @@ TEST(ControlText, IsTheWholeTextHoweverLong) {
   EXPECT_EQ(platform::controlText(Edit), "");
   EXPECT_EQ(platform::controlText(nullptr), "");
   DestroyWindow(Edit);
+}
+
+// The tests' Wine prefix runs in code page 1252, where each byte is a
+// character of its own.
+TEST(LeadBytes, NoneInASingleByteCodePage) {
+  ASSERT_EQ(GetACP(), 1252u);
+  for (int Byte = 0; Byte < 256; ++Byte)
+    EXPECT_FALSE(platform::isLeadByte(static_cast<char>(Byte))) << Byte;
 }
 
 }  // namespace

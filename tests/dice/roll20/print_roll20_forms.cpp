@@ -1,7 +1,7 @@
 // Prints the Roll20 form of a set of casts, one "name<TAB>form" a line, for
 // roll20_parser.test.mjs to roll with a real parser of Roll20's dice.
-#include "dice/cast_choices.h"
-#include "dice/spell_string.h"
+#include "dice/roll_expression.h"
+#include "model/cast_choices.h"
 #include "model/sheet.h"
 #include "support/test_rotes.h"
 
@@ -33,6 +33,13 @@ int main() {
   const Rote Weak = roteAsGiven(1, "Weak", "Wits", "Science", "Mind");
   const Rote Begone = roteAsGiven(1, "Begone! [x]; now", "Gnosis", NoSkill, "Prime");
   const Rote Hex = roteAsGiven(1, "Hex [[1d10]] ]]", "Gnosis", NoSkill, "Prime");
+  // Nor may it be a chat or script command, or call anything; the notes
+  // stay out of the roll.
+  const Rote Whisper = roteAsGiven(1, " /w gm Hush", "Gnosis", NoSkill, "Prime");
+  const Rote Script = roteAsGiven(1, "!Begone", "Gnosis", NoSkill, "Prime");
+  Rote Calls = roteAsGiven(1, "?{Bonus|0} @{Mage|Gnosis} %{Mage|Ward} &{template:default} #Hex",
+                           "Gnosis", NoSkill, "Prime");
+  Calls.notes = "[[9d10]] /w gm";
 
   print("pool-ten", Ward, AgainRule::Ten, false);
   print("pool-nine", Ward, AgainRule::Nine, false);
@@ -48,5 +55,8 @@ int main() {
   print("chance-none", Weak, AgainRule::None, true);
   print("text-brackets", Begone, AgainRule::Ten, false);
   print("text-inline-roll", Hex, AgainRule::Nine, false);
+  print("text-chat-command", Whisper, AgainRule::Ten, false);
+  print("text-script-command", Script, AgainRule::Nine, false);
+  print("text-calls", Calls, AgainRule::Eight, false);
   return std::cout.good() ? 0 : 1;
 }

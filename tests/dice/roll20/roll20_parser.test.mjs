@@ -73,6 +73,13 @@ const Cases = [
   // 9-again where the 9s explode into an 8 and a 2.
   { form: 'text-brackets', faces: [10, 2, 9, 7], successes: 2 },
   { form: 'text-inline-roll', faces: [9, 9, 1, 8, 2], successes: 3 },
+  // A name that would be a command or a call: 10-again, where the 10
+  // explodes into a 7; 9-again, where the 9 explodes into a 9 and that into
+  // a 1, and the 10 into an 8; 8-again, where the 8s explode into a 9 (and
+  // that into a 2) and a 6.
+  { form: 'text-chat-command', faces: [10, 2, 9, 7], successes: 2 },
+  { form: 'text-script-command', faces: [9, 3, 10, 9, 1, 8], successes: 4 },
+  { form: 'text-calls', faces: [8, 8, 5, 9, 2, 6], successes: 3 },
 ];
 
 function printedForms() {
@@ -105,6 +112,16 @@ test('every form printed has a case and every case a form', () => {
   const WithCases = new Set(Cases.map((Case) => Case.form));
   assert.deepEqual([...Forms.keys()].filter((Name) => !WithCases.has(Name)), []);
   assert.deepEqual([...WithCases].filter((Name) => !Forms.has(Name)), []);
+});
+
+// Roll20 takes a line that starts with "/" for a chat command and one that
+// starts with "!" for a script's, and fills in @{ }, %{ }, ?{ } and &{ }
+// and runs a #macro anywhere in a line.
+test('no form is a command or calls anything', () => {
+  for (const [Name, Line] of Forms) {
+    assert.doesNotMatch(Line, /^ *[/!]/, `${Name} is a command: ${Line}`);
+    assert.doesNotMatch(Line, /[@%?&]\{|#/, `${Name} calls something: ${Line}`);
+  }
 });
 
 for (const Case of Cases) {

@@ -1,7 +1,8 @@
-// The roll expression of a rote, worked out from the sheet's current ratings.
+// The roll expression of a rote in the language of the table it goes to,
+// worked out from the sheet's current ratings.
 #pragma once
 
-#include "dice/cast_choices.h"
+#include "model/cast_choices.h"
 #include "model/rote.h"
 
 #include <cstdint>

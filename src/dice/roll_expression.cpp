@@ -1,4 +1,4 @@
-#include "dice/spell_string.h"
+#include "dice/roll_expression.h"
 
 #include "dice/roll_pool.h"
 #include "dice/roll_tables.h"

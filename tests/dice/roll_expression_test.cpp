@@ -1,4 +1,4 @@
-#include "dice/spell_string.h"
+#include "dice/roll_expression.h"
 #include "model/sheet.h"
 #include "support/test_rotes.h"
 
