@@ -191,8 +191,8 @@ TEST_F(RollForms, EachTableReplacesCharactersNotTheBytesOfATwoByteOne) {
       {gnosisRote("\x81\x5B[\x83\x5D]"), "\x81\x5B(\x83\x5D)", "\x81\x5B[\x83\x5D]"},
       {gnosisRote("\x8E\x21!\xE0\x3B;"), "\x8E\x21!\xE0\x3B;", "\x8E\x21.\xE0\x3B,"},
       {gnosisRote("\x9F\x7B{\xFC\x23#"), "\x9F\x7B(\xFC\x23No.", "\x9F\x7B{\xFC\x23#"},
-      // A trail byte is never taken for a character that starts the text.
-      {gnosisRote("\x88\x21x"), "\x88\x21x", "\x88\x21x"},
+      // A one-byte katakana starts no two-byte character.
+      {gnosisRote("\xB1[\xDF!"), "\xB1(\xDF!", "\xB1[\xDF."},
   });
 }
 
