@@ -1,9 +1,26 @@
 #include "files/copy_writer.h"
 
 #include "files/replace_file.h"
+#include "platform/system.h"
 
-#include <cstdio>
+#include <chrono>
 #include <utility>
+
+namespace {
+
+// An indexer or a backup may hold the file open for a moment; the bound
+// keeps a Close from waiting long for one that holds it for good.
+bool deleteWithinAMoment(const std::string& Path) {
+  constexpr int Tries = 5;
+  constexpr std::chrono::milliseconds Pause(50);
+  for (int Try = 1; !platform::deleteFile(Path); ++Try) {
+    if (Try == Tries) return false;
+    std::this_thread::sleep_for(Pause);
+  }
+  return true;
+}
+
+}  // namespace
 
 CopyWriter::~CopyWriter() {
   {
@@ -48,11 +65,10 @@ void CopyWriter::serve() {
     waiting.reset();
     busy = true;
     Held.unlock();
-    const bool Done = Now.bytes ? writeWholeFile(Now.path, *Now.bytes)
-                                : (std::remove(Now.path.c_str()), true);
+    const bool Done = Now.bytes ? writeWholeFile(Now.path, *Now.bytes) : deleteWithinAMoment(Now.path);
     Held.lock();
     busy = false;
-    failed = failed || !Done;
+    failed = !Done;
     changed.notify_all();
   }
 }

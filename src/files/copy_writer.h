@@ -19,12 +19,13 @@ class CopyWriter {
 
   // Asks for the file at Path to hold Bytes, through the durable write.
   void write(const std::string& Path, std::string Bytes);
-  // Asks for the file at Path to be deleted.
+  // Asks for the file at Path to be deleted, tried a few times over a
+  // moment while another program holds it open.
   void remove(const std::string& Path);
   // Waits until every request so far has been carried out.
   void finish();
-  // Whether a write failed since the last call; the file then holds what
-  // it held before that write.
+  // Whether the last request carried out failed, told once: after a write
+  // the file holds what it held before, after a delete it is still there.
   bool takeFailure();
 
  private:
@@ -42,7 +43,7 @@ class CopyWriter {
   bool busy = false;
   bool failed = false;
   bool stopping = false;
-  // Started at the first request: a program that never changes its sheet
+  // Started at the first request, so that a program that asks for none
   // runs no second thread.
   std::thread worker;
 };

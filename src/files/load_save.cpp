@@ -52,11 +52,13 @@ SaveOutcome saveSheet(platform::Window Owner) {
 // A Load once its file is known. Saves go to the working folder, so it
 // becomes the loaded file's folder, which neither Wine's Open File dialog
 // nor a path given at start-up makes it. A copy of a half-read sheet would
-// mix two characters.
+// mix two characters. The notes are found by the file's long name, which a
+// short name given at start-up holds nothing of.
 bool loadFile(platform::Window Sheet, PauseInput Pause, const std::string& Path) {
   const RecoveryPause CopyWaits;
   Pause(Sheet, true);
-  const bool Read = loadSheet(platform::enterFolderOf(Path));
+  const std::string Absolute = platform::enterFolderOf(Path);
+  const bool Read = loadSheet(Absolute, platform::fileBeside(Absolute, ".notes"));
   Pause(Sheet, false);
   return Read;
 }

@@ -7,18 +7,19 @@
 
 #include <fstream>
 
-bool loadSheet(const std::string& Path) {
+bool loadSheet(const std::string& Path, const std::string& NotesPath) {
   std::ifstream Character(Path, std::ios::binary);
   if (!Character) return false;
   const std::vector<KeyMismatch> Mismatches = readSheet(Character);
   Character.close();
   showReadErrors(Mismatches);
-  const std::string NotesPath = notesPathFor(Path);
   if (NotesPath.empty()) return true;
   std::ifstream Notes(NotesPath, std::ios::binary);
   if (Notes) readNotes(Notes, notesField);
   return true;
 }
+
+bool loadSheet(const std::string& Path) { return loadSheet(Path, notesPathFor(Path)); }
 
 void showReadErrors(const std::vector<KeyMismatch>& Mismatches) {
   for (const KeyMismatch& Mismatch : Mismatches)

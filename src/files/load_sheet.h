@@ -10,10 +10,15 @@
 // The caption of the box that tells of a record with an unexpected key.
 constexpr const char* FileReadError = "File Read Error";
 
-// Reads the character file at Path and the ".notes" file beside it into the
-// sheet, then shows a "File Read Error" box for each record whose key was
-// not the one expected. False, changing nothing, when the character file
-// does not open.
+// Reads the character file at Path and the notes file at NotesPath (none
+// when empty or missing) into the sheet, then shows a "File Read Error" box
+// for each record whose key was not the one expected. False, changing
+// nothing, when the character file does not open.
+bool loadSheet(const std::string& Path, const std::string& NotesPath);
+
+// The same with the notes that notesPathFor finds beside Path: the load of
+// what has no system half to find the notes by the file's long name (the
+// companion).
 bool loadSheet(const std::string& Path);
 
 // One "File Read Error" box, owned by no window, for each mismatch in order.

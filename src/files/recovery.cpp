@@ -14,17 +14,22 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// Empty when there is no recovery folder: then nothing is kept.
-std::string ownCopyPath() {
-  const std::string Folder = platform::recoveryFolder();
-  return Folder.empty() ? Folder : Folder + copyFileName(platform::thisProcess());
+// This program's file of that name in the recovery folder; empty when the
+// folder cannot be used, and then nothing is kept.
+std::string ownFile(std::string (*Name)(const platform::ProcessStamp&)) {
+  const platform::UserFolder Folder = platform::recoveryFolder();
+  return Folder.usable ? Folder.path + Name(platform::thisProcess()) : std::string();
 }
+
+std::string ownCopyPath() { return ownFile(copyFileName); }
 
 // What a save would write now, and where; the moment is left to the writer.
 RecoveryCopy sheetCopy() {
@@ -43,6 +48,8 @@ struct Keeper {
   CopyWriter writer;
   // What this program's copy holds; none when it has none.
   std::optional<RecoveryCopy> kept;
+  // Whether this program ever had a copy, which may still be on the disk.
+  bool hadCopy = false;
 };
 
 Keeper& keeper() {
@@ -74,17 +81,26 @@ struct Orphan {
   RecoveryCopy copy;
 };
 
-// The readable copies of programs that no longer run. Unfinished writes and
-// copies whose bytes do not read back are deleted; a copy that cannot be
-// opened now (another program holds it) is no damaged one and stays.
+// The readable copies of programs that no longer run. Unfinished writes,
+// copies whose bytes do not read back and copies whose program ended
+// through Close are deleted, and a marker once its copy is gone; a file
+// that cannot be opened or deleted now (another program holds it) is no
+// damaged one and stays for a later start.
 std::vector<Orphan> orphans(const std::string& Folder) {
+  const std::vector<std::string> Names = platform::filesIn(Folder);
+  std::set<std::string> There(Names.begin(), Names.end());
+  std::vector<RecoveryFileName> Markers;
   std::vector<Orphan> Found;
-  for (const std::string& Name : platform::filesIn(Folder)) {
-    const std::optional<CopyOwner> File = ownerOfCopy(Name);
+  for (const std::string& Name : Names) {
+    const std::optional<RecoveryFileName> File = readRecoveryFileName(Name);
     if (!File || platform::isRunning(File->owner)) continue;
     const std::string Path = Folder + Name;
-    if (File->temporary) {
-      std::remove(Path.c_str());
+    if (File->kind == RecoveryFileKind::EndedMarker) {
+      Markers.push_back(*File);
+      continue;
+    }
+    if (File->kind == RecoveryFileKind::UnfinishedWrite || There.count(endedMarkerName(File->owner))) {
+      if (platform::deleteFile(Path)) There.erase(Name);
       continue;
     }
     std::ifstream In(Path, std::ios::binary);
@@ -95,8 +111,10 @@ std::vector<Orphan> orphans(const std::string& Folder) {
     if (Copy && readsBack(*Copy))
       Found.push_back({Path, std::move(*Copy)});
     else
-      std::remove(Path.c_str());
+      platform::deleteFile(Path);
   }
+  for (const RecoveryFileName& Marker : Markers)
+    if (!There.count(copyFileName(Marker.owner))) platform::deleteFile(Folder + endedMarkerName(Marker.owner));
   return Found;
 }
 
@@ -105,6 +123,13 @@ std::string offerText(const RecoveryCopy& Copy) {
   return "Vellumark closed without saving the changes to " +
          (Name.empty() ? std::string("an unnamed character") : "\"" + Name + "\"") + " (" +
          platform::localDateTime(Copy.time) + "). Restore them?";
+}
+
+std::string noFolderText(const std::string& Folder) {
+  // The folder, not the separator after it.
+  const std::string Named = Folder.empty() ? Folder : Folder.substr(0, Folder.size() - 1);
+  return "No recovery copies can be kept, because Vellumark could not use the folder " + Named +
+         ". Changes not saved are lost if Vellumark closes without saving.";
 }
 
 // Nothing restored is known to be in any file, so it all counts as changed
@@ -142,7 +167,8 @@ void syncRecovery() {
   if (RecoveryPause::active()) return;
   const std::string Path = ownCopyPath();
   if (Path.empty()) return;
-  // After a failed write the file holds the copy before it, or none.
+  // After a failed write the file holds the copy before it, or none; after
+  // a failed delete, the copy.
   const bool Failed = Own.writer.takeFailure();
   if (!sheetChanged()) {
     if (Own.kept || Failed) Own.writer.remove(Path);
@@ -154,23 +180,35 @@ void syncRecovery() {
   Now.time = static_cast<int64_t>(std::time(nullptr));
   Own.writer.write(Path, encodeCopy(Now));
   Own.kept = std::move(Now);
+  Own.hadCopy = true;
 }
 
 void waitForRecoveryCopy() { keeper().writer.finish(); }
 
-// No timer runs once the sheet's Close has ended its dialog.
+// No timer runs once the sheet's Close has ended its dialog. A program
+// that never had a copy has none to delete, and starts no thread for it.
 void endRecovery() {
   Keeper& Own = keeper();
-  const std::string Path = ownCopyPath();
-  if (!Path.empty()) Own.writer.remove(Path);
-  Own.writer.finish();
   Own.kept.reset();
+  if (!std::exchange(Own.hadCopy, false)) return;
+  const std::string Path = ownCopyPath();
+  if (Path.empty()) return;
+  Own.writer.remove(Path);
+  Own.writer.finish();
+  // Held open by another program: the marker tells every later start that
+  // this program ended cleanly, so that none offers the copy.
+  if (Own.writer.takeFailure()) {
+    std::ofstream Marker(ownFile(endedMarkerName), std::ios::binary);
+  }
 }
 
 bool offerRecovery() {
-  const std::string Folder = platform::recoveryFolder();
-  if (Folder.empty()) return false;
-  std::vector<Orphan> Found = orphans(Folder);
+  const platform::UserFolder Folder = platform::recoveryFolder();
+  if (!Folder.usable) {
+    platform::messageBox(nullptr, noFolderText(Folder.path), "Vellumark", platform::ButtonsOk);
+    return false;
+  }
+  std::vector<Orphan> Found = orphans(Folder.path);
   std::sort(Found.begin(), Found.end(), [](const Orphan& A, const Orphan& B) {
     return std::tie(A.copy.time, A.path) > std::tie(B.copy.time, B.path);
   });
@@ -181,11 +219,14 @@ bool offerRecovery() {
   });
   if (Claimed == Found.end()) return false;
   // From here it is this program's copy, so that a crash at the box keeps it.
-  keeper().kept = Claimed->copy;
+  Keeper& Kept = keeper();
+  Kept.kept = Claimed->copy;
+  Kept.hadCopy = true;
   if (platform::messageBox(nullptr, offerText(Claimed->copy), "Vellumark", platform::ButtonsYesNo) !=
       platform::AnswerYes) {
-    std::remove(Own.c_str());
-    keeper().kept.reset();
+    Kept.writer.remove(Own);
+    Kept.writer.finish();
+    Kept.kept.reset();
     return false;
   }
   restore(Claimed->copy);

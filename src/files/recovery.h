@@ -32,7 +32,8 @@ class RecoveryPause {
 void waitForRecoveryCopy();
 
 // Deletes this program's copy and waits for the disk, as the program ends
-// through Close.
+// through Close. When another program holds the copy open all the while, a
+// marker beside it tells later starts that this program ended cleanly.
 void endRecovery();
 
 // At start-up, before the sheet takes input: the newest copy whose program
@@ -41,6 +42,8 @@ void endRecovery();
 // its values back, counting as changed until saved, and its working folder
 // (when that folder is gone, a box says so and the folder stays as it
 // was); No deletes it. The other such copies are kept for a later start;
-// one whose bytes do not read back is deleted unseen, one that cannot be
-// opened now is left alone. True when a sheet was restored.
+// one whose bytes do not read back, or whose program ended through Close,
+// is deleted unseen, one that cannot be opened now is left alone. When the
+// recovery folder cannot be used, a box says so instead, naming it. True
+// when a sheet was restored.
 bool offerRecovery();

@@ -2,12 +2,15 @@
 
 #include "files/replace_file.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace {
 
 constexpr const char* FirstLine = "Vellumark recovery copy 1\r\n";
-constexpr const char* Extension = ".recovery";
+constexpr const char* CopyExtension = ".recovery";
+constexpr const char* EndedExtension = ".ended";
 
 // A text of any bytes: its length on the key's line, then the bytes and a
 // line end of their own.
@@ -66,6 +69,11 @@ bool endsWith(const std::string& Text, const std::string& End) {
   return Text.size() >= End.size() && Text.compare(Text.size() - End.size(), End.size(), End) == 0;
 }
 
+// What every name of a program's files starts with.
+std::string ownerStem(const platform::ProcessStamp& Owner) {
+  return std::to_string(Owner.id) + "-" + std::to_string(Owner.started);
+}
+
 }  // namespace
 
 std::string encodeCopy(const RecoveryCopy& Copy) {
@@ -91,18 +99,26 @@ std::optional<RecoveryCopy> decodeCopy(const std::string& Bytes) {
   return Copy;
 }
 
-std::string copyFileName(const platform::ProcessStamp& Owner) {
-  return std::to_string(Owner.id) + "-" + std::to_string(Owner.started) + Extension;
-}
+std::string copyFileName(const platform::ProcessStamp& Owner) { return ownerStem(Owner) + CopyExtension; }
 
-std::optional<CopyOwner> ownerOfCopy(const std::string& FileName) {
-  CopyOwner File;
-  // The durable write's temporary file beside its target.
-  const std::string Temporary = std::string(Extension) + TemporarySuffix;
-  File.temporary = endsWith(FileName, Temporary);
-  const std::string Tail = File.temporary ? Temporary : Extension;
-  if (!endsWith(FileName, Tail)) return std::nullopt;
-  const std::string Stem = FileName.substr(0, FileName.size() - Tail.size());
+std::string endedMarkerName(const platform::ProcessStamp& Owner) { return ownerStem(Owner) + EndedExtension; }
+
+std::optional<RecoveryFileName> readRecoveryFileName(const std::string& FileName) {
+  // The durable write's temporary file lies beside its target.
+  const struct {
+    std::string tail;
+    RecoveryFileKind kind;
+  } Kinds[] = {
+      {std::string(CopyExtension) + TemporarySuffix, RecoveryFileKind::UnfinishedWrite},
+      {CopyExtension, RecoveryFileKind::Copy},
+      {EndedExtension, RecoveryFileKind::EndedMarker},
+  };
+  const auto Kind = std::find_if(std::begin(Kinds), std::end(Kinds),
+                                 [&FileName](const auto& Each) { return endsWith(FileName, Each.tail); });
+  if (Kind == std::end(Kinds)) return std::nullopt;
+  RecoveryFileName File;
+  File.kind = Kind->kind;
+  const std::string Stem = FileName.substr(0, FileName.size() - Kind->tail.size());
   const size_t Dash = Stem.find('-');
   if (Dash == std::string::npos || !readNumber(Stem.substr(0, Dash), File.owner.id) ||
       !readNumber(Stem.substr(Dash + 1), File.owner.started))

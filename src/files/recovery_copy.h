@@ -1,5 +1,6 @@
 // One recovery copy as a file: what a save would have written, where it
-// would have gone, and which running program the copy belongs to.
+// would have gone, and which running program the copy belongs to; and the
+// names of the files a program keeps in the recovery folder.
 #pragma once
 
 #include "platform/system.h"
@@ -27,14 +28,22 @@ std::string encodeCopy(const RecoveryCopy& Copy);
 // anything after the end.
 std::optional<RecoveryCopy> decodeCopy(const std::string& Bytes);
 
-// The copy's file name for the program that owns it.
+// The names of a program's files in the recovery folder: its copy, and
+// the marker it leaves when it ended through Close but could not delete the
+// copy, which another program held open.
 std::string copyFileName(const platform::ProcessStamp& Owner);
+std::string endedMarkerName(const platform::ProcessStamp& Owner);
 
-// Whose copy the recovery folder holds under a name, and whether it is the
-// temporary file of an unfinished write. Nothing for a name that is no
-// copy's.
-struct CopyOwner {
-  platform::ProcessStamp owner;
-  bool temporary = false;
+// What kind of recovery folder file a name is, and whose.
+enum class RecoveryFileKind {
+  Copy,
+  // The temporary file of a copy's durable write, left unfinished.
+  UnfinishedWrite,
+  EndedMarker,
 };
-std::optional<CopyOwner> ownerOfCopy(const std::string& FileName);
+struct RecoveryFileName {
+  platform::ProcessStamp owner;
+  RecoveryFileKind kind = RecoveryFileKind::Copy;
+};
+// Nothing for a name that no program of ours gives a file.
+std::optional<RecoveryFileName> readRecoveryFileName(const std::string& FileName);

@@ -1,5 +1,6 @@
-// The system operations the files need: folders, the durable write's flush
-// and replace, processes, the clock and the player's settings file.
+// The system operations the files need: folders, the files beside a
+// character, the durable write's flush and replace, deleting a file,
+// processes, the clock and the player's settings file.
 // system_win32.cpp implements them for the program; the tests link an
 // in-memory stand-in instead. Which one is chosen at link time.
 #pragma once
@@ -19,6 +20,13 @@ std::string absolutePath(const std::string& Path);
 // path, which names it from there as well.
 std::string enterFolderOf(const std::string& Path);
 
+// The file beside the character file at CharacterPath with the same name
+// and Extension (".notes", say) in place of what follows the path's last
+// "."; empty when the path holds no ".". The name is the file's long one,
+// also when CharacterPath gives the short one, in the form a chosen file's
+// path takes.
+std::string fileBeside(const std::string& CharacterPath, const std::string& Extension);
+
 // Pushes what was written to the open file (already flushed from its
 // buffer) down to the disk; false when the system could not.
 bool flushToDisk(std::FILE* File);
@@ -26,6 +34,10 @@ bool flushToDisk(std::FILE* File);
 // Moves the finished temporary file over the target, replacing it in one
 // step that survives a power cut; false leaves both files as they were.
 bool replaceFile(const std::string& Temporary, const std::string& Target);
+
+// Deletes the file at Path; true once it is gone or when it was not there,
+// false when it is still there (another program holds it open, say).
+bool deleteFile(const std::string& Path);
 
 // The folder where a save writes, as a full path, and changing it; false
 // when the folder could not be made the working folder.
@@ -36,9 +48,18 @@ bool setWorkingFolder(const std::string& Folder);
 // no particular order; none when it cannot be read.
 std::vector<std::string> filesIn(const std::string& Folder);
 
-// The user's folder for recovery copies, with its trailing separator,
-// made when missing; empty when there is none to be had.
-std::string recoveryFolder();
+// One of the user's folders for the program's own files, with its
+// trailing separator.
+struct UserFolder {
+  // When usable, the path the file functions take; else the folder as the
+  // player may read it, with '?' for what the ANSI code page lacks.
+  std::string path;
+  // Whether the folder is there (made when missing) and path names it.
+  bool usable = false;
+};
+
+// The user's folder for recovery copies, made when missing.
+UserFolder recoveryFolder();
 
 // A process told apart from every other, even from a later one given the
 // same id: its id and the moment it started, in the system's own units.

@@ -1,12 +1,37 @@
 #include "platform/system.h"
+#include "platform/ansi_path_win32.h"
 
 #include <windows.h>
 #include <io.h>
 #include <shlobj.h>
 
+#include <optional>
 #include <vector>
 
 namespace platform {
+
+namespace {
+
+// Text in the ANSI code page as UTF-16.
+std::wstring wideOf(const std::string& Text) {
+  const int Size = MultiByteToWideChar(CP_ACP, 0, Text.c_str(), -1, nullptr, 0);
+  if (Size <= 1) return std::wstring();
+  std::vector<wchar_t> Wide(static_cast<size_t>(Size), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, Text.c_str(), -1, Wide.data(), Size);
+  return Wide.data();
+}
+
+// The path with every name in its long form; the path as it is when it
+// names nothing.
+std::wstring longPath(const std::wstring& Path) {
+  const DWORD Size = GetLongPathNameW(Path.c_str(), nullptr, 0);
+  if (Size == 0) return Path;
+  std::vector<wchar_t> Long(Size, L'\0');
+  const DWORD Length = GetLongPathNameW(Path.c_str(), Long.data(), Size);
+  return Length == 0 || Length >= Size ? Path : std::wstring(Long.data(), Length);
+}
+
+}  // namespace
 
 std::string absolutePath(const std::string& Path) {
   const DWORD Length = GetFullPathNameA(Path.c_str(), 0, nullptr, nullptr);
@@ -27,6 +52,15 @@ std::string enterFolderOf(const std::string& Path) {
   return Absolute;
 }
 
+// A short name keeps nothing of the long name but its first letters, so
+// the file beside it is found by the long one.
+std::string fileBeside(const std::string& CharacterPath, const std::string& Extension) {
+  const std::wstring Long = longPath(wideOf(CharacterPath));
+  const size_t Dot = Long.rfind(L'.');
+  if (Dot == std::wstring::npos) return std::string();
+  return ansiPath((Long.substr(0, Dot) + wideOf(Extension)).c_str());
+}
+
 bool flushToDisk(std::FILE* File) {
   const auto Handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(File)));
   return Handle != INVALID_HANDLE_VALUE && FlushFileBuffers(Handle) != 0;
@@ -35,6 +69,12 @@ bool flushToDisk(std::FILE* File) {
 bool replaceFile(const std::string& Temporary, const std::string& Target) {
   return MoveFileExA(Temporary.c_str(), Target.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool deleteFile(const std::string& Path) {
+  if (DeleteFileA(Path.c_str())) return true;
+  const DWORD Error = GetLastError();
+  return Error == ERROR_FILE_NOT_FOUND || Error == ERROR_PATH_NOT_FOUND;
 }
 
 std::string workingFolder() {
@@ -59,33 +99,36 @@ std::vector<std::string> filesIn(const std::string& Folder) {
 
 namespace {
 
-// The program's folder inside one of the user's folders (a CSIDL value),
-// made when asked; empty when the system has no such folder.
-std::string programFolder(int UserFolder, bool Make) {
-  char Path[MAX_PATH] = {};
-  if (SHGetFolderPathA(nullptr, UserFolder, nullptr, SHGFP_TYPE_CURRENT, Path) != S_OK)
-    return std::string();
-  std::string Folder = std::string(Path) + "\\Vellumark";
-  if (Make) CreateDirectoryA(Folder.c_str(), nullptr);
-  return Folder;
+// The program's folder (or its folder Sub) inside one of the user's
+// folders (a CSIDL value), made with the folders above it when asked.
+// Asked for in UTF-16: the ANSI form of a name outside the code page is a
+// look-alike or holds '?'. Only a folder that is there has a short name.
+// Empty when the system has no such user folder.
+UserFolder programFolder(int Folder, const wchar_t* Sub, bool Make) {
+  wchar_t User[MAX_PATH] = {};
+  // Not verified: a folder that is not there yet is made here.
+  if (SHGetFolderPathW(nullptr, Folder | CSIDL_FLAG_DONT_VERIFY, nullptr, SHGFP_TYPE_CURRENT, User) != S_OK)
+    return {};
+  const std::wstring Own = std::wstring(User) + L"\\Vellumark" + Sub;
+  if (Make) SHCreateDirectoryExW(nullptr, Own.c_str(), nullptr);
+  const DWORD Attributes = GetFileAttributesW(Own.c_str());
+  const bool There = Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_DIRECTORY);
+  const std::optional<std::string> Named = There ? exactOrShortPath(Own.c_str()) : std::nullopt;
+  return {(Named ? *Named : ansiPath(Own.c_str())) + "\\", Named.has_value()};
 }
 
-// Empty when the system has no application data folder.
+// Empty when the application data folder cannot be had.
 std::string settingsPath(bool MakeFolder) {
-  const std::string Folder = programFolder(CSIDL_APPDATA, MakeFolder);
-  return Folder.empty() ? Folder : Folder + "\\settings.ini";
+  const UserFolder Folder = programFolder(CSIDL_APPDATA, L"", MakeFolder);
+  return Folder.usable ? Folder.path + "settings.ini" : std::string();
 }
 
 }  // namespace
 
-std::string recoveryFolder() {
-  std::string Folder = programFolder(CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, true);
-  if (Folder.empty()) return Folder;
-  Folder += "\\Recovery";
-  CreateDirectoryA(Folder.c_str(), nullptr);
-  const DWORD Attributes = GetFileAttributesA(Folder.c_str());
-  if (Attributes == INVALID_FILE_ATTRIBUTES || !(Attributes & FILE_ATTRIBUTE_DIRECTORY)) return std::string();
-  return Folder + "\\";
+UserFolder recoveryFolder() {
+  UserFolder Folder = programFolder(CSIDL_LOCAL_APPDATA, L"\\Recovery", true);
+  if (Folder.path.empty()) Folder.path = "%LOCALAPPDATA%\\Vellumark\\Recovery\\";
+  return Folder;
 }
 
 namespace {

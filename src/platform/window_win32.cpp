@@ -11,38 +11,7 @@ namespace {
 
 HWND hwnd(Window W) { return static_cast<HWND>(W); }
 
-// Path in the ANSI code page with '?' for each character that is not there;
-// Whole tells whether none was missing.
-std::string ansiOrMarked(const wchar_t* Path, bool& Whole) {
-  // A UTF-8 code page holds every character and takes neither the flag nor
-  // a default character.
-  const bool Utf8 = GetACP() == CP_UTF8;
-  const DWORD Flags = Utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
-  const char* Mark = Utf8 ? nullptr : "?";
-  BOOL Marked = FALSE;
-  const int Size =
-      WideCharToMultiByte(CP_ACP, Flags, Path, -1, nullptr, 0, Mark, Utf8 ? nullptr : &Marked);
-  Whole = Size > 0 && !Marked;
-  if (Size <= 1) return std::string();
-  std::vector<char> Bytes(static_cast<size_t>(Size), '\0');
-  WideCharToMultiByte(CP_ACP, Flags, Path, -1, Bytes.data(), Size, Mark, nullptr);
-  return Bytes.data();
-}
-
 }  // namespace
-
-std::string ansiPath(const wchar_t* Path) {
-  bool Whole = false;
-  const std::string Marked = ansiOrMarked(Path, Whole);
-  if (Whole) return Marked;
-  // Short names, where the volume keeps them, are made of plain letters.
-  const DWORD Size = GetShortPathNameW(Path, nullptr, 0);
-  if (Size == 0) return Marked;
-  std::vector<wchar_t> Short(Size, L'\0');
-  if (GetShortPathNameW(Path, Short.data(), Size) == 0) return Marked;
-  const std::string ShortName = ansiOrMarked(Short.data(), Whole);
-  return Whole ? ShortName : Marked;
-}
 
 Window dialogItem(Window Dialog, int32_t Id) {
   if (!Dialog) return nullptr;

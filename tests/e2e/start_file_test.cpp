@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 using e2e::Program;
@@ -213,6 +216,33 @@ TEST(StartFile, ANameOutsideTheCodePageOpensItsFileOrSaysItCannotButNeverOpensIt
 
   e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
   EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << "no prompt; " << Running.describeWindows();
+}
+
+// An older program or a file manager may hand over the file's short name,
+// which keeps no more than its extension's first three letters.
+TEST(StartFile, AFileNamedByItsShortNameLoadsTheNotesOfItsLongName) {
+  const std::wstring Folder = e2e::wide(e2e::testWorkFolder("files"));
+  for (const std::wstring& Long : {std::wstring(L"A rather long name"), e2e::OutsideCodePage}) {
+    SCOPED_TRACE(testing::PrintToString(Long));
+    std::error_code Error;
+    std::filesystem::remove_all(Folder, Error);
+    ASSERT_TRUE(std::filesystem::create_directories(Folder, Error));
+    for (const wchar_t* Extension : {L".char", L".notes"})
+      ASSERT_TRUE(CopyFileW((e2e::wide(e2e::fixturePath("party")) + Extension).c_str(),
+                            (Folder + Long + Extension).c_str(), TRUE));
+    wchar_t Short[MAX_PATH] = {};
+    ASSERT_NE(GetShortPathNameW((Folder + Long + L".char").c_str(), Short, MAX_PATH), 0u);
+    ASSERT_EQ(std::wstring(Short).find(Long), std::wstring::npos) << "no short name";
+
+    Program Running(L"\"" + std::wstring(Short) + L"\"", nullptr);
+    HWND Sheet = sheetShowing(Running, "Mira Vale");
+    ASSERT_TRUE(Sheet) << Running.describeWindows();
+    HWND Notes = e2e::openFromSheet(Running, Sheet, IDC_SHEET_NOTES, "Notes", {0, 705});
+    ASSERT_TRUE(Notes) << Running.describeWindows();
+    EXPECT_EQ(e2e::text(e2e::control(Notes, IDC_NOTES_TEXT)), e2e::readFile(e2e::fixturePath("party.notes")));
+    e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
+    EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << "no prompt; " << Running.describeWindows();
+  }
 }
 
 TEST(StartFile, AMisspeltKeyShowsTheBoxesOfALoadWhileTheSheetTakesNoInput) {

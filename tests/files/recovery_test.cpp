@@ -57,10 +57,11 @@ class Recovery : public SheetTest {
     recovery = fs::absolute("Recovery");
     characters = fs::absolute("Characters");
     fs::current_path(characters);
-    stub::recoveryFolder = recovery.string() + "/";
+    stub::recoveryFolder = {recovery.string() + "/", true};
   }
 
-  std::string ownCopy() const { return stub::recoveryFolder + copyFileName(stub::ownProcess); }
+  std::string inRecovery(const std::string& Name) const { return stub::recoveryFolder.path + Name; }
+  std::string ownCopy() const { return inRecovery(copyFileName(stub::ownProcess)); }
   std::set<std::string> recoveryFiles() const { return filesIn(recovery); }
 
   // A copy of ada's golden files, as a program that crashed left it.
@@ -240,12 +241,21 @@ TEST_F(Recovery, CopyIsKeptWhileTheSheetCountsAsChangedAndGoneOnceItDoesNot) {
   }
 }
 
-TEST_F(Recovery, NoRecoveryFolderKeepsNoCopyAndOffersNone) {
-  stub::recoveryFolder.clear();
+TEST_F(Recovery, AFolderThatCannotBeUsedKeepsNoCopyAndSaysSoOnceAtStartUp) {
+  stub::recoveryFolder = {"C:\\Users\\????\\AppData\\Local\\Vellumark\\Recovery\\", false};
+  EXPECT_EQ(startUp(platform::AnswerOk),
+            std::vector<std::string>{"No recovery copies can be kept, because Vellumark could not use the folder "
+                                     "C:\\Users\\????\\AppData\\Local\\Vellumark\\Recovery. Changes not "
+                                     "saved are lost if Vellumark closes without saving."});
+  ASSERT_EQ(stub::messages.size(), 1u);
+  EXPECT_EQ(stub::messages[0].caption, "Vellumark");
+  EXPECT_EQ(stub::messages[0].buttons, platform::ButtonsOk);
+  EXPECT_EQ(stub::messages[0].owner, nullptr);
   fillAda();
   tick();
-  EXPECT_TRUE(startUp(platform::AnswerYes).empty());
+  tick();
   endRecovery();
+  EXPECT_EQ(stub::messages.size(), 1u) << "said once";
   EXPECT_TRUE(recoveryFiles().empty());
   EXPECT_TRUE(stub::diskCalls.empty());
 }
@@ -321,6 +331,71 @@ TEST_F(Recovery, ARestoreWhoseFolderIsGoneSaysSoAndSavesInTheStartFolder) {
   const std::optional<RecoveryCopy> Own = decodeCopy(readFile(ownCopy()));
   ASSERT_TRUE(Own);
   EXPECT_EQ(Own->folder, characters.string());
+}
+
+TEST_F(Recovery, ACloseWithNoCopyKeptAsksNothingOfTheDisk) {
+  textFields.at("Vice").text = "Wrath";
+  endRecovery();
+  EXPECT_TRUE(stub::diskCalls.empty());
+}
+
+TEST_F(Recovery, ACopyHeldOpenForAMomentAtCloseIsStillDeleted) {
+  fillAda();
+  tick();
+  stub::refusedDeletes[ownCopy()] = 2;
+  endRecovery();
+  EXPECT_TRUE(recoveryFiles().empty());
+}
+
+TEST_F(Recovery, ACopyHeldOpenThroughCloseIsNeverOfferedAndGoesOnceReleased) {
+  fillAda();
+  tick();
+  const platform::ProcessStamp Closed = stub::ownProcess;
+  const std::set<std::string> Left = {copyFileName(Closed), endedMarkerName(Closed)};
+  stub::refusedDeletes[ownCopy()] = 1000;
+  endRecovery();
+  EXPECT_EQ(recoveryFiles(), Left);
+
+  // The next program starts while the copy is still held, then the one after it.
+  stub::ownProcess = {Closed.id + 1, Closed.started + 1};
+  EXPECT_TRUE(startUp(platform::AnswerYes).empty());
+  EXPECT_EQ(recoveryFiles(), Left);
+  stub::refusedDeletes.clear();
+  stub::ownProcess = {Closed.id + 2, Closed.started + 2};
+  EXPECT_TRUE(startUp(platform::AnswerYes).empty());
+  EXPECT_TRUE(recoveryFiles().empty());
+}
+
+TEST_F(Recovery, ACopyWhoseProgramEndedThroughCloseIsDeletedUnseenAndItsMarkerAfterIt) {
+  const platform::ProcessStamp Other = {Crashed.id + 1, Crashed.started};
+  const struct {
+    const char* files;
+    std::vector<platform::ProcessStamp> copies;
+    size_t offered;
+  } Cases[] = {
+      {"the marker alone", {}, 0},
+      {"the copy and its marker", {Crashed}, 0},
+      {"the marker beside another program's copy", {Other}, 1},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.files);
+    for (const platform::ProcessStamp& Owner : Case.copies) leaveCopy(Owner);
+    writeFile(inRecovery(endedMarkerName(Crashed)), "");
+    EXPECT_EQ(startUp(platform::AnswerNo).size(), Case.offered);
+    EXPECT_TRUE(recoveryFiles().empty());
+  }
+}
+
+TEST_F(Recovery, ACopyHeldOpenOnceTheChangesAreUndoneGoesAtALaterTurn) {
+  ratings.at("Wits").onClick(1005);
+  tick();
+  stub::refusedDeletes[ownCopy()] = 1000;
+  ratings.at("Wits").onClick(1005);
+  tick();
+  EXPECT_TRUE(fs::exists(ownCopy()));
+  stub::refusedDeletes.clear();
+  tick();
+  EXPECT_TRUE(recoveryFiles().empty());
 }
 
 #ifdef _WIN32
@@ -469,19 +544,28 @@ TEST(RecoveryCopyFile, EncodedCopyDecodesToItselfWhateverItsBytes) {
   }
 }
 
-TEST(RecoveryCopyFile, NameTellsTheOwnerAndAnUnfinishedWrite) {
+TEST(RecoveryFileNames, TellWhatKindOfFileANameIsAndWhose) {
   const platform::ProcessStamp Owner = {4294967295u, 18446744073709551615u};
-  const std::optional<CopyOwner> Copy = ownerOfCopy(copyFileName(Owner));
-  ASSERT_TRUE(Copy);
-  EXPECT_EQ(Copy->owner.id, Owner.id);
-  EXPECT_EQ(Copy->owner.started, Owner.started);
-  EXPECT_FALSE(Copy->temporary);
-  const std::optional<CopyOwner> Unfinished = ownerOfCopy(copyFileName(Owner) + ".tmp");
-  ASSERT_TRUE(Unfinished);
-  EXPECT_TRUE(Unfinished->temporary);
+  const struct {
+    std::string name;
+    RecoveryFileKind kind;
+  } Cases[] = {
+      {copyFileName(Owner), RecoveryFileKind::Copy},
+      {copyFileName(Owner) + ".tmp", RecoveryFileKind::UnfinishedWrite},
+      {endedMarkerName(Owner), RecoveryFileKind::EndedMarker},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.name);
+    const std::optional<RecoveryFileName> File = readRecoveryFileName(Case.name);
+    ASSERT_TRUE(File);
+    EXPECT_EQ(File->owner.id, Owner.id);
+    EXPECT_EQ(File->owner.started, Owner.started);
+    EXPECT_EQ(File->kind, Case.kind);
+  }
   for (const char* Other : {"notes.txt", "12.recovery", "-1.recovery", "1-2-3.recovery", "a-1.recovery",
-                            "1-.recovery", "01-2.recovery", "1-2.recovery.bak", "4294967296-1.recovery"})
-    EXPECT_FALSE(ownerOfCopy(Other)) << Other;
+                            "1-.recovery", "01-2.recovery", "1-2.recovery.bak", "4294967296-1.recovery",
+                            "1-2.ended.tmp", "1.ended", "1-2-3.ended"})
+    EXPECT_FALSE(readRecoveryFileName(Other)) << Other;
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ int flushesHeld() {
   const std::lock_guard<std::mutex> Held(FlushLock);
   return FlushesWaiting;
 }
-std::string recoveryFolder;
+std::map<std::string, int> refusedDeletes;
+platform::UserFolder recoveryFolder;
 const platform::ProcessStamp FirstOwnProcess = {4242, 133000000000000000};
 platform::ProcessStamp ownProcess = FirstOwnProcess;
 std::vector<platform::ProcessStamp> otherRunningProcesses;
@@ -65,7 +66,8 @@ void resetSystem() {
   failingReplaceTargets.clear();
   failingFlush = false;
   diskCalls.clear();
-  recoveryFolder.clear();
+  refusedDeletes.clear();
+  recoveryFolder = {};
   ownProcess = FirstOwnProcess;
   otherRunningProcesses.clear();
   settings.clear();
@@ -82,6 +84,12 @@ std::string absolutePath(const std::string& Path) {
 std::string enterFolderOf(const std::string& Path) {
   stub::enteredFolders.push_back(Path);
   return Path;
+}
+
+// The plain cut of notesPathFor: the tests name no file by its short name.
+std::string fileBeside(const std::string& CharacterPath, const std::string& Extension) {
+  const size_t Dot = CharacterPath.rfind('.');
+  return Dot == std::string::npos ? std::string() : CharacterPath.substr(0, Dot) + Extension;
 }
 
 bool flushToDisk(std::FILE* File) {
@@ -122,6 +130,18 @@ bool replaceFile(const std::string& Temporary, const std::string& Target) {
 #endif
 }
 
+bool deleteFile(const std::string& Path) {
+  stub::diskCalls.push_back("delete " + Path);
+  const auto Held = stub::refusedDeletes.find(Path);
+  if (Held != stub::refusedDeletes.end() && Held->second > 0) {
+    --Held->second;
+    return false;
+  }
+  std::error_code Error;
+  std::filesystem::remove(Path, Error);
+  return !Error;
+}
+
 std::string workingFolder() { return std::filesystem::current_path().string(); }
 
 bool setWorkingFolder(const std::string& Folder) {
@@ -138,7 +158,7 @@ std::vector<std::string> filesIn(const std::string& Folder) {
   return Names;
 }
 
-std::string recoveryFolder() { return stub::recoveryFolder; }
+UserFolder recoveryFolder() { return stub::recoveryFolder; }
 
 ProcessStamp thisProcess() { return stub::ownProcess; }
 

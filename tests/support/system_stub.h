@@ -22,8 +22,9 @@ extern std::vector<std::string> failingReplaceTargets;
 // When set, flushToDisk fails, as a disk that reports a write error would.
 extern bool failingFlush;
 
-// What the durable write asked of the disk, in order: "flush N" with the N
-// bytes the file held then, and "replace TEMPORARY TARGET".
+// What the durable write and the deletes asked of the disk, in order:
+// "flush N" with the N bytes the file held then, "replace TEMPORARY
+// TARGET" and "delete PATH".
 extern std::vector<std::string> diskCalls;
 
 // While held, flushToDisk waits, as a slow disk makes it; it goes on once
@@ -32,9 +33,13 @@ void holdFlushes();
 void releaseFlushes();
 int flushesHeld();
 
+// Files another program holds open, each with the number of deletes it
+// still refuses.
+extern std::map<std::string, int> refusedDeletes;
+
 // The recovery folder handed to the core, with its trailing separator;
-// empty stands for a system that has none.
-extern std::string recoveryFolder;
+// none usable until a test gives one.
+extern platform::UserFolder recoveryFolder;
 // The test's own process, which always runs, and the others that run too.
 extern platform::ProcessStamp ownProcess;
 extern std::vector<platform::ProcessStamp> otherRunningProcesses;

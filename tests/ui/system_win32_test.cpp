@@ -47,7 +47,9 @@ TEST(ProcessStamp, RunsOnlyWhileThatVeryProcessRuns) {
 TEST(RecoveryFolder, IsMadeInTheLocalApplicationDataFolder) {
   onscreen::clearRecoveryFolder();
   ASSERT_NE(onscreen::recoveryFolder(), "");
-  EXPECT_EQ(platform::recoveryFolder(), onscreen::recoveryFolder());
+  const platform::UserFolder Folder = platform::recoveryFolder();
+  EXPECT_TRUE(Folder.usable);
+  EXPECT_EQ(Folder.path, onscreen::recoveryFolder());
   EXPECT_TRUE(std::filesystem::is_directory(onscreen::recoveryFolder()));
 }
 
