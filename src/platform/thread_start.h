@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// Whether the program runs under Wine rather than on Windows.
+bool runsOnWine();
+
 // Under Wine, waits at most TimeoutMs until every other thread of this
 // process has begun to run; false if one had not by then. Elsewhere true at
 // once.

@@ -53,12 +53,6 @@ bool anyStarting() {
   return Starting;
 }
 
-// Wine's ntdll names its version; Windows' has no such export.
-bool runsOnWine() {
-  HMODULE Ntdll = GetModuleHandleA("ntdll.dll");
-  return Ntdll && GetProcAddress(Ntdll, "wine_get_version");
-}
-
 }  // namespace
 
 // The loader calls every pointer in the .CRT$XL* sections, in name order,
@@ -67,6 +61,12 @@ extern "C" __attribute__((section(".CRT$XLV"), used))
 const PIMAGE_TLS_CALLBACK VellumarkThreadEvents = onThreadEvent;
 
 namespace platform {
+
+// Wine's ntdll names its version; Windows' has no such export.
+bool runsOnWine() {
+  HMODULE Ntdll = GetModuleHandleA("ntdll.dll");
+  return Ntdll && GetProcAddress(Ntdll, "wine_get_version");
+}
 
 bool waitForStartingThreads(unsigned TimeoutMs) {
   if (!runsOnWine()) return true;

@@ -10,6 +10,7 @@
 #include "model/sheet_rows.h"
 #include "ui/cast_controls.h"
 #include "ui/dialogs.h"
+#include "ui/open_windows.h"
 #include "ui/modeless_keys.h"
 
 #include <charconv>

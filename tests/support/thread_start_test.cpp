@@ -11,15 +11,6 @@ DWORD WINAPI waitForStop(LPVOID Stop) {
   return 0;
 }
 
-// Wine keeps its own settings under this key; Windows has none.
-bool underWine() {
-  HKEY Key = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Wine", 0, KEY_READ, &Key) != ERROR_SUCCESS)
-    return false;
-  RegCloseKey(Key);
-  return true;
-}
-
 // A thread created suspended exists but has not begun to run.
 TEST(ThreadStart, WaitsUnderWineOnlyForAThreadUntilItHasBegunToRun) {
   HANDLE Stop = CreateEventA(nullptr, TRUE, FALSE, nullptr);
@@ -27,7 +18,7 @@ TEST(ThreadStart, WaitsUnderWineOnlyForAThreadUntilItHasBegunToRun) {
   HANDLE Thread = CreateThread(nullptr, 0, waitForStop, Stop, CREATE_SUSPENDED, nullptr);
   ASSERT_NE(Thread, nullptr);
 
-  if (underWine()) {
+  if (platform::runsOnWine()) {
     EXPECT_FALSE(platform::waitForStartingThreads(50));
     ResumeThread(Thread);
     EXPECT_TRUE(platform::waitForStartingThreads(5000));

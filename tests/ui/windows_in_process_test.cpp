@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -146,6 +148,69 @@ TEST_F(WindowsInProcess, EachDotLeavesWithItsOwnProcedure) {
       SetWindowLongPtrA(Dot, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(watchTheEnd)));
   DestroyWindow(Sheet);
   EXPECT_EQ(ProcedureAtTheEnd, ButtonsOwn);
+}
+
+// The rows the caption takes as the button itself draws it, wrapped where
+// its width makes it wrap: measured on a copy of the same width and ample
+// height, painted into a bitmap.
+int drawnCaptionHeight(HWND Button) {
+  RECT Room = {};
+  GetClientRect(Button, &Room);
+  constexpr int Tall = 300;
+  char Caption[256] = {};
+  GetWindowTextA(Button, Caption, sizeof Caption);
+  const auto Style = static_cast<DWORD>(GetWindowLongA(Button, GWL_STYLE));
+  HWND Copy = CreateWindowExA(0, "Button", Caption, (Style & ~WS_VISIBLE & ~BS_DEFPUSHBUTTON) | WS_CHILD,
+                              0, 0, Room.right, Tall, GetParent(Button), nullptr, nullptr, nullptr);
+  SendMessageA(Copy, WM_SETFONT, SendMessageA(Button, WM_GETFONT, 0, 0), FALSE);
+  HDC Screen = GetDC(nullptr);
+  HDC Memory = CreateCompatibleDC(Screen);
+  HBITMAP Bitmap = CreateCompatibleBitmap(Screen, Room.right, Tall);
+  const HGDIOBJ Old = SelectObject(Memory, Bitmap);
+  SendMessageA(Copy, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(Memory), PRF_CLIENT | PRF_ERASEBKGND);
+  // The text is what is dark inside the edges.
+  int Top = Tall, Bottom = -1;
+  for (int Row = 4; Row < Tall - 4; ++Row)
+    for (int Column = 4; Column < Room.right - 4; ++Column) {
+      const COLORREF Pixel = GetPixel(Memory, Column, Row);
+      if (GetRValue(Pixel) + GetGValue(Pixel) + GetBValue(Pixel) < 3 * 128) {
+        Top = std::min(Top, Row);
+        Bottom = std::max(Bottom, Row);
+      }
+    }
+  SelectObject(Memory, Old);
+  DeleteObject(Bitmap);
+  DeleteDC(Memory);
+  ReleaseDC(nullptr, Screen);
+  DestroyWindow(Copy);
+  return Bottom < Top ? 0 : Bottom - Top + 1;
+}
+
+BOOL CALLBACK collectPushButton(HWND Child, LPARAM Buttons) {
+  char Class[16] = {};
+  GetClassNameA(Child, Class, sizeof Class);
+  const LONG Kind = GetWindowLongA(Child, GWL_STYLE) & BS_TYPEMASK;
+  if (lstrcmpiA(Class, "Button") == 0 && (Kind == BS_PUSHBUTTON || Kind == BS_DEFPUSHBUTTON))
+    reinterpret_cast<std::vector<HWND>*>(Buttons)->push_back(Child);
+  return TRUE;
+}
+
+TEST_F(WindowsInProcess, EveryCommandOfTheRotesWindowShowsItsWholeCaption) {
+  rotesWindow = open(IDD_ROTES, RotesDialogProc);
+  ASSERT_NE(rotesWindow, nullptr);
+  std::vector<HWND> Buttons;
+  EnumChildWindows(rotesWindow, collectPushButton, reinterpret_cast<LPARAM>(&Buttons));
+  ASSERT_GE(Buttons.size(), 5u);
+  for (HWND Button : Buttons) {
+    char Caption[256] = {};
+    GetWindowTextA(Button, Caption, sizeof Caption);
+    RECT Room = {};
+    GetClientRect(Button, &Room);
+    const int Drawn = drawnCaptionHeight(Button);
+    EXPECT_GT(Drawn, 0) << Caption << ": nothing drawn";
+    // Inside the edges the button draws and its focus frame.
+    EXPECT_LE(Drawn, Room.bottom - 8) << Caption;
+  }
 }
 
 }  // namespace

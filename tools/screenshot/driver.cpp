@@ -87,6 +87,42 @@ std::string describe(const Control& C) {
   return Line;
 }
 
+// Finds the controls of a window that are too small for their text in the
+// dialog's font; a button that may break its caption into lines has room
+// for as many as its height holds.
+void checkTextsFit(HWND Window, const std::vector<Control>& Controls) {
+  HDC Dc = GetDC(Window);
+  HFONT Font = CreateFontA(-MulDiv(8, GetDeviceCaps(Dc, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, 0, 0, 0,
+                           DEFAULT_CHARSET, 0, 0, 0, 0, "MS Shell Dlg");
+  HGDIOBJ Old = SelectObject(Dc, Font);
+  TEXTMETRICA Metrics;
+  GetTextMetricsA(Dc, &Metrics);
+  const int CheckGlyph = GetSystemMetrics(SM_CXMENUCHECK) + 4;
+  for (const Control& C : Controls) {
+    if (C.Text.empty() || C.Kind == "edit" || C.Kind == "ComboBox" || C.Kind == "ListBox") continue;
+    const int Width = C.Rect.right - C.Rect.left, Height = C.Rect.bottom - C.Rect.top;
+    int NeededWidth = 0, NeededHeight = Metrics.tmHeight;
+    if (GetWindowLongA(C.Window, GWL_STYLE) & BS_MULTILINE) {
+      // Within the button's edge and focus frame.
+      RECT Lines = {0, 0, Width - 8, 0};
+      DrawTextA(Dc, C.Text.c_str(), -1, &Lines, DT_CALCRECT | DT_WORDBREAK);
+      NeededWidth = Lines.right + 8;
+      NeededHeight = Lines.bottom + 4;
+    } else {
+      SIZE Extent;
+      GetTextExtentPoint32A(Dc, C.Text.c_str(), static_cast<int>(C.Text.size()), &Extent);
+      NeededWidth = Extent.cx + (C.Kind == "check" ? CheckGlyph : 0);
+    }
+    if (NeededWidth > Width || NeededHeight > Height)
+      problem(describe(C) + " cuts its text: needs " + std::to_string(NeededWidth) + "x" +
+              std::to_string(NeededHeight) + ", has " + std::to_string(Width) + "x" +
+              std::to_string(Height));
+  }
+  SelectObject(Dc, Old);
+  DeleteObject(Font);
+  ReleaseDC(Window, Dc);
+}
+
 // Counts the controls by kind, and finds any that overlap, leave the
 // client area, or are too small for their text in the dialog's font.
 void checkLayout(HWND Sheet) {
@@ -106,13 +142,6 @@ void checkLayout(HWND Sheet) {
   RECT Client;
   GetClientRect(Sheet, &Client);
   note("client area " + std::to_string(Client.right) + "x" + std::to_string(Client.bottom));
-  HDC Dc = GetDC(Sheet);
-  HFONT Font = CreateFontA(-MulDiv(8, GetDeviceCaps(Dc, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, 0, 0, 0,
-                           DEFAULT_CHARSET, 0, 0, 0, 0, "MS Shell Dlg");
-  HGDIOBJ Old = SelectObject(Dc, Font);
-  TEXTMETRICA Metrics;
-  GetTextMetricsA(Dc, &Metrics);
-  const int CheckGlyph = GetSystemMetrics(SM_CXMENUCHECK) + 4;
   for (size_t I = 0; I < Controls.size(); ++I) {
     const Control& C = Controls[I];
     RECT Inside;
@@ -123,19 +152,8 @@ void checkLayout(HWND Sheet) {
       if (IntersectRect(&Both, &C.Rect, &Controls[J].Rect))
         problem(describe(C) + " overlaps " + describe(Controls[J]));
     }
-    if (C.Text.empty() || C.Kind == "edit") continue;
-    SIZE Extent;
-    GetTextExtentPoint32A(Dc, C.Text.c_str(), static_cast<int>(C.Text.size()), &Extent);
-    const int Needed = Extent.cx + (C.Kind == "check" ? CheckGlyph : 0);
-    const int Width = C.Rect.right - C.Rect.left;
-    if (Needed > Width || Metrics.tmHeight > C.Rect.bottom - C.Rect.top)
-      problem(describe(C) + " cuts its text: needs " + std::to_string(Needed) + "x" +
-              std::to_string(Metrics.tmHeight) + ", has " + std::to_string(Width) + "x" +
-              std::to_string(C.Rect.bottom - C.Rect.top));
   }
-  SelectObject(Dc, Old);
-  DeleteObject(Font);
-  ReleaseDC(Sheet, Dc);
+  checkTextsFit(Sheet, Controls);
 }
 
 // A 24-bit bottom-up BMP of a part of the screen.
@@ -271,6 +289,7 @@ int main(int Count, char** Args) {
     if (HWND Rotes = waitForWindow("Rotes")) {
       const RECT SheetRect = windowRect(Sheet);
       SetWindowPos(Rotes, HWND_TOP, SheetRect.right + 8, SheetRect.top + 24, 0, 0, SWP_NOSIZE);
+      checkTextsFit(Rotes, controlsOf(Rotes));
       castForRoll20(Rotes);
       waitIdle(Rotes);
       const RECT RotesRect = windowRect(Rotes);
