@@ -123,6 +123,33 @@ TEST_F(WindowsInProcess, TabFromTheSheetItselfEntersItsOwnFirstAndLastStops) {
   DestroyWindow(Sheet);
 }
 
+// The focus frame is erased as wide as DrawFocusRect draws it, which is the
+// system's focus border: "make the focus rectangle thicker" sets it to 2.
+TEST_F(WindowsInProcess, TheFocusFrameIsErasedAsWideAsTheSystemDrawsIt) {
+  UINT Width = 1, Height = 1;
+  SystemParametersInfoA(SPI_GETFOCUSBORDERWIDTH, 0, &Width, 0);
+  SystemParametersInfoA(SPI_GETFOCUSBORDERHEIGHT, 0, &Height, 0);
+  ASSERT_TRUE(SystemParametersInfoA(SPI_SETFOCUSBORDERWIDTH, 0, reinterpret_cast<PVOID>(2), 0));
+  ASSERT_TRUE(SystemParametersInfoA(SPI_SETFOCUSBORDERHEIGHT, 0, reinterpret_cast<PVOID>(2), 0));
+  HWND Sheet = open(IDD_SHEET, sheetWithKeys);
+  ASSERT_NE(Sheet, nullptr);
+  SetFocus(GetDlgItem(Sheet, IDC_ATTR_STRENGTH_FIRST));
+  UpdateWindow(Sheet);
+  SetFocus(GetDlgItem(Sheet, IDC_IDENTITY_NAME));
+  HRGN Erased = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetUpdateRgn(Sheet, Erased, FALSE), NULLREGION);
+  RECT Frame = {};
+  GetRgnBox(Erased, &Frame);
+  const int Middle = (Frame.top + Frame.bottom) / 2, Centre = (Frame.left + Frame.right) / 2;
+  EXPECT_TRUE(PtInRegion(Erased, Frame.left + 1, Middle)) << "the left edge's second column";
+  EXPECT_TRUE(PtInRegion(Erased, Centre, Frame.top + 1)) << "the top edge's second row";
+  EXPECT_FALSE(PtInRegion(Erased, Frame.left + 2, Middle)) << "only the frame";
+  DeleteObject(Erased);
+  DestroyWindow(Sheet);
+  SystemParametersInfoA(SPI_SETFOCUSBORDERWIDTH, 0, reinterpret_cast<PVOID>(static_cast<UINT_PTR>(Width)), 0);
+  SystemParametersInfoA(SPI_SETFOCUSBORDERHEIGHT, 0, reinterpret_cast<PVOID>(static_cast<UINT_PTR>(Height)), 0);
+}
+
 // What a dot's procedure was when its last message had been handled.
 WNDPROC ProcedureAtTheEnd = nullptr;
 WNDPROC SheetsDotProcedure = nullptr;
