@@ -1,5 +1,6 @@
-// The Win32 system half: processes told apart, and the user's folders the
-// recovery copies and the player's settings are kept in.
+// The Win32 system half: processes told apart, the user's folders the
+// recovery copies and the player's settings are kept in, and the files
+// beside a character.
 #include "platform/system.h"
 
 #include <windows.h>
@@ -10,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -71,6 +75,59 @@ TEST(SettingsFile, IsMadeWithItsFolderInTheApplicationDataFolderWhenAValueIsWrit
   EXPECT_EQ(platform::readSetting("Other", "Table"), "");
   EXPECT_TRUE(std::filesystem::is_regular_file(onscreen::settingsFile()));
   onscreen::clearSettingsFile();
+}
+
+// What the file at Path holds; nothing when it does not open.
+std::optional<std::string> contents(const std::string& Path) {
+  std::ifstream File(Path, std::ios::binary);
+  if (!File) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
+}
+
+TEST(FileBeside, IsFoundByTheLongNameInAFormThatOpensIt) {
+  // A folder of this run's own: runs of the tests may overlap.
+  const std::filesystem::path Folder = std::filesystem::temp_directory_path() /
+                                       ("vellumark-file-beside-" + std::to_string(GetCurrentProcessId()));
+  std::filesystem::remove_all(Folder);
+  ASSERT_TRUE(std::filesystem::create_directories(Folder));
+  const auto make = [&Folder](const std::wstring& Name, const std::string& Bytes) {
+    std::ofstream(Folder / Name, std::ios::binary) << Bytes;
+  };
+  // Short names are made of ASCII letters.
+  const auto shortName = [&Folder](const std::wstring& Name) {
+    wchar_t Short[MAX_PATH] = {};
+    EXPECT_NE(GetShortPathNameW((Folder / Name).wstring().c_str(), Short, MAX_PATH), 0u);
+    return std::filesystem::path(Short).string();
+  };
+  make(L"A rather long name.char", "");
+  make(L"A rather long name.notes", "long");
+  make(L"Ilse Marw\u0151od.char", "");
+  make(L"Ilse Marw\u0151od.notes", "outside the code page");
+  make(L"Marw\u0151od alone.char", "");
+  const struct {
+    const char* label;
+    std::string character;
+    std::optional<std::string> notes;
+  } Cases[] = {
+      {"a long name given by its short one", shortName(L"A rather long name.char"), "long"},
+      {"a name outside the code page given by its short one", shortName(L"Ilse Marw\u0151od.char"),
+       "outside the code page"},
+      {"the same without notes", shortName(L"Marw\u0151od alone.char"), std::nullopt},
+      {"a long name given as it is", (Folder / "A rather long name.char").string(), "long"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.label);
+    const std::string Notes = platform::fileBeside(Case.character, ".notes");
+    EXPECT_EQ(contents(Notes), Case.notes) << Case.character << " gives " << Notes;
+  }
+  EXPECT_EQ(platform::fileBeside(shortName(L"A rather long name.char"), ".xp"),
+            (Folder / "A rather long name.xp").string());
+  std::filesystem::remove_all(Folder);
+
+  // A path that names no file is cut as it is given.
+  EXPECT_EQ(platform::fileBeside("C:\\nowhere\\party.v2.char", ".notes"), "C:\\nowhere\\party.v2.notes");
+  EXPECT_EQ(platform::fileBeside("C:\\saves.old\\party", ".notes"), "C:\\saves.notes");
+  EXPECT_EQ(platform::fileBeside("C:\\nowhere\\party", ".notes"), "");
 }
 
 }  // namespace
