@@ -14,3 +14,7 @@ std::string buildSpellString(const Rote& Cast, int32_t Modifier, AgainRule Again
 std::string buildCast(const Rote& Cast, int32_t Modifier, const CastChoices& Choices) {
   return rollForm(Choices.table).format(workOutPool(Cast, Modifier, Choices));
 }
+
+std::string buildParadoxCast(const Rote& Spell, int64_t Dice, RollTable Table) {
+  return rollForm(Table).format(paradoxRollPool(Spell, Dice));
+}

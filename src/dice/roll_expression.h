@@ -19,3 +19,6 @@ std::string buildSpellString(const Rote& Cast, int32_t Modifier = 0,
 // The rote's roll in the language of the table Choices names, with the
 // rote-skill die when Choices asks for it.
 std::string buildCast(const Rote& Cast, int32_t Modifier, const CastChoices& Choices);
+
+// The Paradox roll of the rote (paradoxRollPool) in the language of Table.
+std::string buildParadoxCast(const Rote& Spell, int64_t Dice, RollTable Table);

@@ -62,3 +62,14 @@ RollPool workOutPool(const Rote& Cast, int32_t Modifier, const CastChoices& Choi
   Result.again = Choices.again;
   return Result;
 }
+
+RollPool paradoxRollPool(const Rote& Spell, int64_t Dice) {
+  RollPool Result;
+  Result.text = "Paradox(" + std::to_string(Dice) + ") " + Spell.name + "(" +
+                std::to_string(Spell.dots) + ")";
+  if (Dice < 1)
+    Result.target = 10;
+  else
+    Result.dice = Dice;
+  return Result;
+}

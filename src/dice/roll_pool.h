@@ -25,3 +25,8 @@ struct RollPool {
 // Modifier count before a pool below 1 is raised to one die, or made a
 // chance die when Choices asks for one.
 RollPool workOutPool(const Rote& Cast, int32_t Modifier, const CastChoices& Choices);
+
+// The Paradox roll of a vulgar spell cast from the rote, of Dice as the
+// Paradox rules worked them out: "Paradox(N) NAME(DOTS)" and N dice with
+// 10-again, or for N of 0 or less a chance die with 10-again.
+RollPool paradoxRollPool(const Rote& Spell, int64_t Dice);

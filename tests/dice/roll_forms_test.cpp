@@ -132,6 +132,40 @@ TEST_F(RollForms, EachTableWritesThePoolInItsOwnLanguage) {
   }
 }
 
+// A Paradox roll goes through each table's formatter as a cast does: its
+// dice with 10-again, a chance die at 0 or less, the name's replacements.
+TEST_F(RollForms, EachTableWritesAParadoxRollInItsOwnLanguage) {
+  const Rote Begone = roteAsGiven(1, "Begone! [x]; now", "Gnosis", NoSkill, "Prime");
+  const Rote Calls = roteAsGiven(3, "/w gm @{Mage|Gnosis} #Hex", "Gnosis", NoSkill, "Prime");
+  const struct {
+    Rote spell;
+    int64_t dice;
+    std::string openRpg, roll20, diceMaiden;
+  } Cases[] = {
+      {Ward, 3, "Paradox(3) Ward(2) [3d10.open(10).vs(8)]", "Paradox(3) Ward(2) [[{3d10!}>8]]",
+       "3d10 ie10 t8 ! Paradox(3) Ward(2)"},
+      {Ward, 1, "Paradox(1) Ward(2) [1d10.open(10).vs(8)]", "Paradox(1) Ward(2) [[{1d10!}>8]]",
+       "1d10 ie10 t8 ! Paradox(1) Ward(2)"},
+      {Ward, 0, "Paradox(0) Ward(2) [1d10.open(10).vs(10)]", "Paradox(0) Ward(2) [[{1d10!}>10]]",
+       "1d10 ie10 t10 ! Paradox(0) Ward(2)"},
+      {Weak, -2, "Paradox(-2) Weak(1) [1d10.open(10).vs(10)]",
+       "Paradox(-2) Weak(1) [[{1d10!}>10]]", "1d10 ie10 t10 ! Paradox(-2) Weak(1)"},
+      {Begone, 12, "Paradox(12) Begone! [x]; now(1) [12d10.open(10).vs(8)]",
+       "Paradox(12) Begone! (x); now(1) [[{12d10!}>8]]",
+       "12d10 ie10 t8 ! Paradox(12) Begone. [x], now(1)"},
+      // The name no longer starts the line, so its "/" is no command.
+      {Calls, 2, "Paradox(2) /w gm @{Mage|Gnosis} #Hex(3) [2d10.open(10).vs(8)]",
+       "Paradox(2) /w gm @(Mage|Gnosis) No.Hex(3) [[{2d10!}>8]]",
+       "2d10 ie10 t8 ! Paradox(2) /w gm @{Mage|Gnosis} #Hex(3)"},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.openRpg);
+    EXPECT_EQ(buildParadoxCast(C.spell, C.dice, RollTable::OpenRpg), C.openRpg);
+    EXPECT_EQ(buildParadoxCast(C.spell, C.dice, RollTable::Roll20), C.roll20);
+    EXPECT_EQ(buildParadoxCast(C.spell, C.dice, RollTable::DiceMaiden), C.diceMaiden);
+  }
+}
+
 // A Gnosis rote of that name and notes, a pool of 3: Gnosis(3)+Prime(0).
 Rote gnosisRote(const char* Name, const char* Notes = "") {
   Rote Cast = roteAsGiven(1, Name, "Gnosis", NoSkill, "Prime");

@@ -1,4 +1,5 @@
-// Prints the Roll20 form of a set of casts, one "name<TAB>form" a line, for
+// Prints the Roll20 form of a set of casts and Paradox rolls, one
+// "name<TAB>form" a line, for
 // roll20_parser.test.mjs to roll with a real parser of Roll20's dice.
 #include "dice/roll_expression.h"
 #include "model/cast_choices.h"
@@ -17,6 +18,10 @@ void print(const char* Name, const Rote& Cast, AgainRule Again, bool ChanceDie) 
   Choices.chanceDie = ChanceDie;
   Choices.table = RollTable::Roll20;
   std::cout << Name << '\t' << buildCast(Cast, 0, Choices) << '\n';
+}
+
+void printParadox(const char* Name, const Rote& Spell, int64_t Dice) {
+  std::cout << Name << '\t' << buildParadoxCast(Spell, Dice, RollTable::Roll20) << '\n';
 }
 
 }  // namespace
@@ -58,5 +63,12 @@ int main() {
   print("text-chat-command", Whisper, AgainRule::Ten, false);
   print("text-script-command", Script, AgainRule::Nine, false);
   print("text-calls", Calls, AgainRule::Eight, false);
+  // Paradox of three dice, and of 0 and -2, which roll a chance die; the
+  // name's calls and command stay harmless after "Paradox(n)".
+  printParadox("paradox-pool", Ward, 3);
+  printParadox("paradox-chance", Ward, 0);
+  printParadox("paradox-below", Ward, -2);
+  printParadox("paradox-text", Calls, 2);
+  printParadox("paradox-command", Script, 1);
   return std::cout.good() ? 0 : 1;
 }

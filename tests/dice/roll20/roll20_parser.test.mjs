@@ -1,4 +1,4 @@
-// Rolls each cast's Roll20 form, as the C++ formatter writes it, with a
+// Rolls each cast's and Paradox roll's Roll20 form, as the C++ formatter writes it, with a
 // parser of Roll20's dice syntax fed fixed faces, and checks the parser's
 // count of successes against a count worked out by hand from the same dice.
 // VELLUMARK_ROLL20_FORMS names print_roll20_forms; VELLUMARK_ROLL20_PARSER
@@ -80,6 +80,16 @@ const Cases = [
   { form: 'text-chat-command', faces: [10, 2, 9, 7], successes: 2 },
   { form: 'text-script-command', faces: [9, 3, 10, 9, 1, 8], successes: 4 },
   { form: 'text-calls', faces: [8, 8, 5, 9, 2, 6], successes: 3 },
+  // Paradox rolls 10-again: the first 10 explodes into a 10 and that into a
+  // 9, which stays; a chance die counts and explodes only on 10.
+  { form: 'paradox-pool', faces: [10, 8, 3, 10, 9], successes: 4 },
+  { form: 'paradox-pool', faces: [9, 7, 1], successes: 1 },
+  { form: 'paradox-chance', faces: [10, 10, 4], successes: 2 },
+  { form: 'paradox-chance', faces: [9], successes: 0 },
+  { form: 'paradox-below', faces: [8], successes: 0 },
+  { form: 'paradox-below', faces: [10, 2], successes: 1 },
+  { form: 'paradox-text', faces: [9, 10, 8], successes: 3 },
+  { form: 'paradox-command', faces: [10, 1], successes: 1 },
 ];
 
 function printedForms() {
