@@ -78,6 +78,20 @@ SaveOutcome askToSave(platform::Window Owner, const std::string& Caption) {
   }
 }
 
+bool saveNow(platform::Window Owner) {
+  switch (saveSheet(Owner)) {
+    case SaveOutcome::GoOn:
+      return true;
+    case SaveOutcome::Unnamed:
+      platform::messageBox(Owner, "Type a Name first: the character's files are named after it.",
+                           "Vellumark", platform::ButtonsOk);
+      return false;
+    case SaveOutcome::Stay:
+      break;
+  }
+  return false;
+}
+
 bool promptSaveChanges(platform::Window Owner) {
   return askToSave(Owner, "Exit") == SaveOutcome::GoOn;
 }

@@ -29,6 +29,11 @@ enum class SaveOutcome {
 // sheet changed, and saves on Yes.
 SaveOutcome askToSave(platform::Window Owner, const std::string& Caption);
 
+// Saves the sheet at once, as Yes at the prompt saves it; with no Name,
+// writes nothing and says why in a box of caption "Vellumark". True when
+// both files were written.
+bool saveNow(platform::Window Owner);
+
 // The prompt of Close and Load, captioned "Exit": true when the caller may
 // go on.
 bool promptSaveChanges(platform::Window Owner);

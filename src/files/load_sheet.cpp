@@ -10,9 +10,16 @@
 bool loadSheet(const std::string& Path, const std::string& NotesPath) {
   std::ifstream Character(Path, std::ios::binary);
   if (!Character) return false;
+  // What the file does not give is empty, never the last character's: a
+  // save would write it over that character's own file.
+  blankSheet();
   const std::vector<KeyMismatch> Mismatches = readSheet(Character);
   Character.close();
+  // Each record read drew its field; the others show their blanks.
+  if (!Mismatches.empty()) forEachField([](const auto& Field) { Field.refreshControls(); });
   showReadErrors(Mismatches);
+  notesField.setText(std::string());
+  notesField.savedText.clear();
   if (NotesPath.empty()) return true;
   std::ifstream Notes(NotesPath, std::ios::binary);
   if (Notes) readNotes(Notes, notesField);

@@ -11,9 +11,10 @@
 constexpr const char* FileReadError = "File Read Error";
 
 // Reads the character file at Path and the notes file at NotesPath (none
-// when empty or missing) into the sheet, then shows a "File Read Error" box
-// for each record whose key was not the one expected. False, changing
-// nothing, when the character file does not open.
+// when empty or missing) into a blank sheet, then shows a "File Read Error"
+// box for each record whose key was not the one expected: a field the file
+// does not give is empty, 0 or unticked, and no notes file means no notes.
+// False, changing nothing, when the character file does not open.
 bool loadSheet(const std::string& Path, const std::string& NotesPath);
 
 // The same with the notes that notesPathFor finds beside Path: the load of

@@ -13,6 +13,16 @@ void markSaved(SheetTables Sheet) {
   Sheet.rotes.markSaved();
 }
 
+void blankSheet(SheetTables Sheet) {
+  struct Blank {
+    void operator()(TextField& Field) const { Field.text = Field.savedText = std::string(); }
+    void operator()(DotRating& Rating) const { Rating.value = Rating.savedValue = 0; }
+    void operator()(FlagField& Flag) const { Flag.value = Flag.savedValue = false; }
+  };
+  forEachField(Sheet.textFields, Sheet.ratings, Sheet.flags, Blank{});
+  Sheet.rotes.clear();
+}
+
 std::vector<KeyMismatch> readSheet(std::istream& Stream, SheetTables Sheet) {
   std::vector<KeyMismatch> Mismatches;
   reportMismatchesTo(Stream, &Mismatches);

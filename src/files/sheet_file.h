@@ -27,6 +27,10 @@ void writeSheet(std::ostream& Stream, SheetTables Sheet = programSheet());
 // value becomes its current one and no rote counts as changed.
 void markSaved(SheetTables Sheet = programSheet());
 
+// Every field empty, at 0 dots or unticked, on the sheet and as saved, and
+// no rotes: what a Load starts from. Draws nothing.
+void blankSheet(SheetTables Sheet = programSheet());
+
 // Reads every field in file order, then replaces the rotes with those the
 // stream holds; of two rotes with one name the first is kept. Answers the
 // records whose key was not the one expected, in file order.

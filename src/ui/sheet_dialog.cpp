@@ -7,6 +7,7 @@
 #include "ui/player_change.h"
 #include "ui/recovery_timer.h"
 #include "ui/sheet_keys.h"
+#include "ui/shortcuts.h"
 
 namespace {
 
@@ -68,6 +69,13 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
     case WM_ENDSESSION:
       if (WParam) syncRecoveryAtOnce();
       return answer(Dialog, 0);
+    case SaveNowMessage:
+      // A box may have come up since the key was pressed.
+      if (IsWindowEnabled(Dialog)) {
+        saveNow(reinterpret_cast<HWND>(WParam));
+        syncRecoveryAtOnce();
+      }
+      return TRUE;
     case WM_DESTROY:
       forgetSheet();
       return FALSE;

@@ -14,6 +14,7 @@
 #include "ui/player_change.h"
 #include "ui/recovery_timer.h"
 #include "ui/sheet_keys.h"
+#include "ui/shortcuts.h"
 
 #include <windows.h>
 
@@ -44,6 +45,7 @@ void openSheet(HWND Sheet) {
   forEachField([&Controls](auto& Field) { Field.bindControls(Controls); });
   showManaPerTurn(Sheet);
   attachSheetKeys(Sheet);
+  watchShortcuts(Sheet);
   focusAtEnd(GetDlgItem(Sheet, IDC_IDENTITY_NAME));
   PostMessageA(Sheet, SheetShownMessage, 0, 0);
 }

@@ -378,7 +378,9 @@ class UserFoldersMoved {
   };
 
   static Value read(const wchar_t* KeyName, const wchar_t* Name) {
-    Value Found{KeyName, Name};
+    Value Found;
+    Found.key = KeyName;
+    Found.name = Name;
     DWORD Size = 0;
     if (RegGetValueW(HKEY_CURRENT_USER, KeyName, Name, RRF_RT_ANY | RRF_NOEXPAND, &Found.type, nullptr, &Size) !=
         ERROR_SUCCESS)

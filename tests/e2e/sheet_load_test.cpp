@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace {
 
 using e2e::Program;
@@ -229,20 +232,65 @@ TEST(SheetLoad, StrayLineShowsEachMismatchAndKeepsThoseFields) {
   ASSERT_TRUE(e2e::settle(Sheet));
   EXPECT_EQ(Running.windows(), std::vector<HWND>{Sheet}) << "no further box; " << Running.describeWindows();
 
-  // The lines before the stray one were read; the two mismatched marks keep
-  // what the sheet showed, although the file holds Wisdom8 set.
+  // The lines before the stray one were read; the two mismatched marks are
+  // unticked, whatever the sheet showed before, although the file holds
+  // Wisdom8 set.
   EXPECT_EQ(e2e::text(e2e::control(Sheet, IDC_IDENTITY_NAME)), "Stray Cat");
   EXPECT_EQ(e2e::checkedRun(Sheet, IDC_ATTR_STRENGTH_FIRST, 5),
             (std::vector<bool>{true, true, true, false, false}));
   EXPECT_TRUE(e2e::isChecked(e2e::control(Sheet, IDC_WISDOM_MARK_FIRST + 6)));
   EXPECT_FALSE(e2e::isChecked(Wisdom8));
-  EXPECT_TRUE(e2e::isChecked(Wisdom9));
+  EXPECT_FALSE(e2e::isChecked(Wisdom9));
 
-  // Wisdom9 still differs from its saved value.
+  // The sheet is what was loaded: Close asks nothing.
   e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
-  EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDNO));
   EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
   EXPECT_EQ(e2e::filesIn(Running.folder()), (Names{"stray.char"}));
+}
+
+// Ada's file with its Name run into its key: the Name is not read, and no
+// field keeps what Mira's file gave it.
+TEST(SheetLoad, ADamagedFileLoadedOverAnotherCharacterKeepsNothingOfIt) {
+  Program Running("party.char", [](const Program& Empty) {
+    ASSERT_TRUE(Empty.copyFixture("party.char"));
+    ASSERT_TRUE(Empty.copyFixture("party.notes"));
+    ASSERT_TRUE(Empty.copyFixture("name-run-together.char"));
+  });
+  HWND Sheet = Running.waitForWindow(e2e::SheetCaption);
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
+  ASSERT_TRUE(e2e::waitUntil([&] { return e2e::text(e2e::control(Sheet, IDC_IDENTITY_NAME)) == "Mira Vale"; }));
+  loadFromFolder(Running, Sheet, "name-run-together.char");
+  ASSERT_TRUE(e2e::answerReadErrors(Running, Sheet, {"Input expected: Name But read: NameAda"}));
+  ASSERT_TRUE(e2e::settle(Sheet));
+  const std::map<std::string, std::string> AdasTexts = {{"Concept", "Wandering scholar"}, {"Speed", "8"}};
+  for (const auto& Field : PartyTexts) {
+    const auto Ada = AdasTexts.find(Field.key);
+    EXPECT_EQ(e2e::text(e2e::control(Sheet, Field.id)), Ada == AdasTexts.end() ? "" : Ada->second)
+        << Field.key;
+  }
+  for (const auto& Rating : PartyRatings)
+    EXPECT_EQ(e2e::checkedRun(Sheet, Rating.firstId, Rating.count),
+              dotsShown(Rating.key == std::string("Strength") ? 3 : 0, Rating.count))
+        << Rating.key;
+  for (const auto& Flag : PartyFlags)
+    EXPECT_EQ(e2e::isChecked(e2e::control(Sheet, Flag.id)),
+              Flag.key == std::string("Rote:InvestigationRote") || Flag.key == std::string("Wisdom7"))
+        << Flag.key;
+  HWND Notes = nullptr;
+  e2e::click(e2e::control(Sheet, IDC_SHEET_NOTES));
+  ASSERT_TRUE(Notes = Running.waitForWindow("Notes")) << Running.describeWindows();
+  EXPECT_EQ(e2e::text(e2e::control(Notes, IDC_NOTES_TEXT)), "") << "no notes file, no notes";
+  e2e::click(e2e::control(Notes, IDC_NOTES_CLOSE));
+  ASSERT_TRUE(e2e::waitUntil([&] { return !IsWindow(Notes); }));
+
+  // Changed, it has no Name to be saved under: Mira's files stay hers.
+  e2e::checkByClick(Sheet, IDC_ATTR_STRENGTH_LAST);
+  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDYES));
+  ASSERT_TRUE(e2e::settle(Sheet));
+  EXPECT_FALSE(Running.waitForExit(0)) << "nothing saved, the sheet stays";
+  EXPECT_EQ(e2e::filesIn(Running.folder()), (Names{"name-run-together.char", "party.char", "party.notes"}));
+  EXPECT_EQ(e2e::readFile(Running.fileInFolder("party.char")), e2e::readFile(e2e::fixturePath("party.char")));
 }
 
 TEST(SheetLoad, NothingTakesInputUntilTheLastBoxOfALoadIsAnswered) {

@@ -139,6 +139,33 @@ TEST_F(LoadSave, AnswerYesWritesBothGoldenFilesAndLeavesTheSheetUnchanged) {
   EXPECT_TRUE(stub::messages.empty());
 }
 
+TEST_F(LoadSave, SaveNowWritesWhatYesWritesAndAsksNothing) {
+  fillAda();
+  EXPECT_TRUE(saveNow(mainWindow()));
+  EXPECT_TRUE(stub::messages.empty());
+  EXPECT_EQ(readFile("Ada Quill.char"), readFile(goldenPath("ada.char")));
+  EXPECT_EQ(readFile("Ada Quill.notes"), readFile(goldenPath("ada.notes")));
+  EXPECT_FALSE(countsAsChanged());
+  // A failed write is the same Save Error, and the sheet stays changed.
+  ratings.at("Wits").onClick(1005);
+  stub::failingReplaceTargets = {"Ada Quill.char"};
+  EXPECT_FALSE(saveNow(mainWindow()));
+  ASSERT_EQ(stub::messages.size(), 1u);
+  expectMessage(0, mainWindow(), "Could not write Ada Quill.char", "Save Error", platform::ButtonsOk);
+  EXPECT_TRUE(countsAsChanged());
+}
+
+TEST_F(LoadSave, SaveNowWithoutANameSaysWhyAndWritesNothing) {
+  fillAda();
+  textFields.at("Name").text = "  ";
+  EXPECT_FALSE(saveNow(mainWindow()));
+  ASSERT_EQ(stub::messages.size(), 1u);
+  expectMessage(0, mainWindow(), "Type a Name first: the character's files are named after it.",
+                "Vellumark", platform::ButtonsOk);
+  EXPECT_TRUE(filesHere().empty());
+  EXPECT_TRUE(countsAsChanged());
+}
+
 TEST_F(LoadSave, SaveReplacesAnExistingFile) {
   writeFile("Ada Quill.char", std::string(100000, 'x'));
   writeFile("Ada Quill.notes", "old notes that are longer than the new ones");
@@ -361,14 +388,34 @@ TEST_F(LoadSave, CharacterFileThatDoesNotOpenChangesNothing) {
   EXPECT_TRUE(countsAsChanged());
 }
 
-TEST_F(LoadSave, MissingNotesFileKeepsTheNotesOfTheSheetBefore) {
+TEST_F(LoadSave, MissingNotesFileMeansNoNotes) {
   writeFile("party.char", readFile(goldenPath("ada.char")));
   notesField.text = "earlier";
   notesField.savedText = "saved earlier";
   EXPECT_TRUE(loadSheet("party.char"));
   EXPECT_EQ(textFields.at("Name").text, "Ada Quill");
-  EXPECT_EQ(notesField.text, "earlier");
-  EXPECT_EQ(notesField.savedText, "saved earlier");
+  EXPECT_EQ(notesField.text, "");
+  EXPECT_FALSE(notesField.isChanged());
+}
+
+TEST_F(LoadSave, ADamagedFileLoadedOverAnotherCharacterKeepsNothingOfIt) {
+  // A misspelt key: its record and every one after it are not read.
+  writeFile("bob.char", adaCharWith("Concept   Wandering scholar  ", "Concpet   Wandering scholar  "));
+  loadAda();
+  ASSERT_TRUE(loadSheet("bob.char"));
+  ASSERT_FALSE(stub::messages.empty());
+  EXPECT_EQ(stub::messages.front().text, "Input expected: Concept But read: Concpet");
+  EXPECT_EQ(textFields.at("Cabal").text, "The Lantern Circle") << "before the misspelt key";
+  for (const char* Text : {"Concept", "Name", "Path", "WisdomText9"})
+    EXPECT_EQ(textFields.at(Text).text, "") << Text;
+  for (const auto& Entry : ratings) EXPECT_EQ(Entry.second.value, 0) << Entry.first;
+  for (const auto& Entry : flags) EXPECT_FALSE(Entry.second.value) << Entry.first;
+  EXPECT_EQ(notesField.text, "");
+  EXPECT_FALSE(countsAsChanged());
+  // Nothing to save under, so Ada's files are never written over.
+  ratings.at("Wits").onClick(1005);
+  EXPECT_FALSE(promptAnswered(platform::AnswerYes));
+  EXPECT_EQ(filesHere(), std::set<std::string>{"bob.char"});
 }
 
 TEST_F(LoadSave, PathWithoutADotReadsNoNotes) {
@@ -378,7 +425,7 @@ TEST_F(LoadSave, PathWithoutADotReadsNoNotes) {
   notesField.text = "earlier";
   EXPECT_TRUE(loadSheet("party"));
   EXPECT_EQ(textFields.at("Name").text, "Ada Quill");
-  EXPECT_EQ(notesField.text, "earlier");
+  EXPECT_EQ(notesField.text, "");
 }
 
 TEST_F(LoadSave, PathWhoseOnlyDotIsInAFolderTakesTheNotesFromTheFolderName) {

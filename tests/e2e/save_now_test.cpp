@@ -1,0 +1,88 @@
+// Ctrl+S saves the sheet at once, in the sheet and in each of its windows,
+// and the program goes on: Close then has nothing to ask.
+#include "harness.h"
+#include "rotes_window.h"
+#include "sheet_steps.h"
+
+#include "model/control_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace e2e {
+namespace {
+
+// Mira Vale, named on the command line: her saves go beside her file.
+void withParty(const Program& Empty) {
+  ASSERT_TRUE(Empty.copyFixture("party.char"));
+  ASSERT_TRUE(Empty.copyFixture("party.notes"));
+}
+
+void pressSave(HWND In) {
+  focus(In);
+  pressChord({VK_CONTROL, 'S'});
+}
+
+TEST(SaveNow, CtrlSInTheSheetAndInNotesWritesBothFilesAndTheProgramGoesOn) {
+  Program Running("party.char", withParty);
+  HWND Sheet = Running.waitForWindow(SheetCaption);
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
+  ASSERT_TRUE(waitUntil([&] { return text(control(Sheet, IDC_IDENTITY_NAME)) == "Mira Vale"; }));
+  const std::string Party = readFile(fixturePath("party.char")).value_or("");
+  const std::string PartyNotes = readFile(fixturePath("party.notes")).value_or("");
+  const std::string Saved = Running.fileInFolder("Mira Vale.char");
+  const std::string SavedNotes = Running.fileInFolder("Mira Vale.notes");
+
+  HWND LastStrengthDot = control(Sheet, IDC_ATTR_STRENGTH_LAST);
+  click(LastStrengthDot);
+  ASSERT_TRUE(waitUntil([&] { return isChecked(LastStrengthDot); }));
+  HWND Concept = control(Sheet, IDC_IDENTITY_CONCEPT);
+  const std::string ConceptText = text(Concept);
+  pressSave(Concept);
+  // The notes file is written second.
+  ASSERT_TRUE(waitUntil([&] { return readFile(SavedNotes).has_value(); })) << Running.describeWindows();
+  EXPECT_EQ(readFile(Saved), withStrengthRaised(Party));
+  EXPECT_EQ(readFile(SavedNotes), PartyNotes);
+  EXPECT_EQ(text(Concept), ConceptText) << "the key typed nothing";
+  EXPECT_EQ(Running.windows(), std::vector<HWND>{Sheet}) << "no box: " << Running.describeWindows();
+
+  HWND Notes = openFromSheet(Running, Sheet, IDC_SHEET_NOTES, "Notes", {0, 705});
+  ASSERT_TRUE(Notes) << Running.describeWindows();
+  HWND NotesText = control(Notes, IDC_NOTES_TEXT);
+  typeText(NotesText, " Later.");
+  ASSERT_TRUE(waitUntil([&] { return text(NotesText).size() > PartyNotes.size(); }));
+  pressSave(NotesText);
+  EXPECT_TRUE(waitUntil([&] { return readFile(SavedNotes) == PartyNotes + " Later."; }))
+      << readFile(SavedNotes).value_or("(none)");
+  EXPECT_EQ(readFile(Saved), withStrengthRaised(Party));
+  ASSERT_TRUE(closeWindow(Notes, IDC_NOTES_CLOSE));
+
+  // Saved, the sheet counts as unchanged and leaves no recovery copy.
+  ASSERT_TRUE(settle(Sheet));
+  EXPECT_TRUE(waitUntil([&] { return filesIn(recoveryFolder()).empty(); })) << "the copy goes";
+  click(control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << "no prompt: " << Running.describeWindows();
+}
+
+TEST(SaveNow, CtrlSWithoutANameSaysWhyAndWritesNothing) {
+  Program Running;
+  HWND Sheet = Running.waitForWindow(SheetCaption);
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
+  checkByClick(Sheet, IDC_ATTR_STRENGTH_FIRST + 2);
+  pressSave(control(Sheet, IDC_IDENTITY_NAME));
+  const MessageBoxSeen Box = waitForMessageBox(Running);
+  ASSERT_TRUE(Box.window) << Running.describeWindows();
+  EXPECT_EQ(Box.caption, "Vellumark");
+  EXPECT_EQ(Box.text, "Type a Name first: the character's files are named after it.");
+  EXPECT_EQ(Box.owner, Sheet);
+  ASSERT_TRUE(answer(Box, IDOK));
+  EXPECT_EQ(filesIn(Running.folder()), std::vector<std::string>{});
+  EXPECT_EQ(text(control(Sheet, IDC_IDENTITY_NAME)), "") << "the key typed nothing";
+  click(control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_TRUE(answerSavePrompt(Running, Sheet, IDNO)) << "still changed";
+  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
+}
+
+}  // namespace
+}  // namespace e2e
