@@ -88,6 +88,15 @@ bool onCastChoiceCommand(HWND Dialog, int32_t ControlId, UINT Code, CastChoices&
   return false;
 }
 
+void readParadoxBoxes(HWND Dialog, ParadoxCast& Cast) {
+  Cast.sleepersWatch = isTicked(Dialog, IDC_ROTES_SLEEPERS);
+  Cast.magicalTool = isTicked(Dialog, IDC_ROTES_TOOL);
+}
+
+void showParadoxPool(HWND Dialog, const std::string& Pool) {
+  SetDlgItemTextA(Dialog, IDC_ROTES_PARADOX_POOL, Pool.c_str());
+}
+
 void showWhere(HWND Dialog, const std::string& Where) {
   SetDlgItemTextA(Dialog, IDC_ROTES_WHERE, Where.c_str());
 }

@@ -1,9 +1,10 @@
 // The Rotes window's controls for how a cast rolls: the again rule, the
-// chance die, the table and the rote-skill die, and the line that says
-// where the last roll went.
+// chance die, the table and the rote-skill die, the Paradox boxes and pool,
+// and the line that says where the last roll went.
 #pragma once
 
 #include "model/cast_choices.h"
+#include "model/paradox.h"
 
 #include <windows.h>
 
@@ -20,5 +21,12 @@ void showCastChoices(HWND Dialog, const CastChoices& Choices);
 // player's settings at once.
 bool onCastChoiceCommand(HWND Dialog, int32_t ControlId, UINT Code, CastChoices& Choices);
 
-// Says in the window where the last roll went.
+// Reads into Cast whether the window's boxes say that Sleepers watch and
+// that the mage uses a magical tool.
+void readParadoxBoxes(HWND Dialog, ParadoxCast& Cast);
+
+// Shows the Paradox pool's text in the window.
+void showParadoxPool(HWND Dialog, const std::string& Pool);
+
+// Says in the window where the last roll went, or why none was made.
 void showWhere(HWND Dialog, const std::string& Where);

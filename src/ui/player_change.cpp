@@ -3,6 +3,7 @@
 #include "model/control_ids.h"
 #include "model/derived_traits.h"
 #include "model/sheet.h"
+#include "ui/open_windows.h"
 
 #include <optional>
 #include <string>
@@ -59,7 +60,10 @@ void changeRatingByPlayer(HWND Sheet, DotRating& Rating, int32_t Value) {
   // Drawn even when the value stays: a clicked radio button has checked
   // itself and cleared the rest of its run.
   Rating.setValue(Value);
-  if (Changes) follow(Sheet, Rating.key, Before);
+  if (!Changes) return;
+  follow(Sheet, Rating.key, Before);
+  // Told, not called: the sheet's files never call the Rotes window's.
+  if (rotesWindow) SendMessageA(rotesWindow, SheetChangedMessage, 0, 0);
 }
 
 bool offerToFields(HWND Sheet, UINT Code, int32_t ControlId) {

@@ -11,8 +11,13 @@
 #include <cstdint>
 
 // Sets a rating as the player asked, by a click on one of its dots or a
-// key, and draws it: the traits made of it follow when it changed.
+// key, and draws it: the traits made of it follow when it changed, and the
+// open Rotes window is sent SheetChangedMessage.
 void changeRatingByPlayer(HWND Sheet, DotRating& Rating, int32_t Value);
+
+// Tells the Rotes window that a rating changed, so that what it shows of the
+// sheet follows; it carries nothing.
+constexpr UINT SheetChangedMessage = WM_APP + 1;
 
 // A notification of one of the sheet's controls, offered to its fields in
 // table order: a click to the ratings and then the flags, a change of text

@@ -12,6 +12,7 @@
 #include "ui/dialogs.h"
 #include "ui/open_windows.h"
 #include "ui/modeless_keys.h"
+#include "ui/player_change.h"
 
 #include <charconv>
 #include <optional>
@@ -48,18 +49,27 @@ int32_t readDots(const std::string& Text) {
   return Dots;
 }
 
+// The sheet whose controls show the rating; null while it is bound to none.
+HWND sheetShowing(const DotRating& Rating) {
+  return Rating.controls.empty() ? nullptr : GetParent(static_cast<HWND>(Rating.controls.front()));
+}
+
 bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
   if (onCastChoiceCommand(Dialog, ControlId, Code, castChoices())) return true;
+  // A list's LBN_SELCHANGE has CBN_SELCHANGE's value.
   if (Code == CBN_SELCHANGE || Code == EN_CHANGE)
-    return rotesDialog->onControlChange(ControlId);
+    return rotesDialog->onControlChange(Dialog, ControlId);
   if (Code != BN_CLICKED) return false;
   switch (ControlId) {
+    // The list is filled again with no line selected.
     case IDC_ROTES_ADD:
       rotesDialog->add();
+      rotesDialog->showParadox(Dialog);
       return true;
     // Answered as not handled, as the sheet answers its Load.
     case IDC_ROTES_DELETE:
       rotesDialog->deleteSelected();
+      rotesDialog->showParadox(Dialog);
       return false;
     case IDC_ROTES_CAST:
       rotesDialog->cast(Dialog);
@@ -67,6 +77,16 @@ bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
     case IDC_ROTES_CAST_MODIFIER:
       rotesDialog->castWithModifier(Dialog);
       return false;
+    case IDC_ROTES_SLEEPERS:
+    case IDC_ROTES_TOOL:
+      rotesDialog->showParadox(Dialog);
+      return true;
+    case IDC_ROTES_PARADOX:
+      rotesDialog->rollParadox(Dialog);
+      return false;
+    case IDC_ROTES_NEW_SCENE:
+      rotesDialog->newScene(Dialog);
+      return true;
     case IDC_ROTES_CLOSE:
       DestroyWindow(Dialog);
       return true;
@@ -84,7 +104,8 @@ RotesDialog::RotesDialog(HWND Dialog)
       arcanumChoice(Dialog, IDC_ROTES_ARCANUM),
       roteNotesField("Notes", Dialog, IDC_ROTES_NOTES),
       roteList(GetDlgItem(Dialog, IDC_ROTES_LIST)),
-      modifierField("Modifier", Dialog, IDC_ROTES_MODIFIER) {
+      modifierField("Modifier", Dialog, IDC_ROTES_MODIFIER),
+      manaField("Mana to spend", Dialog, IDC_ROTES_MANA) {
   for (const char* Dots : DotsChoices) dotsChoice.addChoice(Dots);
   attributeChoice.addChoice(GnosisChoice);
   addLabels(attributeChoice, ratingRows(), SheetArea::Attribute);
@@ -112,7 +133,11 @@ void RotesDialog::fillSkills() const {
     addLabels(skillChoice, ratingRows(), Skills);
 }
 
-bool RotesDialog::onControlChange(int32_t ControlId) {
+bool RotesDialog::onControlChange(HWND RotesWindow, int32_t ControlId) {
+  if (ControlId == IDC_ROTES_LIST || manaField.onChange(ControlId)) {
+    showParadox(RotesWindow);
+    return true;
+  }
   const bool Taken = dotsChoice.onChange(ControlId) || nameField.onChange(ControlId) ||
                      attributeChoice.onChange(ControlId) || skillChoice.onChange(ControlId) ||
                      arcanumChoice.onChange(ControlId) || roteNotesField.onChange(ControlId) ||
@@ -144,6 +169,11 @@ void RotesDialog::deleteSelected() {
   refreshList();
 }
 
+const Rote* RotesDialog::selectedRote() const {
+  const LRESULT Line = SendMessageA(roteList, LB_GETCURSEL, 0, 0);
+  return Line < 0 ? nullptr : rotes.atPosition(static_cast<size_t>(Line));
+}
+
 void RotesDialog::cast(HWND RotesWindow) { castSelected(RotesWindow, 0); }
 
 void RotesDialog::castWithModifier(HWND RotesWindow) {
@@ -152,13 +182,16 @@ void RotesDialog::castWithModifier(HWND RotesWindow) {
 }
 
 void RotesDialog::castSelected(HWND RotesWindow, int32_t Modifier) {
-  const LRESULT Line = SendMessageA(roteList, LB_GETCURSEL, 0, 0);
-  if (Line < 0) return;
-  const Rote* Selected = rotes.atPosition(static_cast<size_t>(Line));
+  const Rote* Selected = selectedRote();
   if (!Selected) return;
-  const CastChoices& Choices = castChoices();
-  const RollForm& Form = rollForm(Choices.table);
-  const std::string Roll = buildCast(*Selected, Modifier, Choices);
+  deliver(RotesWindow, buildCast(*Selected, Modifier, castChoices()));
+  // A line selected from outside the window (LB_SETCURSEL) tells it nothing;
+  // the cast has just read the selection.
+  showParadox(RotesWindow);
+}
+
+bool RotesDialog::deliver(HWND RotesWindow, const std::string& Roll) {
+  const RollForm& Form = rollForm(castChoices().table);
   // The other tables run in a browser or in Discord; no window of theirs is looked for.
   Delivery Went = Delivery::Nowhere;
   if (Form.toOpenRpg) {
@@ -170,6 +203,52 @@ void RotesDialog::castSelected(HWND RotesWindow, int32_t Modifier) {
   showWhere(RotesWindow, Went == Delivery::ChatInput   ? SentToOpenRpg
                          : Went == Delivery::Clipboard ? Form.onClipboard
                                                        : "");
+  return Went != Delivery::Nowhere;
+}
+
+ParadoxCast RotesDialog::paradoxCast(HWND RotesWindow, const Rote& Spell, int32_t Mana) const {
+  ParadoxCast Cast;
+  Cast.gnosis = ratings.at("Gnosis").value;
+  Cast.earlierRolls = paradoxRolls;
+  Cast.asRote = castsAsRote(Spell);
+  Cast.manaSpent = Mana;
+  readParadoxBoxes(RotesWindow, Cast);
+  return Cast;
+}
+
+void RotesDialog::showParadox(HWND RotesWindow) const {
+  const Rote* Selected = selectedRote();
+  if (!Selected) {
+    showParadoxPool(RotesWindow, "Paradox: choose a rote");
+    return;
+  }
+  const ManaToSpend Spend =
+      readManaToSpend(manaField.getText(), ratings.at("Mana").value, ratings.at("Gnosis").value);
+  showParadoxPool(RotesWindow, describeParadox(paradoxCast(RotesWindow, *Selected, Spend.mana)));
+}
+
+void RotesDialog::rollParadox(HWND RotesWindow) {
+  const Rote* Selected = selectedRote();
+  if (!Selected) return;
+  DotRating& Mana = ratings.at("Mana");
+  const ManaToSpend Spend =
+      readManaToSpend(manaField.getText(), Mana.value, ratings.at("Gnosis").value);
+  if (!Spend.refusal.empty()) {
+    showWhere(RotesWindow, Spend.refusal);
+    return;
+  }
+  const ParadoxPool Pool = paradoxPool(paradoxCast(RotesWindow, *Selected, Spend.mana));
+  if (!deliver(RotesWindow, buildParadoxCast(*Selected, Pool.dice, castChoices().table))) return;
+  ++paradoxRolls;
+  // Through the sheet's own path, so that the save prompt and the recovery
+  // copy see the Mana spent.
+  if (Spend.mana > 0) changeRatingByPlayer(sheetShowing(Mana), Mana, Mana.value - Spend.mana);
+  showParadox(RotesWindow);
+}
+
+void RotesDialog::newScene(HWND RotesWindow) {
+  paradoxRolls = 0;
+  showParadox(RotesWindow);
 }
 
 INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARAM) {
@@ -177,6 +256,7 @@ INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
     case WM_INITDIALOG:
       rotesDialog = std::make_unique<RotesDialog>(Dialog);
       showCastChoices(Dialog, castChoices());
+      rotesDialog->showParadox(Dialog);
       // Without the hook Tab and Enter do nothing here; the window is as
       // usable with the mouse.
       installModelessKeys();
@@ -185,6 +265,9 @@ INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
       return TRUE;
     case WM_COMMAND:
       return rotesDialog && onCommand(Dialog, LOWORD(WParam), HIWORD(WParam));
+    case SheetChangedMessage:
+      if (rotesDialog) rotesDialog->showParadox(Dialog);
+      return TRUE;
     case WM_DESTROY:
       // However the window ends, its own Close or the sheet's load.
       rotesDialog.reset();

@@ -1,7 +1,9 @@
 // The Rotes window's controller: the pickers and edits of a new rote, the
-// list of the character's rotes, and the chat input to cast into.
+// list of the character's rotes, the chat input to cast into, and the
+// scene's Paradox rolls.
 #pragma once
 
+#include "model/paradox.h"
 #include "model/sheet_fields.h"
 #include "ui/choice_field.h"
 
@@ -9,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class RotesDialog {
  public:
@@ -19,8 +22,9 @@ class RotesDialog {
   void refreshList() const;
   void fillSkills() const;
   // Offers the identifier to the pickers and edits; when one took it, keeps
-  // the Skill list in step with the attribute (none for " Gnosis").
-  bool onControlChange(int32_t ControlId);
+  // the Skill list in step with the attribute (none for " Gnosis"). A new
+  // selection in the list or Mana to spend shows the Paradox pool again.
+  bool onControlChange(HWND RotesWindow, int32_t ControlId);
 
   // Files a rote made from the pickers and edits when every value it needs
   // is there; a name already listed keeps its rote.
@@ -35,6 +39,17 @@ class RotesDialog {
   // allowed) added to the pool; empty casts as cast, other text nothing.
   void castWithModifier(HWND RotesWindow);
 
+  // Shows the selected rote's Paradox pool with its parts, from the sheet's
+  // Gnosis, the scene, the boxes and the Mana to spend as they stand now.
+  void showParadox(HWND RotesWindow) const;
+  // Rolls the selected rote's Paradox to where a cast goes, then counts the
+  // roll in the scene and takes the Mana spent off the sheet as a player's
+  // click would. Mana that is no whole number, or more than the sheet or
+  // the turn allows, rolls nothing, and the window says why.
+  void rollParadox(HWND RotesWindow);
+  // Begins a scene with no Paradox rolls made.
+  void newScene(HWND RotesWindow);
+
   ChoiceField dotsChoice;
   TextField nameField;
   ChoiceField attributeChoice;
@@ -43,10 +58,21 @@ class RotesDialog {
   TextField roteNotesField;
   HWND roteList;
   TextField modifierField;
+  TextField manaField;
   platform::Window chatInput = nullptr;
 
  private:
   void castSelected(HWND RotesWindow, int32_t Modifier);
+  // The rote of the selected line; null when none is selected.
+  const Rote* selectedRote() const;
+  ParadoxCast paradoxCast(HWND RotesWindow, const Rote& Spell, int32_t Mana) const;
+  // Sends the roll where the chosen table's casts go and says where it
+  // went; false when it went nowhere.
+  bool deliver(HWND RotesWindow, const std::string& Roll);
+
+  // This scene's Paradox rolls. Never saved: the controller ends with the
+  // window, which a Load closes, so a new start and a Load begin a scene.
+  int32_t paradoxRolls = 0;
 };
 
 // The controller of the open Rotes window; null when none is open.

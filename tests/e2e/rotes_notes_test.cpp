@@ -42,6 +42,8 @@ class RotesAndNotes : public testing::Test {
     ASSERT_TRUE(Running.started());
     Sheet = Running.waitForWindow(SheetCaption);
     ASSERT_NE(Sheet, nullptr) << Running.describeWindows();
+    fprintf(stderr, "DBG %llu sheet idle0=%lu\n", GetTickCount64(), WaitForInputIdle(Running.processHandle(), 0));
+    fprintf(stderr, "DBG %llu sheet idle5000=%lu\n", GetTickCount64(), WaitForInputIdle(Running.processHandle(), 5000));
   }
 
   // Below the sheet's buttons and beside each other, so that no click
@@ -172,7 +174,9 @@ TEST_F(RotesAndNotes, EnterPressesAddAndTabWalksTheTemplateOrder) {
                        IDC_ROTES_LIST,     IDC_ROTES_ADD,           IDC_ROTES_DELETE,
                        IDC_ROTES_CAST,     IDC_ROTES_CAST_MODIFIER, IDC_ROTES_MODIFIER,
                        IDC_ROTES_AGAIN,    IDC_ROTES_CHANCE,        IDC_ROTES_TABLE,
-                       IDC_ROTES_ROTESKILL, IDC_ROTES_CLOSE,        IDC_ROTES_NAME};
+                       IDC_ROTES_ROTESKILL, IDC_ROTES_SLEEPERS,     IDC_ROTES_TOOL,
+                       IDC_ROTES_MANA,     IDC_ROTES_PARADOX,       IDC_ROTES_NEW_SCENE,
+                       IDC_ROTES_CLOSE,    IDC_ROTES_NAME};
   focus(Name);
   for (size_t Step = 1; Step < std::size(Order); ++Step) {
     pressChord({VK_TAB});
