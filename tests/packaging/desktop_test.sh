@@ -4,9 +4,10 @@
 # test's own, the desktop tools give a ".char" file Vellumark's type and
 # open that type with vellumark.desktop; the uninstall leaves nothing.
 #
-#   desktop_test.sh SOURCE_TREE
+#   desktop_test.sh SOURCE_TREE COMPANION
 set -euo pipefail
 Root="$1"
+Companion="$2"
 for Tool in desktop-file-validate update-desktop-database update-mime-database xdg-mime gio; do
   command -v "$Tool" >/dev/null || { echo "skipped: no $Tool"; exit 77; }
 done
@@ -44,13 +45,16 @@ printf 'Name Ilse Marwood\r\n' >"$Base/Some One.char"
 Unknown="$(xdg-mime query filetype "$Base/Some One.char")"
 [ "$Unknown" != "$Type" ] || { echo "FAILED: the type is known before the install"; exit 1; }
 
-"$Root/scripts/install-linux" --prefix "$HOME/.local" --archive "$Base/vellumark-win32.zip" >/dev/null
+"$Root/scripts/install-linux" --prefix "$HOME/.local" --archive "$Base/vellumark-win32.zip" \
+  --companion "$Companion" >/dev/null
 Entry="$HOME/.local/share/applications/vellumark.desktop"
 desktop-file-validate "$Entry"
 expect "the installed entry starts the launcher with the file" "$(grep '^Exec=' "$Entry")" \
   "Exec=\"$HOME/.local/bin/vellumark\" %f"
 expect "a .char file has Vellumark's type" "$(xdg-mime query filetype "$Base/Some One.char")" "$Type"
 expect "Vellumark opens that type" "$(xdg-mime query default "$Type")" vellumark.desktop
+expect "the companion beside the launcher checks a file" \
+  "$("$HOME/.local/bin/vellumark-sheet" check "$Root/samples/Ilse Marwood.char"; echo "exit $?")" "exit 0"
 
 "$Root/scripts/install-linux" --uninstall --prefix "$HOME/.local" >/dev/null
 expect "the uninstall leaves the home as it was" "$(cd "$HOME" && find . | sort)" "$Before"
