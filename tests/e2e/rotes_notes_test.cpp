@@ -42,8 +42,6 @@ class RotesAndNotes : public testing::Test {
     ASSERT_TRUE(Running.started());
     Sheet = Running.waitForWindow(SheetCaption);
     ASSERT_NE(Sheet, nullptr) << Running.describeWindows();
-    fprintf(stderr, "DBG %llu sheet idle0=%lu\n", GetTickCount64(), WaitForInputIdle(Running.processHandle(), 0));
-    fprintf(stderr, "DBG %llu sheet idle5000=%lu\n", GetTickCount64(), WaitForInputIdle(Running.processHandle(), 5000));
   }
 
   // Below the sheet's buttons and beside each other, so that no click
