@@ -66,11 +66,28 @@ OPENFILENAMEW characterFileSettings(HWND Owner, bool MustExist, wchar_t (&Path)[
   return Settings;
 }
 
+namespace {
+
+// The common dialogs' library, loaded at the first Open dialog: imported,
+// it and the printing libraries it brings would load at every start.
+decltype(&GetOpenFileNameW) openFileDialog() {
+  static const auto Dialog = [] {
+    const HMODULE Library = LoadLibraryA("comdlg32.dll");
+    return Library ? reinterpret_cast<decltype(&GetOpenFileNameW)>(
+                         reinterpret_cast<void*>(GetProcAddress(Library, "GetOpenFileNameW")))
+                   : nullptr;
+  }();
+  return Dialog;
+}
+
+}  // namespace
+
 std::optional<std::string> chooseCharacterFile(Window Owner, bool MustExist) {
   // The ANSI dialog would hand back a look-alike of a name it cannot hold.
   wchar_t Path[MAX_PATH] = {};
   OPENFILENAMEW Settings = characterFileSettings(hwnd(Owner), MustExist, Path);
-  if (GetOpenFileNameW(&Settings) != 1) return std::nullopt;
+  const auto Dialog = openFileDialog();
+  if (!Dialog || Dialog(&Settings) != 1) return std::nullopt;
   Path[MAX_PATH - 1] = L'\0';
   return ansiPath(Path);
 }

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -182,6 +184,55 @@ TEST(Manifest, DeclaresDpiAwarenessAndTheSupportedWindows) {
     EXPECT_NE(Manifest.find(Part), std::string::npos) << "missing: " << Part;
   // Common Controls 6 would theme the sheet's flat radio buttons.
   EXPECT_EQ(Manifest.find("Common-Controls"), std::string::npos);
+}
+
+// The libraries the loader maps before the program's first line runs, read
+// from the file's import table; names in lower case.
+std::set<std::string> importedLibraries(const char* Path) {
+  std::set<std::string> Names;
+  FILE* File = std::fopen(Path, "rb");
+  if (!File) return Names;
+  std::vector<unsigned char> Bytes;
+  for (int Byte = std::fgetc(File); Byte != EOF; Byte = std::fgetc(File))
+    Bytes.push_back(static_cast<unsigned char>(Byte));
+  std::fclose(File);
+  const auto at = [&Bytes](size_t Offset, size_t Size) {
+    return Offset + Size <= Bytes.size() ? Bytes.data() + Offset : nullptr;
+  };
+  const auto* Dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(at(0, sizeof(IMAGE_DOS_HEADER)));
+  if (!Dos) return Names;
+  const auto* Nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(
+      at(static_cast<size_t>(Dos->e_lfanew), sizeof(IMAGE_NT_HEADERS32)));
+  if (!Nt) return Names;
+  const auto* Sections = IMAGE_FIRST_SECTION(Nt);
+  // A virtual address of the image as an offset into the file.
+  const auto offsetOf = [&](DWORD Address) -> size_t {
+    for (WORD Index = 0; Index < Nt->FileHeader.NumberOfSections; ++Index) {
+      const IMAGE_SECTION_HEADER& Section = Sections[Index];
+      if (Address >= Section.VirtualAddress && Address < Section.VirtualAddress + Section.SizeOfRawData)
+        return Address - Section.VirtualAddress + Section.PointerToRawData;
+    }
+    return Bytes.size();
+  };
+  const DWORD Imports = Nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
+  for (size_t Entry = offsetOf(Imports);; Entry += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+    const auto* Import = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(at(Entry, sizeof(IMAGE_IMPORT_DESCRIPTOR)));
+    if (!Import || Import->Name == 0) break;
+    const auto* Name = reinterpret_cast<const char*>(at(offsetOf(Import->Name), 1));
+    if (!Name) break;
+    std::string Lower(Name, strnlen(Name, Bytes.size() - offsetOf(Import->Name)));
+    for (char& Letter : Lower) Letter = static_cast<char>(std::tolower(static_cast<unsigned char>(Letter)));
+    Names.insert(Lower);
+  }
+  return Names;
+}
+
+// Each imported library is loaded, with what it imports, at every start;
+// under Wine the common dialogs' library and its printing libraries cost
+// the sheet a tenth of its start-up. What only some runs use is loaded then.
+TEST(Imports, AreOnlyWhatEveryStartUses) {
+  EXPECT_EQ(importedLibraries(VELLUMARK_EXE),
+            (std::set<std::string>{"gdi32.dll", "kernel32.dll", "msvcrt.dll", "shell32.dll", "user32.dll"}));
 }
 
 }  // namespace
