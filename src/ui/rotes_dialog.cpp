@@ -61,7 +61,7 @@ bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
     return rotesDialog->onControlChange(Dialog, ControlId);
   if (Code != BN_CLICKED) return false;
   switch (ControlId) {
-    // The list is filled again with no line selected.
+    // Add and Delete fill the list again, with no line selected.
     case IDC_ROTES_ADD:
       rotesDialog->add();
       rotesDialog->showParadox(Dialog);
