@@ -5,6 +5,12 @@
 
 namespace {
 
+std::string pathBeside(const std::string& CharacterPath, const char* Extension) {
+  const size_t Dot = CharacterPath.rfind('.');
+  if (Dot == std::string::npos) return std::string();
+  return CharacterPath.substr(0, Dot) + Extension;
+}
+
 bool mayNotBeInFileName(unsigned char Byte) {
   return Byte < 32 || std::strchr("\\/:*?\"<>|", Byte) != nullptr;
 }
@@ -30,8 +36,6 @@ std::string safeBaseName(const std::string& Name) {
   return Base;
 }
 
-std::string notesPathFor(const std::string& CharacterPath) {
-  const size_t Dot = CharacterPath.rfind('.');
-  if (Dot == std::string::npos) return std::string();
-  return CharacterPath.substr(0, Dot) + ".notes";
-}
+std::string notesPathFor(const std::string& CharacterPath) { return pathBeside(CharacterPath, ".notes"); }
+
+std::string ledgerPathFor(const std::string& CharacterPath) { return pathBeside(CharacterPath, ".xp"); }

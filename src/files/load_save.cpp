@@ -2,6 +2,7 @@
 
 #include "files/character_file.h"
 #include "files/file_names.h"
+#include "files/ledger_file.h"
 #include "files/load_sheet.h"
 #include "files/recovery.h"
 #include "files/replace_file.h"
@@ -20,7 +21,7 @@ std::string characterName() {
 }
 
 bool sheetChanged() {
-  bool Changed = rotes.isChanged() || notesField.isChanged();
+  bool Changed = rotes.isChanged() || notesField.isChanged() || ledger.isChanged();
   forEachField([&Changed](const auto& Field) { Changed = Changed || Field.isChanged(); });
   return Changed;
 }
@@ -46,19 +47,28 @@ SaveOutcome saveSheet(platform::Window Owner) {
   if (CharacterSaved) markSaved();
   const bool NotesSaved = saveFile(Owner, Base + ".notes", Notes.str());
   if (NotesSaved) notesField.markSaved();
-  return CharacterSaved && NotesSaved ? SaveOutcome::GoOn : SaveOutcome::Stay;
+  // A character without a ledger keeps its two files.
+  bool LedgerSaved = true;
+  if (ledger.writesFile()) {
+    std::ostringstream Xp;
+    writeLedger(Xp, ledger);
+    LedgerSaved = saveFile(Owner, Base + ".xp", Xp.str());
+    if (LedgerSaved) ledger.markSaved();
+  }
+  return CharacterSaved && NotesSaved && LedgerSaved ? SaveOutcome::GoOn : SaveOutcome::Stay;
 }
 
 // A Load once its file is known. Saves go to the working folder, so it
 // becomes the loaded file's folder, which neither Wine's Open File dialog
 // nor a path given at start-up makes it. A copy of a half-read sheet would
-// mix two characters. The notes are found by the file's long name, which a
-// short name given at start-up holds nothing of.
+// mix two characters. The notes and the ledger are found by the file's long
+// name, which a short name given at start-up holds nothing of.
 bool loadFile(platform::Window Sheet, PauseInput Pause, const std::string& Path) {
   const RecoveryPause CopyWaits;
   Pause(Sheet, true);
   const std::string Absolute = platform::enterFolderOf(Path);
-  const bool Read = loadSheet(Absolute, platform::fileBeside(Absolute, ".notes"));
+  const bool Read = loadSheet(Absolute, platform::fileBeside(Absolute, ".notes"),
+                              platform::fileBeside(Absolute, ".xp"));
   Pause(Sheet, false);
   return Read;
 }

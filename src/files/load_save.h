@@ -7,7 +7,8 @@
 #include <string>
 
 // Whether the sheet counts as changed: a field differs from its saved
-// value, a rote is unsaved or a saved one was deleted.
+// value, a rote is unsaved or a saved one was deleted, or the ledger
+// differs from its file.
 bool sheetChanged();
 
 // The Name field's text as it stands, blanks and all; empty when the sheet
@@ -16,8 +17,8 @@ std::string characterName();
 
 // What became of a changed sheet when the player was asked to save it.
 enum class SaveOutcome {
-  // Nothing had changed, the player answered No, or Yes and both files
-  // were written: the caller may go on.
+  // Nothing had changed, the player answered No, or Yes and every file
+  // was written: the caller may go on.
   GoOn,
   // Cancel, or a file could not be written (a box said so).
   Stay,
@@ -31,7 +32,7 @@ SaveOutcome askToSave(platform::Window Owner, const std::string& Caption);
 
 // Saves the sheet at once, as Yes at the prompt saves it; with no Name,
 // writes nothing and says why in a box of caption "Vellumark". True when
-// both files were written.
+// every file was written.
 bool saveNow(platform::Window Owner);
 
 // The prompt of Close and Load, captioned "Exit": true when the caller may

@@ -1,13 +1,14 @@
 #include "files/load_sheet.h"
 
 #include "files/file_names.h"
+#include "files/ledger_file.h"
 #include "files/sheet_file.h"
 #include "model/sheet.h"
 #include "platform/window.h"
 
 #include <fstream>
 
-bool loadSheet(const std::string& Path, const std::string& NotesPath) {
+bool loadSheet(const std::string& Path, const std::string& NotesPath, const std::string& LedgerPath) {
   std::ifstream Character(Path, std::ios::binary);
   if (!Character) return false;
   // What the file does not give is empty, never the last character's: a
@@ -20,13 +21,20 @@ bool loadSheet(const std::string& Path, const std::string& NotesPath) {
   showReadErrors(Mismatches);
   notesField.setText(std::string());
   notesField.savedText.clear();
-  if (NotesPath.empty()) return true;
-  std::ifstream Notes(NotesPath, std::ios::binary);
-  if (Notes) readNotes(Notes, notesField);
+  // An empty path opens no file.
+  if (std::ifstream Notes(NotesPath, std::ios::binary); Notes) readNotes(Notes, notesField);
+  ledger.clear();
+  if (std::ifstream Xp(LedgerPath, std::ios::binary); Xp) {
+    const std::vector<size_t> Kept = readLedger(Xp, ledger);
+    if (!Kept.empty())
+      platform::messageBox(nullptr, keptLinesText(Kept), LedgerReadError, platform::ButtonsOk);
+  }
   return true;
 }
 
-bool loadSheet(const std::string& Path) { return loadSheet(Path, notesPathFor(Path)); }
+bool loadSheet(const std::string& Path) {
+  return loadSheet(Path, notesPathFor(Path), ledgerPathFor(Path));
+}
 
 void showReadErrors(const std::vector<KeyMismatch>& Mismatches) {
   for (const KeyMismatch& Mismatch : Mismatches)

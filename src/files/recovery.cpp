@@ -2,6 +2,7 @@
 
 #include "files/copy_writer.h"
 #include "files/file_names.h"
+#include "files/ledger_file.h"
 #include "files/load_save.h"
 #include "files/recovery_copy.h"
 #include "files/sheet_file.h"
@@ -33,15 +34,17 @@ std::string ownCopyPath() { return ownFile(copyFileName); }
 
 // What a save would write now, and where; the moment is left to the writer.
 RecoveryCopy sheetCopy() {
-  std::ostringstream Character, Notes;
+  std::ostringstream Character, Notes, Xp;
   writeSheet(Character);
   writeNotes(Notes, notesField);
-  return {platform::workingFolder(), 0, characterName(), Character.str(), Notes.str()};
+  writeLedger(Xp, ledger);
+  return {platform::workingFolder(), 0, characterName(), Character.str(), Notes.str(), Xp.str(),
+          ledger.hasFile};
 }
 
 bool sameSheet(const RecoveryCopy& A, const RecoveryCopy& B) {
-  return std::tie(A.folder, A.name, A.character, A.notes) ==
-         std::tie(B.folder, B.name, B.character, B.notes);
+  return std::tie(A.folder, A.name, A.character, A.notes, A.ledger, A.ledgerFile) ==
+         std::tie(B.folder, B.name, B.character, B.notes, B.ledger, B.ledgerFile);
 }
 
 struct Keeper {
@@ -67,13 +70,17 @@ bool readsBack(const RecoveryCopy& Copy) {
   buildSheetFields(Ratings, Texts, Flags);
   const SheetTables Sheet{Texts, Ratings, Flags, Rotes};
   NotesField Notes("Notes", nullptr, notesField.controlId);
-  std::istringstream CharacterIn(Copy.character), NotesIn(Copy.notes);
+  Ledger Book;
+  std::istringstream CharacterIn(Copy.character), NotesIn(Copy.notes), LedgerIn(Copy.ledger);
   if (!readSheet(CharacterIn, Sheet).empty()) return false;
   readNotes(NotesIn, Notes);
-  std::ostringstream CharacterOut, NotesOut;
+  readLedger(LedgerIn, Book);
+  std::ostringstream CharacterOut, NotesOut, LedgerOut;
   writeSheet(CharacterOut, Sheet);
   writeNotes(NotesOut, Notes);
-  return CharacterOut.str() == Copy.character && NotesOut.str() == Copy.notes;
+  writeLedger(LedgerOut, Book);
+  return CharacterOut.str() == Copy.character && NotesOut.str() == Copy.notes &&
+         LedgerOut.str() == Copy.ledger;
 }
 
 struct Orphan {
@@ -143,12 +150,15 @@ void markUnsaved() {
   forEachField(Unsave{});
   notesField.savedText.clear();
   for (auto& Entry : rotes) Entry.second.saved = false;
+  ledger.forgetSaved();
 }
 
 void restore(const RecoveryCopy& Copy) {
-  std::istringstream Character(Copy.character), Notes(Copy.notes);
+  std::istringstream Character(Copy.character), Notes(Copy.notes), Xp(Copy.ledger);
   readSheet(Character);
   readNotes(Notes, notesField);
+  readLedger(Xp, ledger);
+  ledger.hasFile = Copy.ledgerFile;
   // A save must never go quietly to another folder than the one asked.
   if (!platform::setWorkingFolder(Copy.folder)) {
     platform::messageBox(nullptr,

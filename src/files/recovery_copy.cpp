@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr const char* FirstLine = "Vellumark recovery copy 1\r\n";
+constexpr const char* FirstLine = "Vellumark recovery copy 2\r\n";
+// Written before the ledger, and still read.
+constexpr const char* FirstLineWithoutLedger = "Vellumark recovery copy 1\r\n";
 constexpr const char* CopyExtension = ".recovery";
 constexpr const char* EndedExtension = ".ended";
 
@@ -83,6 +85,8 @@ std::string encodeCopy(const RecoveryCopy& Copy) {
   putPart(Out, "Name", Copy.name);
   putPart(Out, "Character", Copy.character);
   putPart(Out, "Notes", Copy.notes);
+  putPart(Out, "Ledger", Copy.ledger);
+  Out += std::string("LedgerFile ") + (Copy.ledgerFile ? "yes" : "no") + "\r\n";
   Out += "End\r\n";
   return Out;
 }
@@ -90,12 +94,17 @@ std::string encodeCopy(const RecoveryCopy& Copy) {
 std::optional<RecoveryCopy> decodeCopy(const std::string& Bytes) {
   PartReader Reader(Bytes);
   RecoveryCopy Copy;
-  std::string Time;
-  const bool Read = Reader.literal(FirstLine) && Reader.part("Folder", Copy.folder) &&
-                    Reader.keyLine("Time", Time) && readNumber(Time, Copy.time) &&
-                    Reader.part("Name", Copy.name) && Reader.part("Character", Copy.character) &&
-                    Reader.part("Notes", Copy.notes) && Reader.literal("End\r\n") && Reader.atEnd();
+  std::string Time, LedgerFile;
+  const bool WithLedger = Reader.literal(FirstLine);
+  bool Read = (WithLedger || Reader.literal(FirstLineWithoutLedger)) && Reader.part("Folder", Copy.folder) &&
+              Reader.keyLine("Time", Time) && readNumber(Time, Copy.time) && Reader.part("Name", Copy.name) &&
+              Reader.part("Character", Copy.character) && Reader.part("Notes", Copy.notes);
+  if (WithLedger)
+    Read = Read && Reader.part("Ledger", Copy.ledger) && Reader.keyLine("LedgerFile", LedgerFile) &&
+           (LedgerFile == "yes" || LedgerFile == "no");
+  Read = Read && Reader.literal("End\r\n") && Reader.atEnd();
   if (!Read) return std::nullopt;
+  Copy.ledgerFile = LedgerFile == "yes";
   return Copy;
 }
 

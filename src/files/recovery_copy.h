@@ -19,11 +19,17 @@ struct RecoveryCopy {
   // The bytes of the ".char" and ".notes" files.
   std::string character;
   std::string notes;
+  // The bytes of the ".xp" file, and whether the character had one, which
+  // a save then writes even when empty.
+  std::string ledger;
+  bool ledgerFile = false;
 };
 
+// In the copy format of version 2.
 std::string encodeCopy(const RecoveryCopy& Copy);
 
-// The copy that encodeCopy made these bytes from; nothing for any other
+// The copy that encodeCopy made these bytes from, or one of version 1,
+// which has no ledger (an empty one, and no file); nothing for any other
 // bytes: another first line, a part missing, out of order or cut short, or
 // anything after the end.
 std::optional<RecoveryCopy> decodeCopy(const std::string& Bytes);

@@ -8,6 +8,7 @@ FlagTable flags;
 TextFieldTable textFields;
 NotesField notesField("Notes", nullptr, IDC_NOTES_TEXT);
 RoteTable rotes;
+Ledger ledger;
 
 void buildSheetFields(RatingTable& Ratings, TextFieldTable& TextFields, FlagTable& Flags) {
   for (const RatingRow& Row : ratingRows())

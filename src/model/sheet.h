@@ -1,8 +1,9 @@
-// The character sheet: the program-wide tables of every field, the notes
-// and the rotes. Every walk over a table goes in byte order of its keys,
+// The character sheet: the program-wide tables of every field, the notes,
+// the rotes and the experience ledger. Every walk over a table goes in byte order of its keys,
 // which is the order of binding, routing, saving, loading and the change test.
 #pragma once
 
+#include "model/ledger.h"
 #include "model/rote.h"
 #include "model/sheet_fields.h"
 
@@ -19,6 +20,7 @@ extern FlagTable flags;
 extern TextFieldTable textFields;
 extern NotesField notesField;
 extern RoteTable rotes;
+extern Ledger ledger;
 
 // Fills the three tables with all 132 fields, unbound and empty. Two fields
 // are filed under a table key other than their own: "HealMax" holds

@@ -61,4 +61,10 @@ TEST(NotesPath, IsThePathCutAtItsLastDotWithNotesAppended) {
   for (const auto& Case : Cases) EXPECT_EQ(notesPathFor(Case.path), Case.notes) << Case.path;
 }
 
+TEST(LedgerPath, IsThePathCutAtItsLastDotWithXpAppended) {
+  EXPECT_EQ(ledgerPathFor("C:\\Games\\party.v2.char"), "C:\\Games\\party.v2.xp");
+  EXPECT_EQ(ledgerPathFor("C:\\saves.old\\party"), "C:\\saves.xp");
+  EXPECT_EQ(ledgerPathFor("party"), "");
+}
+
 }  // namespace

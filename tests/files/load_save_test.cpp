@@ -1,3 +1,4 @@
+#include "files/ledger_file.h"
 #include "files/load_save.h"
 #include "files/load_sheet.h"
 
@@ -91,6 +92,7 @@ TEST_F(LoadSave, EveryKindOfChangeMakesThePromptAsk) {
       {"new rote", [] { rotes.insert(Rote(1, "New", "Wits", "Brawl", "Life", "")); }},
       {"notes", [] { notesField.text += "."; }},
       {"removed saved rote", [] { rotes.removeAt(1); }},
+      {"ledger", [] { addEntry(ledger, "2026-01-02", "5", "Session", textFields.at("Experience")); }},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.change);
@@ -459,6 +461,108 @@ TEST_F(LoadSave, FilesAreReadInBinaryModeUpToTheirLastByte) {
   EXPECT_TRUE(stub::messages.empty());
 }
 
+// The ledger file.
+
+// What the Experience window does for an Add: the ledger's entry and the
+// Experience box following it.
+void addToLedger(const std::string& Amount, const std::string& Text) {
+  TextField& Box = textFields.at("Experience");
+  Box.text = addEntry(ledger, "2026-01-23", Amount, Text, Box).box;
+}
+
+const std::string KeptLineBox = "Lines kept as they are, not read as entries: 4.";
+
+TEST_F(LoadSave, ALoadReadsTheLedgerBesideTheFileAndShowsOneBoxForItsKeptLines) {
+  writeFile("party.char", readFile(goldenPath("ada.char")));
+  writeFile("party.xp", readFile(goldenPath("ledger.xp")));
+  ASSERT_TRUE(loadSheet("party.char"));
+  ASSERT_EQ(stub::messages.size(), 1u);
+  expectMessage(0, nullptr, KeptLineBox, "Experience Read Error", platform::ButtonsOk);
+  ASSERT_EQ(ledger.lines().size(), 5u);
+  EXPECT_EQ(ledger.lines()[3], (LedgerLine{false, "", 0, "session 3, see the notes"}));
+  EXPECT_EQ(ledger.totals().left(), 30);
+  EXPECT_FALSE(countsAsChanged());
+}
+
+TEST_F(LoadSave, ALedgerIsSavedBesideTheOtherFilesItsKeptLinesAsTheyWere) {
+  writeFile("party.char", readFile(goldenPath("ada.char")));
+  writeFile("party.xp", readFile(goldenPath("ledger.xp")));
+  ASSERT_TRUE(loadSheet("party.char"));
+  resetStubs();
+  addToLedger("+4", "Session 4");
+  EXPECT_TRUE(countsAsChanged());
+  EXPECT_EQ(textFields.at("Experience").text, "34") << "an empty box follows";
+  EXPECT_TRUE(promptAnswered(platform::AnswerYes));
+  EXPECT_EQ(filesHere(), (std::set<std::string>{"party.char", "party.xp", "Ada Quill.char", "Ada Quill.notes",
+                                                "Ada Quill.xp"}));
+  EXPECT_EQ(readFile("Ada Quill.xp"), readFile(goldenPath("ledger.xp")) + "2026-01-23\t+4\tSession 4\r\n");
+  EXPECT_EQ(readFile("Ada Quill.char"), adaCharWith("Experience ", "Experience 34"));
+  EXPECT_FALSE(countsAsChanged());
+}
+
+TEST_F(LoadSave, ANewLedgerIsWrittenAfterTheNotesAndASaveAfterItWritesItAgainEmptied) {
+  fillAda();
+  addToLedger("30", "Session 1");
+  EXPECT_TRUE(promptAnswered(platform::AnswerYes));
+  // The same durable write, after the notes.
+  ASSERT_EQ(stub::diskCalls.size(), 6u);
+  EXPECT_EQ(stub::diskCalls[4], "flush 26");
+  EXPECT_EQ(stub::diskCalls[5], "replace Ada Quill.xp.tmp Ada Quill.xp");
+  EXPECT_EQ(readFile("Ada Quill.xp"), "2026-01-23\t+30\tSession 1\r\n");
+
+  TextField& Box = textFields.at("Experience");
+  Box.text = deleteLine(ledger, 0, Box).box;
+  EXPECT_TRUE(countsAsChanged());
+  EXPECT_TRUE(promptAnswered(platform::AnswerYes));
+  EXPECT_EQ(readFile("Ada Quill.xp"), "") << "the entry deleted is deleted from the file too";
+}
+
+TEST_F(LoadSave, ALedgerChangedAndChangedBackIsUnchangedBoxAndAll) {
+  writeFile("party.char", adaCharWith("Experience ", "Experience 12"));
+  ASSERT_TRUE(loadSheet("party.char"));
+  addToLedger("30", "Session 1");
+  EXPECT_EQ(textFields.at("Experience").text, "42");
+  ASSERT_EQ(ledger.lines().size(), 2u);
+  EXPECT_EQ(ledger.lines()[0], (LedgerLine{true, "2026-01-23", 12, "Carried over"}));
+  TextField& Box = textFields.at("Experience");
+  Box.text = deleteLine(ledger, 1, Box).box;
+  Box.text = deleteLine(ledger, 0, Box).box;
+  EXPECT_EQ(Box.text, "12");
+  EXPECT_FALSE(countsAsChanged());
+}
+
+TEST_F(LoadSave, ALoadWithoutALedgerFileEmptiesTheLedgerAndItsSaveWritesNone) {
+  writeFile("party.char", readFile(goldenPath("ada.char")));
+  writeFile("party.xp", readFile(goldenPath("ledger.xp")));
+  ASSERT_TRUE(loadSheet("party.char"));
+  ASSERT_TRUE(loadSheet(goldenPath("ada.char")));
+  EXPECT_TRUE(ledger.lines().empty());
+  EXPECT_FALSE(ledger.writesFile());
+  ratings.at("Wits").onClick(1005);
+  EXPECT_TRUE(promptAnswered(platform::AnswerYes));
+  EXPECT_FALSE(fileExists("Ada Quill.xp"));
+}
+
+TEST_F(LoadSave, LoadFindsTheLedgerBesideTheChosenFile) {
+  writeFile("party.char", readFile(goldenPath("ada.char")));
+  writeFile("party.xp", "2026-01-02\t+7\tfound\r\n");
+  stub::openFileAnswers.assign({std::string("party.char")});
+  pressLoad();
+  EXPECT_EQ(ledger.lines(), std::vector<LedgerLine>{(LedgerLine{true, "2026-01-02", 7, "found"})});
+}
+
+TEST_F(LoadSave, ALedgerFileThatCannotBeWrittenIsASaveErrorAndStaysChanged) {
+  fillAda();
+  addToLedger("30", "Session 1");
+  stub::failingReplaceTargets = {"Ada Quill.xp"};
+  EXPECT_FALSE(promptAnswered(platform::AnswerYes));
+  ASSERT_EQ(stub::messages.size(), 2u);
+  expectMessage(1, mainWindow(), "Could not write Ada Quill.xp", "Save Error", platform::ButtonsOk);
+  EXPECT_EQ(filesHere(), (std::set<std::string>{"Ada Quill.char", "Ada Quill.notes"}));
+  EXPECT_TRUE(ledger.isChanged());
+  EXPECT_TRUE(countsAsChanged());
+}
+
 // The Load button's flow.
 
 TEST_F(LoadSave, LoadAfterNoAndACancelledDialogKeepsTheUnsavedChanges) {
@@ -509,7 +613,10 @@ TEST_F(LoadSave, NothingTakesInputFromTheChoiceUntilTheLastBoxOfTheLoad) {
   const struct {
     const char* path;
     size_t boxes;
-  } Cases[] = {{"party.char", 1}, {"missing.char", 0}};
+  } Cases[] = {{"party.char", 1}, {"ledger.char", 1}, {"missing.char", 0}};
+  // Its ledger has a line that is no entry.
+  writeFile("ledger.char", readFile(goldenPath("ada.char")));
+  writeFile("ledger.xp", readFile(goldenPath("ledger.xp")));
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.path);
     resetStubs();

@@ -1,5 +1,6 @@
 #include "files/recovery.h"
 
+#include "files/ledger_file.h"
 #include "files/load_save.h"
 #include "files/load_sheet.h"
 #include "files/recovery_copy.h"
@@ -68,7 +69,7 @@ class Recovery : public SheetTest {
   std::string leaveCopy(const platform::ProcessStamp& Owner, int64_t Time = Morning,
                         const std::string& Name = "Ada Quill") {
     const RecoveryCopy Copy = {characters.string(), Time, Name, readFile(goldenPath("ada.char")),
-                               readFile(goldenPath("ada.notes"))};
+                               readFile(goldenPath("ada.notes")), std::string(), false};
     const std::string Path = (recovery / copyFileName(Owner)).string();
     writeFile(Path, encodeCopy(Copy));
     return Path;
@@ -118,6 +119,37 @@ TEST_F(Recovery, CopyHoldsWhatASaveWouldWriteAndWhereAndLeavesTheSheetChanged) {
   EXPECT_TRUE(promptSaveChanges(nullptr));
   EXPECT_EQ(readFile("Ada Quill.char"), Copy->character);
   EXPECT_EQ(readFile("Ada Quill.notes"), Copy->notes);
+}
+
+TEST_F(Recovery, CopyHoldsTheLedgerAndWhetherTheCharacterHadALedgerFile) {
+  writeFile("party.char", readFile(goldenPath("ada.char")));
+  writeFile("party.xp", readFile(goldenPath("ledger.xp")));
+  ASSERT_TRUE(loadSheet("party.char"));
+  tick();
+  EXPECT_TRUE(recoveryFiles().empty()) << "nothing changed yet";
+
+  // A ledger emptied by Delete: its save would empty the file too.
+  while (!ledger.lines().empty()) deleteLine(ledger, 0, textFields.at("Experience"));
+  tick();
+  std::optional<RecoveryCopy> Copy = decodeCopy(readFile(ownCopy()));
+  ASSERT_TRUE(Copy);
+  EXPECT_EQ(Copy->ledger, "");
+  EXPECT_TRUE(Copy->ledgerFile);
+
+  addEntry(ledger, "2026-01-23", "30", "Session 1", textFields.at("Experience"));
+  tick();
+  Copy = decodeCopy(readFile(ownCopy()));
+  ASSERT_TRUE(Copy);
+  EXPECT_EQ(Copy->ledger, "2026-01-23\t+30\tSession 1\r\n");
+
+  // A character without one.
+  ASSERT_TRUE(loadSheet(goldenPath("ada.char")));
+  textFields.at("Vice").text = "Wrath";
+  tick();
+  Copy = decodeCopy(readFile(ownCopy()));
+  ASSERT_TRUE(Copy);
+  EXPECT_EQ(Copy->ledger, "");
+  EXPECT_FALSE(Copy->ledgerFile);
 }
 
 TEST_F(Recovery, CopyIsWrittenThroughTheDurableWrite) {
@@ -310,7 +342,7 @@ TEST_F(Recovery, ACopyOfferedByOneProgramIsNotOfferedByAnotherStartingMeanwhile)
 TEST_F(Recovery, ARestoreWhoseFolderIsGoneSaysSoAndSavesInTheStartFolder) {
   const std::string Gone = (characters / "gone").string();
   const RecoveryCopy Copy = {Gone, Morning, "Ada Quill", readFile(goldenPath("ada.char")),
-                             readFile(goldenPath("ada.notes"))};
+                             readFile(goldenPath("ada.notes")), std::string(), false};
   writeFile((recovery / copyFileName(Crashed)).string(), encodeCopy(Copy));
 
   const std::vector<std::string> Boxes = startUp(platform::AnswerYes);
@@ -460,6 +492,55 @@ TEST_F(Recovery, YesRestoresEveryValueAndTheFolderAsChangedAndMakesItThisProgram
   EXPECT_TRUE(recoveryFiles().empty());
 }
 
+TEST_F(Recovery, ARestoredLedgerCountsAsChangedAndIsSavedAsTheLostProgramWouldHave) {
+  const RecoveryCopy Copy = {characters.string(), Morning, "Ada Quill", readFile(goldenPath("ada.char")),
+                             readFile(goldenPath("ada.notes")), readFile(goldenPath("ledger.xp")), true};
+  writeFile((recovery / copyFileName(Crashed)).string(), encodeCopy(Copy));
+  startUp(platform::AnswerYes);
+  ASSERT_EQ(ledger.lines().size(), 5u);
+  EXPECT_EQ(ledger.lines()[3], (LedgerLine{false, "", 0, "session 3, see the notes"}));
+  EXPECT_TRUE(ledger.isChanged());
+  stub::messageAnswers.assign({platform::AnswerYes});
+  EXPECT_TRUE(promptSaveChanges(nullptr));
+  EXPECT_EQ(readFile("Ada Quill.xp"), Copy.ledger);
+}
+
+TEST_F(Recovery, ARestoredEmptyLedgerOfACharacterWithAFileEmptiesTheFile) {
+  const RecoveryCopy Copy = {characters.string(), Morning, "Ada Quill", readFile(goldenPath("ada.char")),
+                             readFile(goldenPath("ada.notes")), std::string(), true};
+  writeFile((recovery / copyFileName(Crashed)).string(), encodeCopy(Copy));
+  writeFile("Ada Quill.xp", readFile(goldenPath("ledger.xp")));
+  startUp(platform::AnswerYes);
+  stub::messageAnswers.assign({platform::AnswerYes});
+  EXPECT_TRUE(promptSaveChanges(nullptr));
+  EXPECT_EQ(readFile("Ada Quill.xp"), "");
+}
+
+// As a program written before the ledger left it.
+std::string versionOneCopy(const std::string& Folder, const std::string& Character, const std::string& Notes) {
+  const auto Part = [](const char* Key, const std::string& Bytes) {
+    return std::string(Key) + " " + std::to_string(Bytes.size()) + "\r\n" + Bytes + "\r\n";
+  };
+  return "Vellumark recovery copy 1\r\n" + Part("Folder", Folder) + "Time 1797931800\r\n" +
+         Part("Name", "Ada Quill") + Part("Character", Character) + Part("Notes", Notes) + "End\r\n";
+}
+
+TEST_F(Recovery, ACopyOfVersionOneRestoresWithAnEmptyLedger) {
+  ledger.append({true, "2026-01-02", 3, "before the start"});
+  writeFile((recovery / copyFileName(Crashed)).string(),
+            versionOneCopy(characters.string(), readFile(goldenPath("ada.char")), readFile(goldenPath("ada.notes"))));
+  const std::vector<std::string> Boxes = startUp(platform::AnswerYes);
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0].find(Offer + "\"Ada Quill\""), 0u) << Boxes[0];
+  EXPECT_EQ(textFields.at("Name").text, "Ada Quill");
+  EXPECT_EQ(notesField.text, AdaNotes);
+  EXPECT_TRUE(ledger.lines().empty());
+  EXPECT_FALSE(ledger.writesFile());
+  stub::messageAnswers.assign({platform::AnswerYes});
+  EXPECT_TRUE(promptSaveChanges(nullptr));
+  EXPECT_EQ(filesIn(characters), (std::set<std::string>{"Ada Quill.char", "Ada Quill.notes"}));
+}
+
 TEST_F(Recovery, NoDeletesTheCopyAndLeavesTheSheetEmpty) {
   const std::string Orphan = leaveCopy(Crashed);
   startUp(platform::AnswerNo);
@@ -491,16 +572,22 @@ TEST_F(Recovery, NewestCopyIsOfferedAndTheOthersKeptForTheNextStart) {
 
 TEST_F(Recovery, UnreadableCopiesAreDeletedUnseenAndNeverStopTheStart) {
   const std::string Good = encodeCopy({characters.string(), Morning, "Ada Quill",
-                                       readFile(goldenPath("ada.char")), readFile(goldenPath("ada.notes"))});
+                                       readFile(goldenPath("ada.char")), readFile(goldenPath("ada.notes")),
+                                       readFile(goldenPath("ledger.xp")), true});
   const std::string Misspelt = encodeCopy({characters.string(), Morning + 1, "Ada Quill",
-                                           adaCharWith("Name Ada Quill", "name Ada Quill"), ""});
+                                           adaCharWith("Name Ada Quill", "name Ada Quill"), "", "", false});
   const struct {
     const char* damage;
     std::string bytes;
     const char* suffix;
   } Cases[] = {
       {"empty", "", ""},
-      {"another first line", "Vellumark recovery copy 2" + Good.substr(Good.find("\r\n")), ""},
+      {"another first line", "Vellumark recovery copy 3" + Good.substr(Good.find("\r\n")), ""},
+      {"a ledger in a copy of version 1", "Vellumark recovery copy 1" + Good.substr(Good.find("\r\n")), ""},
+      {"no ledger in a copy of version 2",
+       Good.substr(0, Good.find("Ledger ")) + Good.substr(Good.find("End\r\n")), ""},
+      {"a ledger file neither yes nor no",
+       Good.substr(0, Good.find("LedgerFile ")) + "LedgerFile true\r\nEnd\r\n", ""},
       {"cut short", Good.substr(0, Good.size() / 2), ""},
       {"cut just before its end", Good.substr(0, Good.size() - 1), ""},
       {"bytes after its end", Good + "x", ""},
@@ -529,10 +616,17 @@ TEST_F(Recovery, UnreadableCopiesAreDeletedUnseenAndNeverStopTheStart) {
 
 TEST(RecoveryCopyFile, EncodedCopyDecodesToItselfWhateverItsBytes) {
   const RecoveryCopy Copies[] = {
-      {"", 0, "", "", ""},
-      {"C:\\Users\\Jo\\Sheets", Morning, "  Ada  ", "Name x\r\n", "a\r\nb"},
-      {"/tmp/x", -5, "End\r\n", "\r\n12\r\nEnd\r\n", std::string("\0\r\n\n", 4)},
+      {"", 0, "", "", "", "", false},
+      {"C:\\Users\\Jo\\Sheets", Morning, "  Ada  ", "Name x\r\n", "a\r\nb", "", true},
+      {"/tmp/x", -5, "End\r\n", "\r\n12\r\nEnd\r\n", std::string("\0\r\n\n", 4), "End\r\nLedgerFile yes\r\n",
+       false},
   };
+  const std::optional<RecoveryCopy> VersionOne = decodeCopy(versionOneCopy("C:\\x", "Name x\r\n", "n"));
+  ASSERT_TRUE(VersionOne);
+  EXPECT_EQ(VersionOne->character, "Name x\r\n");
+  EXPECT_EQ(VersionOne->notes, "n");
+  EXPECT_EQ(VersionOne->ledger, "");
+  EXPECT_FALSE(VersionOne->ledgerFile);
   for (const RecoveryCopy& Copy : Copies) {
     const std::optional<RecoveryCopy> Decoded = decodeCopy(encodeCopy(Copy));
     ASSERT_TRUE(Decoded);
@@ -541,6 +635,8 @@ TEST(RecoveryCopyFile, EncodedCopyDecodesToItselfWhateverItsBytes) {
     EXPECT_EQ(Decoded->name, Copy.name);
     EXPECT_EQ(Decoded->character, Copy.character);
     EXPECT_EQ(Decoded->notes, Copy.notes);
+    EXPECT_EQ(Decoded->ledger, Copy.ledger);
+    EXPECT_EQ(Decoded->ledgerFile, Copy.ledgerFile);
   }
 }
 

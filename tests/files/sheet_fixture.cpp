@@ -16,6 +16,7 @@ void emptySheet() {
   textFields.clear();
   rotes.clear();
   notesField = NotesField("Notes", nullptr, notesField.controlId);
+  ledger.clear();
 }
 
 const std::pair<const char*, const char*> AdaTexts[] = {

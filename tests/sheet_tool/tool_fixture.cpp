@@ -27,6 +27,7 @@ void freshSheet() {
   rotes.clear();
   notesField.text.clear();
   notesField.savedText.clear();
+  ledger.clear();
   buildSheetFields(ratings, textFields, flags);
   console::forgetMessages();
 }

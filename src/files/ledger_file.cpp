@@ -1,0 +1,70 @@
+#include "files/ledger_file.h"
+
+#include <charconv>
+#include <string>
+
+namespace {
+
+constexpr char LineEnd[] = "\r\n";
+constexpr size_t MostNumbersShown = 10;
+// "…" in the Windows code page.
+constexpr const char* Ellipsis = "\x85";
+
+// Only as the writer puts it: a sign, no leading zeros, within the bounds,
+// so that every entry read is written back as it was.
+bool readFiledAmount(const std::string& Text, int32_t& Amount) {
+  if (Text.size() < 2 || (Text[0] != '+' && Text[0] != '-')) return false;
+  const char* const End = Text.data() + Text.size();
+  int32_t Value = 0;
+  const auto [Rest, Error] = std::from_chars(Text.data() + 1, End, Value);
+  if (Error != std::errc() || Rest != End || Value > MostFiled) return false;
+  Amount = Text[0] == '-' ? -Value : Value;
+  return signedAmount(Amount) == Text;
+}
+
+}  // namespace
+
+LedgerLine readLedgerLine(const std::string& Line) {
+  LedgerLine Read;
+  const size_t DateEnd = Line.find('\t');
+  const size_t AmountEnd = DateEnd == std::string::npos ? DateEnd : Line.find('\t', DateEnd + 1);
+  if (AmountEnd != std::string::npos && isLedgerDate(Line.substr(0, DateEnd)) &&
+      readFiledAmount(Line.substr(DateEnd + 1, AmountEnd - DateEnd - 1), Read.amount)) {
+    Read.date = Line.substr(0, DateEnd);
+    Read.text = Line.substr(AmountEnd + 1);
+    return Read;
+  }
+  return {false, std::string(), 0, Line};
+}
+
+std::string ledgerFileLine(const LedgerLine& Line) {
+  if (!Line.isEntry) return Line.text;
+  return Line.date + '\t' + signedAmount(Line.amount) + '\t' + Line.text;
+}
+
+std::ostream& writeLedger(std::ostream& Stream, const Ledger& Book) {
+  std::string Bytes;
+  for (const LedgerLine& Line : Book.lines()) Bytes += ledgerFileLine(Line) + LineEnd;
+  return Stream.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+}
+
+std::vector<size_t> readLedger(std::istream& Stream, Ledger& Book) {
+  Book.clear();
+  std::vector<size_t> Kept;
+  std::string Line;
+  for (size_t Number = 1; std::getline(Stream, Line); ++Number) {
+    if (!Line.empty() && Line.back() == '\r') Line.pop_back();
+    LedgerLine Read = readLedgerLine(Line);
+    if (!Read.isEntry) Kept.push_back(Number);
+    Book.append(std::move(Read));
+  }
+  Book.markSaved();
+  return Kept;
+}
+
+std::string keptLinesText(const std::vector<size_t>& Lines) {
+  std::string Text = "Lines kept as they are, not read as entries: ";
+  for (size_t Index = 0; Index < Lines.size() && Index < MostNumbersShown; ++Index)
+    Text += (Index ? ", " : "") + std::to_string(Lines[Index]);
+  return Text + (Lines.size() > MostNumbersShown ? std::string(", ") + Ellipsis : std::string("."));
+}
