@@ -149,7 +149,7 @@ void markUnsaved() {
   };
   forEachField(Unsave{});
   notesField.savedText.clear();
-  for (auto& Entry : rotes) Entry.second.saved = false;
+  rotes.forgetSaved();
   ledger.forgetSaved();
 }
 

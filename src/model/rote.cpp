@@ -1,5 +1,6 @@
 #include "model/rote.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -36,20 +37,27 @@ std::string Rote::listLine() const {
          padOrCut(Attribs, 16) + "  " + notes;
 }
 
+bool Rote::sameAs(const Rote& Other) const {
+  return dots == Other.dots && name == Other.name && attribute == Other.attribute &&
+         skill == Other.skill && arcanum == Other.arcanum && notes == Other.notes;
+}
+
 bool RoteTable::insert(const Rote& NewRote) {
   // A file lists its rotes in name order, so each goes at the end: the hint
   // makes loading a long list linear.
   const size_t Before = entries.size();
   entries.emplace_hint(entries.end(), NewRote.name, NewRote);
-  return entries.size() > Before;
+  if (entries.size() == Before) return false;
+  if (NewRote.saved) savedEntries.emplace_hint(savedEntries.end(), NewRote.name, NewRote);
+  return true;
 }
 
 void RoteTable::removeAt(size_t Index) {
   if (Index >= entries.size()) return;
-  auto Entry = std::next(entries.begin(), static_cast<std::ptrdiff_t>(Index));
-  if (Entry->second.saved) savedRoteRemoved = true;
-  entries.erase(Entry);
+  entries.erase(std::next(entries.begin(), static_cast<std::ptrdiff_t>(Index)));
 }
+
+void RoteTable::replaceEntries(const Entries& NewEntries) { entries = NewEntries; }
 
 const Rote* RoteTable::atPosition(size_t Index) const {
   if (Index >= entries.size()) return nullptr;
@@ -58,17 +66,20 @@ const Rote* RoteTable::atPosition(size_t Index) const {
 
 void RoteTable::clear() {
   entries.clear();
-  savedRoteRemoved = false;
+  savedEntries.clear();
 }
 
 void RoteTable::markSaved() {
   for (auto& Entry : entries) Entry.second.saved = true;
-  savedRoteRemoved = false;
+  savedEntries = entries;
+}
+
+void RoteTable::forgetSaved() {
+  for (auto& Entry : entries) Entry.second.saved = false;
+  savedEntries.clear();
 }
 
 bool RoteTable::isChanged() const {
-  if (savedRoteRemoved) return true;
-  for (const auto& Entry : entries)
-    if (!Entry.second.saved) return true;
-  return false;
+  return !std::equal(entries.begin(), entries.end(), savedEntries.begin(), savedEntries.end(),
+                     [](const auto& A, const auto& B) { return A.second.sameAs(B.second); });
 }

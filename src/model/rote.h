@@ -29,7 +29,11 @@ struct Rote {
   std::string skill;
   std::string arcanum;
   std::string notes;
+  // As read from the character file, which then holds it.
   bool saved = true;
+
+  // The same rote, whether saved or not.
+  bool sameAs(const Rote& Other) const;
 };
 
 // The rotes by name, in byte order of the names.
@@ -38,20 +42,26 @@ class RoteTable {
   using Entries = std::map<std::string, Rote>;
 
   // Files the rote under its name; a rote of that name already present wins
-  // and the new one is dropped (answers false).
+  // and the new one is dropped (answers false). A saved rote is one the
+  // character file holds.
   bool insert(const Rote& NewRote);
   // Removes the rote at Index in table order; an index past the end does
   // nothing. Removing a rote the character file holds counts as a change.
   void removeAt(size_t Index);
+  // Makes the table hold exactly these rotes; what the file holds stays.
+  void replaceEntries(const Entries& NewEntries);
   // The rote at Index in table order, or null past the end.
   const Rote* atPosition(size_t Index) const;
   // Empties the table; what it held no longer counts as removed.
   void clear();
-  // True when a rote is unsaved or a saved one was removed.
+  // True when the rotes differ from those the character file holds: a rote
+  // added or a saved one removed. Changed back, the table is unchanged.
   bool isChanged() const;
   // The character file now holds the table as it stands: no rote is
   // unsaved and earlier removals are no longer a change.
   void markSaved();
+  // No rote is known to be in a file any more: each counts as added.
+  void forgetSaved();
 
   size_t size() const { return entries.size(); }
   bool empty() const { return entries.empty(); }
@@ -62,5 +72,6 @@ class RoteTable {
 
  private:
   Entries entries;
-  bool savedRoteRemoved = false;
+  // What the character file holds.
+  Entries savedEntries;
 };

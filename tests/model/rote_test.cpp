@@ -120,6 +120,12 @@ TEST(RoteTable, ChangeTestCountsUnsavedRotesAndRemovedSavedOnes) {
   EXPECT_FALSE(Table.isChanged());
   Table.removeAt(0);  // the file still holds it
   EXPECT_TRUE(Table.isChanged());
+  Table.insert(Rote(1, "Ward", "Wits", "Occult", "Mind", ""));
+  EXPECT_FALSE(Table.isChanged()) << "made again as the file holds it";
+  Table.removeAt(0);
+  Table.insert(Rote(2, "Ward", "Wits", "Occult", "Mind", ""));
+  EXPECT_TRUE(Table.isChanged()) << "made again otherwise";
+  Table.removeAt(0);
   Table.markSaved();
   EXPECT_FALSE(Table.isChanged());
 
