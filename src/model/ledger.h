@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The bounds of an amount the player types, and of one a file holds.
@@ -47,6 +48,8 @@ class Ledger {
   // A line as the file gives it, at the end.
   void append(LedgerLine Line);
   void removeAt(size_t Index);
+  // Makes the ledger hold exactly these lines; what the file holds stays.
+  void replaceLines(std::vector<LedgerLine> Lines) { entries = std::move(Lines); }
   // No lines and no file: a blank sheet's ledger.
   void clear();
 
