@@ -2,18 +2,27 @@
 
 #include "ui/open_windows.h"
 
+#include <initializer_list>
+
 namespace {
 
 HHOOK keysHook = nullptr;
+
+// The served window that holds the control, or null.
+HWND servedWindowOf(HWND Control) {
+  for (HWND Window : {rotesWindow, experienceWindow})
+    if (Window && (Control == Window || IsChild(Window, Control))) return Window;
+  return nullptr;
+}
 
 // Sees every message the modal loop takes from the queue, before it does:
 // WParam tells whether it is removed, LParam points at it.
 LRESULT CALLBACK takeDialogKeys(int Code, WPARAM WParam, LPARAM LParam) {
   auto* Taken = reinterpret_cast<MSG*>(LParam);
-  if (Code == HC_ACTION && WParam == PM_REMOVE && rotesWindow &&
-      Taken->message >= WM_KEYFIRST && Taken->message <= WM_KEYLAST &&
-      (Taken->hwnd == rotesWindow || IsChild(rotesWindow, Taken->hwnd)) &&
-      IsDialogMessageA(rotesWindow, Taken)) {
+  HWND Served = nullptr;
+  if (Code == HC_ACTION && WParam == PM_REMOVE && Taken->message >= WM_KEYFIRST &&
+      Taken->message <= WM_KEYLAST && (Served = servedWindowOf(Taken->hwnd)) &&
+      IsDialogMessageA(Served, Taken)) {
     // Handled; the modal loop gets nothing to do.
     Taken->message = WM_NULL;
   }
@@ -29,6 +38,7 @@ bool installModelessKeys() {
 }
 
 void removeModelessKeys() {
+  if (rotesWindow || experienceWindow) return;
   if (keysHook) UnhookWindowsHookEx(keysHook);
   keysHook = nullptr;
 }

@@ -2,13 +2,14 @@
 
 HWND rotesWindow = nullptr;
 HWND notesWindow = nullptr;
+HWND experienceWindow = nullptr;
 
-void openModeless(HWND& Window, int Template, DLGPROC Procedure) {
+void openModeless(HWND& Window, int Template, DLGPROC Procedure, HWND Owner) {
   if (Window) {
     SetForegroundWindow(Window);
     return;
   }
-  Window = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(Template), nullptr, Procedure, 0);
+  Window = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(Template), Owner, Procedure, 0);
   ShowWindow(Window, SW_SHOW);
 }
 

@@ -9,7 +9,7 @@
 // a second load or change a half-read sheet. No window opens meanwhile, so
 // both calls find the same windows.
 void pauseWindows(platform::Window Sheet, bool Paused) {
-  for (HWND Window : {static_cast<HWND>(Sheet), rotesWindow, notesWindow})
+  for (HWND Window : {static_cast<HWND>(Sheet), rotesWindow, notesWindow, experienceWindow})
     if (Window) EnableWindow(Window, !Paused);
   if (Paused) return;
   // The last box to close handed the activation to whatever lay behind it.

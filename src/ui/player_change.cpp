@@ -66,6 +66,19 @@ void changeRatingByPlayer(HWND Sheet, DotRating& Rating, int32_t Value) {
   if (rotesWindow) SendMessageA(rotesWindow, SheetChangedMessage, 0, 0);
 }
 
+void changeTextByPlayer(HWND Sheet, TextField& Field, const std::string& Text) {
+  if (Field.text == Text) return;
+  const FollowingTraits Before = followingTraits(sheetInputs());
+  // The box tells of its new text, which the field holds already.
+  Field.setText(Text);
+  follow(Sheet, Field.key, Before);
+}
+
+void changeFlagByPlayer(FlagField& Flag, bool Value) {
+  Flag.value = Value;
+  Flag.refreshControls();
+}
+
 bool offerToFields(HWND Sheet, UINT Code, int32_t ControlId) {
   switch (Code) {
     case BN_CLICKED:

@@ -9,11 +9,19 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 // Sets a rating as the player asked, by a click on one of its dots or a
 // key, and draws it: the traits made of it follow when it changed, and the
 // open Rotes window is sent SheetChangedMessage.
 void changeRatingByPlayer(HWND Sheet, DotRating& Rating, int32_t Value);
+
+// Sets a text as the player's typing would and draws it: the traits made
+// of it follow when it changed.
+void changeTextByPlayer(HWND Sheet, TextField& Field, const std::string& Text);
+
+// Sets a mark as the player's click would and draws it.
+void changeFlagByPlayer(FlagField& Flag, bool Value);
 
 // Tells the Rotes window that a rating changed, so that what it shows of the
 // sheet follows; it carries nothing.

@@ -2,6 +2,7 @@
 #include "files/recovery.h"
 #include "model/control_ids.h"
 #include "ui/dialogs.h"
+#include "ui/experience_dialog.h"
 #include "ui/open_windows.h"
 #include "ui/pause_windows.h"
 #include "ui/player_change.h"
@@ -16,6 +17,7 @@ void load(HWND Dialog) {
   showManaPerTurn(Dialog);
   closeModeless(rotesWindow);
   closeModeless(notesWindow);
+  closeModeless(experienceWindow);
 }
 
 bool onClick(HWND Dialog, int32_t ControlId) {
@@ -29,6 +31,9 @@ bool onClick(HWND Dialog, int32_t ControlId) {
       return true;
     case IDC_SHEET_ROTES:
       openModeless(rotesWindow, IDD_ROTES, RotesDialogProc);
+      return true;
+    case IDC_SHEET_EXPERIENCE:
+      openModeless(experienceWindow, IDD_EXPERIENCE, ExperienceDialogProc, Dialog);
       return true;
     case IDC_SHEET_NOTES:
       // Registers "RichEdit20A"; loaded here, not at start-up, which it

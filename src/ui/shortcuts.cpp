@@ -9,7 +9,7 @@ HWND sheet = nullptr;
 // The sheet or one of its own windows, taking input.
 bool isProgramWindow(HWND Window) {
   return Window && IsWindowEnabled(sheet) &&
-         (Window == sheet || Window == rotesWindow || Window == notesWindow);
+         (Window == sheet || Window == rotesWindow || Window == notesWindow || Window == experienceWindow);
 }
 
 bool held(int Key) { return GetKeyState(Key) < 0; }

@@ -1,0 +1,243 @@
+#include "ui/experience_dialog.h"
+
+#include "model/control_ids.h"
+#include "model/experience_prices.h"
+#include "model/sheet.h"
+#include "ui/caret.h"
+#include "ui/modeless_keys.h"
+#include "ui/open_windows.h"
+#include "ui/player_change.h"
+
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The traits the list shows, as the sheet stood when it was last filled.
+std::vector<RaisableTrait> traitsShown;
+
+std::string textOf(HWND Dialog, int Id) { return platform::controlText(GetDlgItem(Dialog, Id)); }
+
+void show(HWND Dialog, int Id, const std::string& Text) { SetDlgItemTextA(Dialog, Id, Text.c_str()); }
+
+LRESULT ask(HWND Dialog, int Id, UINT Message, WPARAM First = 0, LPARAM Second = 0) {
+  return SendDlgItemMessageA(Dialog, Id, Message, First, Second);
+}
+
+TextField& experienceBox() { return textFields.at("Experience"); }
+
+const std::string& sheetPath() { return textFields.at("Path").text; }
+
+// Owned by the sheet, as it was opened.
+HWND sheetOf(HWND Dialog) { return GetWindow(Dialog, GW_OWNER); }
+
+std::string today() {
+  SYSTEMTIME Now = {};
+  GetLocalTime(&Now);
+  char Date[16] = {};
+  std::snprintf(Date, sizeof Date, "%04d-%02d-%02d", Now.wYear, Now.wMonth, Now.wDay);
+  return Date;
+}
+
+void showLedger(HWND Dialog) {
+  ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_RESETCONTENT);
+  const std::vector<int64_t> Left = ledger.leftAfterEach();
+  for (size_t Index = 0; Index < Left.size(); ++Index) {
+    const std::string Line = ledgerListLine(ledger.lines()[Index], Left[Index]);
+    ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Line.c_str()));
+  }
+  // The newest lines in view.
+  if (!Left.empty()) ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_SETTOPINDEX, Left.size() - 1);
+  show(Dialog, IDC_EXPERIENCE_TOTALS, totalsLine(ledger.totals()));
+}
+
+const RaisableTrait* chosenTrait(HWND Dialog) {
+  const LRESULT Index = ask(Dialog, IDC_EXPERIENCE_TRAIT, CB_GETCURSEL);
+  return Index >= 0 && static_cast<size_t>(Index) < traitsShown.size() ? &traitsShown[Index] : nullptr;
+}
+
+// The rating picked; none while the list is empty or nothing is picked.
+std::optional<int32_t> chosenRating(HWND Dialog) {
+  const std::string Text = textOf(Dialog, IDC_EXPERIENCE_RATING);
+  int32_t Rating = 0;
+  const auto [Rest, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Rating);
+  if (Text.empty() || Error != std::errc() || Rest != Text.data() + Text.size()) return std::nullopt;
+  return Rating;
+}
+
+void showPrice(HWND Dialog) {
+  const RaisableTrait* Trait = chosenTrait(Dialog);
+  show(Dialog, IDC_EXPERIENCE_PRICE, Trait ? priceLine(*Trait, chosenRating(Dialog), sheetPath()) : "");
+}
+
+// Fills the ratings of the picked trait, picking Kept when it is offered
+// and else the first, one dot more.
+void fillRatings(HWND Dialog, std::optional<int32_t> Kept) {
+  ask(Dialog, IDC_EXPERIENCE_RATING, CB_RESETCONTENT);
+  const RaisableTrait* Trait = chosenTrait(Dialog);
+  const std::vector<int32_t> Offered = Trait ? ratingsAbove(*Trait) : std::vector<int32_t>();
+  LRESULT Picked = Offered.empty() ? -1 : 0;
+  for (size_t Index = 0; Index < Offered.size(); ++Index) {
+    const std::string Rating = std::to_string(Offered[Index]);
+    ask(Dialog, IDC_EXPERIENCE_RATING, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Rating.c_str()));
+    if (Kept == Offered[Index]) Picked = static_cast<LRESULT>(Index);
+  }
+  ask(Dialog, IDC_EXPERIENCE_RATING, CB_SETCURSEL, static_cast<WPARAM>(Picked));
+  showPrice(Dialog);
+}
+
+// Fills the traits from the sheet as it stands, keeping the picks; answers
+// whether the picks still name the raise they named before.
+bool fillTraits(HWND Dialog) {
+  const RaisableTrait* Before = chosenTrait(Dialog);
+  const std::string Name = Before ? Before->name : std::string();
+  const int32_t From = Before ? Before->rating : 0;
+  const std::optional<int32_t> To = chosenRating(Dialog);
+  const LRESULT Picked = ask(Dialog, IDC_EXPERIENCE_TRAIT, CB_GETCURSEL);
+  traitsShown = raisableTraits(ratings, textFields, flags, rotes);
+  ask(Dialog, IDC_EXPERIENCE_TRAIT, CB_RESETCONTENT);
+  for (const RaisableTrait& Trait : traitsShown)
+    ask(Dialog, IDC_EXPERIENCE_TRAIT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Trait.name.c_str()));
+  if (Picked >= 0 && static_cast<size_t>(Picked) < traitsShown.size())
+    ask(Dialog, IDC_EXPERIENCE_TRAIT, CB_SETCURSEL, static_cast<WPARAM>(Picked));
+  fillRatings(Dialog, To);
+  const RaisableTrait* After = chosenTrait(Dialog);
+  return After && After->name == Name && After->rating == From && chosenRating(Dialog) == To;
+}
+
+// After an Add, a Spend or a Delete: the box follows as the ledger said.
+void showOutcome(HWND Dialog, const LedgerOutcome& Done) {
+  if (!Done.refusal.empty()) {
+    show(Dialog, IDC_EXPERIENCE_PRICE, Done.refusal);
+    return;
+  }
+  changeTextByPlayer(sheetOf(Dialog), experienceBox(), Done.box);
+  showLedger(Dialog);
+}
+
+void add(HWND Dialog) {
+  const LedgerOutcome Done = addEntry(ledger, textOf(Dialog, IDC_EXPERIENCE_DATE), textOf(Dialog, IDC_EXPERIENCE_AMOUNT),
+                                      textOf(Dialog, IDC_EXPERIENCE_TEXT), experienceBox());
+  showOutcome(Dialog, Done);
+  if (!Done.refusal.empty()) return;
+  show(Dialog, IDC_EXPERIENCE_AMOUNT, "");
+  show(Dialog, IDC_EXPERIENCE_TEXT, "");
+  showPrice(Dialog);
+}
+
+// The raise on the sheet, as the player's clicks would make it.
+void raiseOnSheet(HWND Sheet, const RaisableTrait& Trait, int32_t To) {
+  switch (Trait.kind) {
+    case TraitKind::Specialty:
+    case TraitKind::Rote:
+      return;
+    case TraitKind::Wisdom:
+      for (const std::string& Mark : wisdomMarksTo(To))
+        if (!flags.at(Mark).value) changeFlagByPlayer(flags.at(Mark), true);
+      return;
+    default:
+      changeRatingByPlayer(Sheet, ratings.at(Trait.tableKey), To);
+  }
+}
+
+void spend(HWND Dialog) {
+  // The sheet may have changed since the lists were filled; a raise that
+  // is no longer the one shown is not bought.
+  if (!fillTraits(Dialog)) return;
+  const RaisableTrait* Trait = chosenTrait(Dialog);
+  const std::optional<int32_t> To = chosenRating(Dialog);
+  if (!Trait || (takesRating(*Trait) && !To)) return;
+  const std::string Specialty = trimSpaces(textOf(Dialog, IDC_EXPERIENCE_TEXT));
+  if (Trait->kind == TraitKind::Specialty && Specialty.empty()) {
+    show(Dialog, IDC_EXPERIENCE_PRICE, "Type the Specialty as the text.");
+    return;
+  }
+  const RaisableTrait Raise = *Trait;
+  const LedgerOutcome Done =
+      spendEntry(ledger, textOf(Dialog, IDC_EXPERIENCE_DATE), priceOfRaise(Raise, To.value_or(0), sheetPath()).experience,
+                 raiseText(Raise, To.value_or(0), Specialty), experienceBox());
+  if (Done.refusal.empty()) raiseOnSheet(sheetOf(Dialog), Raise, To.value_or(0));
+  showOutcome(Dialog, Done);
+  if (!Done.refusal.empty()) return;
+  if (Raise.kind == TraitKind::Specialty) show(Dialog, IDC_EXPERIENCE_TEXT, "");
+  fillTraits(Dialog);
+}
+
+void deleteSelected(HWND Dialog) {
+  const LRESULT Line = ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_GETCURSEL);
+  const LedgerOutcome Done = deleteLine(ledger, Line < 0 ? ledger.lines().size() : static_cast<size_t>(Line),
+                                        experienceBox());
+  showOutcome(Dialog, Done);
+  if (!Done.refusal.empty()) return;
+  // The next line takes its place, so that Delete goes on from there.
+  const auto Count = static_cast<LRESULT>(ledger.lines().size());
+  if (Count > 0) ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_SETCURSEL, static_cast<WPARAM>(Line < Count ? Line : Count - 1));
+  showPrice(Dialog);
+}
+
+void open(HWND Dialog) {
+  // Fixed pitch, so that the columns of the list lines line up.
+  ask(Dialog, IDC_EXPERIENCE_LEDGER, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(SYSTEM_FIXED_FONT)),
+      FALSE);
+  showLedger(Dialog);
+  show(Dialog, IDC_EXPERIENCE_DATE, today());
+  fillTraits(Dialog);
+  // Without the hook Tab and Enter do nothing here; the mouse still works.
+  installModelessKeys();
+  focusAtEnd(GetDlgItem(Dialog, IDC_EXPERIENCE_AMOUNT));
+}
+
+bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
+  if (ControlId == IDC_EXPERIENCE_TRAIT && Code == CBN_SELCHANGE) {
+    fillRatings(Dialog, std::nullopt);
+    return true;
+  }
+  if (ControlId == IDC_EXPERIENCE_RATING && Code == CBN_SELCHANGE) {
+    showPrice(Dialog);
+    return true;
+  }
+  if (Code != BN_CLICKED) return false;
+  switch (ControlId) {
+    case IDC_EXPERIENCE_ADD:
+      add(Dialog);
+      return true;
+    case IDC_EXPERIENCE_SPEND:
+      spend(Dialog);
+      return true;
+    case IDC_EXPERIENCE_DELETE:
+      deleteSelected(Dialog);
+      return true;
+    case IDC_EXPERIENCE_CLOSE:
+      DestroyWindow(Dialog);
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK ExperienceDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARAM) {
+  switch (Message) {
+    case WM_INITDIALOG:
+      open(Dialog);
+      // The focus is set.
+      return FALSE;
+    // Back from the sheet, where a click may have changed a rating, a
+    // merit's name or the Path, or from the Rotes window.
+    case WM_ACTIVATE:
+      if (LOWORD(WParam) != WA_INACTIVE) fillTraits(Dialog);
+      return FALSE;
+    case WM_COMMAND:
+      return onCommand(Dialog, LOWORD(WParam), HIWORD(WParam));
+    case WM_DESTROY:
+      // However the window ends, its own Close, the sheet's load or its end.
+      experienceWindow = nullptr;
+      traitsShown.clear();
+      removeModelessKeys();
+      return TRUE;
+  }
+  return FALSE;
+}
