@@ -1,6 +1,8 @@
 #include "sheet_tool/check.h"
 
 #include "files/character_file.h"
+#include "files/file_names.h"
+#include "files/ledger_file.h"
 #include "files/load_sheet.h"
 #include "model/sheet.h"
 
@@ -188,6 +190,17 @@ CheckReport checkCharacter(const std::string& Bytes) {
   return Report;
 }
 
+std::vector<std::string> checkLedger(const std::string& Bytes, const std::string& FileName) {
+  Ledger Book;
+  std::istringstream Stream(Bytes);
+  std::vector<std::string> Findings;
+  for (size_t Line : readLedger(Stream, Book))
+    Findings.push_back(FileName + " line " + std::to_string(Line) +
+                       ": not an entry (a date, a TAB, a signed amount, a TAB and a text); the program "
+                       "keeps it as it is and counts it as 0");
+  return Findings;
+}
+
 int runCheck(const std::string& Path, std::ostream& Out, std::ostream& Errors) {
   std::ifstream File(Path, std::ios::binary);
   const std::string Bytes{std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
@@ -197,8 +210,16 @@ int runCheck(const std::string& Path, std::ostream& Out, std::ostream& Errors) {
   }
   const CheckReport Report = checkCharacter(Bytes);
   for (const auto& Finding : Report.findings) Out << Finding << '\n';
-  if (Report.readErrors == 0) return 0;
-  Out << "loading shows " << Report.readErrors << " \"" << FileReadError << "\" message"
-      << (Report.readErrors == 1 ? "" : "s") << '\n';
-  return 1;
+  // None beside the file is an empty ledger.
+  const std::string LedgerPath = ledgerPathFor(Path);
+  std::ifstream Xp(LedgerPath, std::ios::binary);
+  const std::string LedgerBytes{std::istreambuf_iterator<char>(Xp), std::istreambuf_iterator<char>()};
+  const std::vector<std::string> Kept =
+      checkLedger(LedgerBytes, LedgerPath.substr(LedgerPath.find_last_of("/\\") + 1));
+  for (const auto& Finding : Kept) Out << Finding << '\n';
+  if (Report.readErrors > 0)
+    Out << "loading shows " << Report.readErrors << " \"" << FileReadError << "\" message"
+        << (Report.readErrors == 1 ? "" : "s") << '\n';
+  if (!Kept.empty()) Out << "loading shows 1 \"" << LedgerReadError << "\" message\n";
+  return Report.readErrors > 0 || !Kept.empty() ? 1 : 0;
 }

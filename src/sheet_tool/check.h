@@ -17,8 +17,16 @@ struct CheckReport {
 // into a sheet of its own: the program-wide sheet is left alone.
 CheckReport checkCharacter(const std::string& Bytes);
 
-// The check command: prints the findings, then the message count when there
-// are messages. Answers the exit status: 0 when the program would load the
-// file without a message, 1 when it would show messages, 2 when the file
-// cannot be read. Only ever reads the file.
+// The lines of the ledger file named FileName, of these bytes, that the
+// program keeps as they are rather than read as entries, one finding each:
+// Mirela.xp line 3: not an entry (a date, a TAB, a signed amount, a TAB and
+// a text); the program keeps it as it is and counts it as 0
+std::vector<std::string> checkLedger(const std::string& Bytes, const std::string& FileName);
+
+// The check command: prints the findings of the character file and then of
+// the ledger file beside it (the path cut at its last "." with ".xp", when
+// there is one), then the count of each kind of message when there are
+// messages. Answers the exit status: 0 when the program would load the file
+// without a message, 1 when it would show messages, 2 when the file cannot
+// be read. Only ever reads the files.
 int runCheck(const std::string& Path, std::ostream& Out, std::ostream& Errors);

@@ -171,6 +171,26 @@ std::string roteTable() {
   return Html + "</table>\n";
 }
 
+std::string ledgerBlock() {
+  if (ledger.lines().empty()) return std::string();
+  std::string Html = heading("Experience") +
+                     "<table class=\"ledger\">\n<tr><th>Date</th><th class=\"number\">Amount</th><th>Text</th>"
+                     "<th class=\"number\">Left</th></tr>\n";
+  const std::vector<int64_t> Left = ledger.leftAfterEach();
+  for (size_t Index = 0; Index < Left.size(); ++Index) {
+    const LedgerLine& Line = ledger.lines()[Index];
+    // A line that is no entry, as the file holds it.
+    if (!Line.isEntry) {
+      Html += "<tr class=\"kept\"><td colspan=\"4\">" + htmlText(Line.text) + "</td></tr>\n";
+      continue;
+    }
+    Html += "<tr><td>" + htmlText(Line.date) + "</td><td class=\"number\">" + signedAmount(Line.amount) +
+            "</td><td>" + htmlText(Line.text) + "</td><td class=\"number\">" + std::to_string(Left[Index]) +
+            "</td></tr>\n";
+  }
+  return Html + "</table>\n<p class=\"totals\">" + totalsLine(ledger.totals()) + "</p>\n";
+}
+
 std::string notesBlock() {
   if (notesField.text.empty()) return std::string();
   return heading("Notes") + "<div class=\"notes\">" + htmlText(notesField.text) + "</div>\n";
@@ -217,6 +237,12 @@ table.rotes { width: 100%; border-collapse: collapse; }
 .rotes .number { text-align: center; }
 .rotes .cast td { padding-bottom: .8mm; color: #3d372f; }
 code { font: 7.8pt "DejaVu Sans Mono", monospace; }
+table.ledger { border-collapse: collapse; }
+.ledger th { text-align: left; border-bottom: 0.25mm solid #1d1a16; padding: .5mm 2mm .5mm 0; }
+.ledger td { padding: .4mm 2mm 0 0; vertical-align: top; overflow-wrap: anywhere; }
+.ledger .number { text-align: right; }
+.ledger .kept td { font-style: italic; color: #5c564d; white-space: pre-wrap; }
+.totals { margin: 1mm 0 0; font-weight: bold; }
 .notes { white-space: pre-wrap; overflow-wrap: anywhere; }
 @media print {
   html { background: none; }
@@ -237,7 +263,7 @@ std::string sheetPage() {
   Html += identityBlock() + attributeBlock();
   Html += "<section class=\"columns\">\n" + skillColumn() + traitColumn() + trackColumn() +
           "</section>\n</div>\n";
-  const std::string More = roteTable() + notesBlock();
+  const std::string More = roteTable() + ledgerBlock() + notesBlock();
   if (!More.empty()) Html += "<section class=\"more\">\n" + More + "</section>\n";
   return Html + "</div>\n</body>\n</html>\n";
 }

@@ -5,14 +5,16 @@
 #include <string>
 
 // A self-contained HTML page of the program-wide sheet as it stands: every
-// field, the rotes with their roll expressions, and the notes. Its print
-// styles fit the sheet on one A4 or Letter page, the rotes and notes
-// following on it or, when they do not fit, on the next.
+// field, the rotes with their roll expressions, the experience ledger with
+// its totals, and the notes. Its print styles fit the sheet on one A4 or
+// Letter page, the rotes, ledger and notes following on it or, when they do
+// not fit, on the next.
 std::string sheetPage();
 
-// The print command: loads the character file and its notes as the program
-// does, into the program-wide sheet (built already), and writes the page to
-// OutputPath, or to Out when that is empty. Answers the exit status: 0 when
-// written, 2 when the file cannot be read or the page not written.
+// The print command: loads the character file, its notes and its ledger as
+// the program does, into the program-wide sheet (built already), and writes
+// the page to OutputPath, or to Out when that is empty. Answers the exit
+// status: 0 when written, 2 when the file cannot be read or the page not
+// written.
 int runPrint(const std::string& Path, const std::string& OutputPath, std::ostream& Out,
              std::ostream& Errors);

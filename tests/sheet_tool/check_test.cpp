@@ -2,6 +2,7 @@
 
 #include "files/load_sheet.h"
 #include "model/sheet.h"
+#include "sheet_tool/console_window.h"
 #include "tool_fixture.h"
 
 #include <sstream>
@@ -137,6 +138,33 @@ TEST_F(CheckCommand, ReportsStrayWordsAfterARoteOncePerRun) {
     ASSERT_EQ(Report.findings.size(), 1u) << Case.inserted;
     EXPECT_EQ(Report.findings[0], Case.finding);
   }
+}
+
+TEST_F(CheckCommand, ReportsTheLedgersLinesThatAreNoEntriesAsTheLoaderShowsThem) {
+  writeBytes(scratch("mirela.char"), readBytes(dataPath("sample.char")));
+  writeBytes(scratch("mirela.xp"),
+             "2025-09-06\t+35\tPrelude\r\n35 more\r\n2025-09-20\t-24\tTime 3 to 4\r\n2025-09-20\t-024\tx\r\n");
+  std::ostringstream Out, Errors;
+  EXPECT_EQ(runCheck(scratch("mirela.char"), Out, Errors), 1);
+  const std::string Why = ": not an entry (a date, a TAB, a signed amount, a TAB and a text); the program keeps "
+                          "it as it is and counts it as 0\n";
+  EXPECT_EQ(Out.str(), "mirela.xp line 2" + Why + "mirela.xp line 4" + Why +
+                           "loading shows 1 \"Experience Read Error\" message\n");
+  EXPECT_EQ(Errors.str(), "");
+
+  ASSERT_TRUE(loadSheet(scratch("mirela.char")));
+  ASSERT_EQ(console::shownMessages().size(), 1u);
+  EXPECT_EQ(console::shownMessages()[0].caption, "Experience Read Error");
+  EXPECT_EQ(console::shownMessages()[0].text, "Lines kept as they are, not read as entries: 2, 4.");
+}
+
+TEST_F(CheckCommand, AGoodLedgerOrNoneIsNoFinding) {
+  std::ostringstream Out, Errors;
+  EXPECT_EQ(runCheck(dataPath("sample.char"), Out, Errors), 0) << "beside sample.xp";
+  writeBytes(scratch("alone.char"), readBytes(dataPath("sample.char")));
+  EXPECT_EQ(runCheck(scratch("alone.char"), Out, Errors), 0);
+  EXPECT_EQ(Out.str(), "");
+  EXPECT_TRUE(checkLedger("", "empty.xp").empty());
 }
 
 TEST_F(CheckCommand, AFileThatDoesNotOpenIsExitStatusTwo) {

@@ -106,10 +106,27 @@ TEST_F(PrintPage, TakesTheNotesFromBesideTheFile) {
             std::string::npos);
 }
 
+TEST_F(PrintPage, ShowsTheLedgerFromBesideTheFileWithItsTotals) {
+  ASSERT_TRUE(loadSheet(dataPath("sample.char")));
+  ledger.append({false, "", 0, "by hand: <5>"});
+  const std::string Page = sheetPage();
+  const size_t At = Page.find("<h2>Experience</h2>");
+  ASSERT_NE(At, std::string::npos);
+  EXPECT_LT(Page.find("<h2>Rotes</h2>"), At);
+  EXPECT_GT(Page.find("<h2>Notes</h2>"), At);
+  EXPECT_NE(Page.find("<tr><td>2025-09-06</td><td class=\"number\">+35</td><td>Prelude: the Awakening</td>"
+                      "<td class=\"number\">35</td></tr>\n<tr><td>2025-09-20</td><td class=\"number\">-24</td>"
+                      "<td>Time 3 to 4</td><td class=\"number\">11</td></tr>"),
+            std::string::npos);
+  EXPECT_NE(Page.find("<tr class=\"kept\"><td colspan=\"4\">by hand: &lt;5&gt;</td></tr>"), std::string::npos);
+  EXPECT_NE(Page.find("<p class=\"totals\">Earned 47, spent 33, left 14</p>"), std::string::npos);
+}
+
 TEST_F(PrintPage, LeavesOutRotesAndNotesWhenThereAreNone) {
   ASSERT_TRUE(loadSheet(dataPath("truncated.char")));
   const std::string Page = sheetPage();
   EXPECT_EQ(Page.find("<h2>Rotes</h2>"), std::string::npos);
+  EXPECT_EQ(Page.find("<h2>Experience</h2>"), std::string::npos);
   EXPECT_EQ(Page.find("<h2>Notes</h2>"), std::string::npos);
   EXPECT_EQ(Page.find("class=\"more\""), std::string::npos);
 }

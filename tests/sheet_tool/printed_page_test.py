@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Prints sample characters with vellumark-sheet, renders the pages in
 headless Chromium to PDF and checks the page count and that every value of
-the sheet is in the PDF's text. Keeps a PNG of the sample's first page.
+the sheet, and of its ledger, is in the PDF's text. Keeps a PNG of the
+sample's first page.
 
 Exits 77 (skipped) when Chromium is not installed."""
 
@@ -117,8 +118,23 @@ def check_sheet_page(failures, name, text, sheet):
                        f"{name}: wisdom row {level} shows {marks[:1]}")
 
 
-def check_more_page(failures, name, text, sheet, notes, casts):
+def read_ledger(path):
+    """The entries of a well-formed ledger file: date, amount and text."""
+    if not path.exists():
+        return []
+    return [line.split("\t", 2) for line in path.read_bytes().decode("utf-8").split("\r\n") if line]
+
+
+def check_more_page(failures, name, text, sheet, notes, casts, ledger):
     flat = squeeze(text)
+    for date, amount, entry in ledger:
+        for part in (date, amount, entry):
+            failures.check(squeeze(part) in flat, f"{name}: ledger {part!r} missing")
+    if ledger:
+        earned = sum(int(amount) for _, amount, _ in ledger if int(amount) > 0)
+        spent = -sum(int(amount) for _, amount, _ in ledger if int(amount) < 0)
+        totals = f"Earned {earned}, spent {spent}, left {earned - spent}"
+        failures.check(totals in flat, f"{name}: totals {totals!r} missing")
     for rote in sheet[3]:
         for field in rote:
             if field.strip():
@@ -189,6 +205,7 @@ def main():
     failures = Failures()
     for name, character, notes_text, least, most, more_page, casts in cases:
         sheet = read_sheet(character)
+        ledger = read_ledger(character.with_suffix(".xp"))
         html = args.out / f"{name}.html"
         run([args.tool, "print", str(character), "-o", str(html)])
         page = html.read_text(encoding="utf-8")
@@ -209,7 +226,7 @@ def main():
                 failures.check("Rotes" not in first, f"{label}: rotes begin on page 1")
             if more_page:
                 rest = "".join(page_text(pdf, n) for n in range(more_page, count + 1))
-                check_more_page(failures, label, rest, sheet, notes_text, casts)
+                check_more_page(failures, label, rest, sheet, notes_text, casts, ledger)
 
     png = args.out / "printed-sheet"
     run(["pdftoppm", "-png", "-r", "110", "-f", "1", "-l", "1", "-singlefile",
