@@ -330,6 +330,31 @@ bool settle(HWND Window, int BoundMs) {
   return SendMessageTimeoutA(Window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, BoundMs, &Result) != 0;
 }
 
+namespace {
+
+bool waitsForPaint(HWND Window) {
+  if (GetUpdateRect(Window, nullptr, FALSE)) return true;
+  const std::vector<HWND> Controls = children(Window);
+  return std::any_of(Controls.begin(), Controls.end(),
+                     [](HWND Control) { return GetUpdateRect(Control, nullptr, FALSE) != 0; });
+}
+
+}  // namespace
+
+bool settleShown(HWND Window, int BoundMs) {
+  // A thread takes in the window system's news only once it has nothing
+  // left to do, and painting comes last. The program's first rest comes
+  // after its start-up has painted the sheet's hundreds of controls.
+  DWORD Id = 0;
+  GetWindowThreadProcessId(Window, &Id);
+  if (HANDLE Process = OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, Id)) {
+    WaitForInputIdle(Process, static_cast<DWORD>(BoundMs));
+    CloseHandle(Process);
+  }
+  HWND Root = GetAncestor(Window, GA_ROOT);
+  return waitUntil([Root] { return !waitsForPaint(Root); }, BoundMs) && settle(Root, BoundMs);
+}
+
 std::vector<HWND> children(HWND Window) {
   std::vector<HWND> Found;
   EnumChildWindows(Window, collectChild, reinterpret_cast<LPARAM>(&Found));
@@ -421,11 +446,10 @@ void pressButton(HWND Button) { PostMessageA(Button, BM_CLICK, 0, 0); }
 
 void typeText(HWND Control, const std::string& Text) {
   focus(Control);
-  // A window still taking in its activation resets the keyboard state and
-  // would drop a Shift held for the first character.
+  // A Shift is held across two keys; see settleShown.
   HWND Root = GetAncestor(Control, GA_ROOT);
   waitUntilActive(Root);
-  settle(Root);
+  settleShown(Root);
   std::vector<INPUT> Inputs;
   for (char Character : Text) appendCharacter(Inputs, Character);
   sendInputs(Inputs);
@@ -526,6 +550,10 @@ bool openThrough(const Program& Running, const std::function<bool(HWND FileName)
     ADD_FAILURE() << "the Open dialog has no file name box";
     return false;
   }
+  if (!settleShown(Dialog)) {
+    ADD_FAILURE() << "the Open dialog did not finish showing";
+    return false;
+  }
   if (!Fill(FileName)) return false;
   pressButton(GetDlgItem(Dialog, IDOK));
   if (!waitUntilGone(Dialog)) {
@@ -539,13 +567,9 @@ bool openThrough(const Program& Running, const std::function<bool(HWND FileName)
 
 bool openFile(const Program& Running, const std::string& Path) {
   return openThrough(Running, [&](HWND FileName) {
-    // The dialog is not ours: a key it lost while coming up is typed again.
-    for (int Attempt = 0; Attempt < 2 && text(FileName) != Path; ++Attempt) {
-      SendMessageA(FileName, EM_SETSEL, 0, -1);
-      typeText(FileName, Path);
-      waitUntil([&] { return text(FileName) == Path; }, 2000);
-    }
-    if (text(FileName) != Path) {
+    SendMessageA(FileName, EM_SETSEL, 0, -1);
+    typeText(FileName, Path);
+    if (!waitUntil([&] { return text(FileName) == Path; })) {
       ADD_FAILURE() << "the file name box shows \"" << text(FileName) << "\"";
       return false;
     }

@@ -125,6 +125,13 @@ class Program {
 // did not answer within the bound. Input still queued is not waited for.
 bool settle(HWND Window, int BoundMs = WaitBoundMs);
 
+// Waits until the program has first run out of work since its start, then
+// until the window's top-level window and its controls are painted, and
+// settles it. Only then does the program take in the window system's news
+// of a new window, and under Wine that news sets the keyboard state to the
+// X server's, where no key is down: a Shift held meanwhile would be let go.
+bool settleShown(HWND Window, int BoundMs = WaitBoundMs);
+
 // A control of a window by identifier, at any depth; null when none.
 HWND control(HWND Window, int Id);
 

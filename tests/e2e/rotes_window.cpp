@@ -2,6 +2,8 @@
 
 #include "model/control_ids.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -106,26 +108,62 @@ HWND childOfClass(HWND Window, int Id, const std::string& Class) {
   return nullptr;
 }
 
+// What the Open dialog showed when a step gave up, for the failure message.
+std::string describeOpenDialog(const Program& Running, HWND Dialog, HWND LookIn, HWND FileName) {
+  std::string Seen = IsWindow(Dialog) ? (IsWindowVisible(Dialog) ? "dialog shown" : "dialog hidden")
+                                      : "dialog gone";
+  if (LookIn) Seen += "; Look in \"" + text(LookIn) + "\"";
+  if (FileName) Seen += "; file name \"" + text(FileName) + "\"";
+  HWND Focus = focusedControl(Dialog);
+  Seen += "; focus " + (Focus ? className(Focus) + " " + std::to_string(GetWindowLongA(Focus, GWL_ID))
+                              : std::string("none"));
+  return Seen + "; windows: " + Running.describeWindows();
+}
+
 }  // namespace
 
 bool openInWorkFolder(const Program& Running, const std::string& Name) {
   HWND Dialog = Running.waitForWindow("Open");
-  if (!Dialog) return false;
+  if (!Dialog) {
+    ADD_FAILURE() << "no Open dialog; windows: " << Running.describeWindows();
+    return false;
+  }
   const int FileNameId = 1148;
   const int LookInId = 1137;
   HWND FileName = nullptr;
-  if (!waitUntil([&] { return (FileName = childOfClass(Dialog, FileNameId, "Edit")) != nullptr; }))
+  if (!waitUntil([&] { return (FileName = childOfClass(Dialog, FileNameId, "Edit")) != nullptr; })) {
+    ADD_FAILURE() << "no file name box; " << describeOpenDialog(Running, Dialog, nullptr, nullptr);
     return false;
+  }
   HWND LookIn = childOfClass(Dialog, LookInId, "ComboBox");
+  // Typed into while it still paints, the path could lose a Shift.
+  if (!settleShown(Dialog)) {
+    ADD_FAILURE() << "still showing; " << describeOpenDialog(Running, Dialog, LookIn, FileName);
+    return false;
+  }
   const std::string Folder = Running.folder();
   const std::string Path = Folder.substr(0, Folder.size() - 1);
   const std::string FolderName = Path.substr(Path.find_last_of('\\') + 1);
-  if (!replaceText(FileName, Folder)) return false;
+  if (!replaceText(FileName, Folder)) {
+    ADD_FAILURE() << "typing the folder; " << describeOpenDialog(Running, Dialog, LookIn, FileName);
+    return false;
+  }
   pressKey(FileName, VK_RETURN);
-  if (!waitUntil([&] { return text(LookIn) == FolderName; })) return false;
-  if (!replaceText(FileName, Name)) return false;
+  if (!waitUntil([&] { return text(LookIn) == FolderName; })) {
+    ADD_FAILURE() << "going to " << FolderName << "; "
+                  << describeOpenDialog(Running, Dialog, LookIn, FileName);
+    return false;
+  }
+  if (!replaceText(FileName, Name)) {
+    ADD_FAILURE() << "typing " << Name << "; " << describeOpenDialog(Running, Dialog, LookIn, FileName);
+    return false;
+  }
   pressButton(GetDlgItem(Dialog, IDOK));
-  return waitUntil([Dialog] { return !IsWindow(Dialog); });
+  if (!waitUntil([Dialog] { return !IsWindow(Dialog); })) {
+    ADD_FAILURE() << "opening " << Name << "; " << describeOpenDialog(Running, Dialog, LookIn, FileName);
+    return false;
+  }
+  return true;
 }
 
 std::vector<std::string> listLines(HWND List) {
@@ -157,6 +195,8 @@ bool selectLine(HWND List, int Index) {
 bool replaceText(HWND Edit, const std::string& Text) {
   if (text(Edit) == Text) return true;
   focus(Edit);
+  // Shift+Home holds a Shift across a key, as typing does.
+  settleShown(Edit);
   pressChord({VK_END});
   pressChord({VK_SHIFT, VK_HOME});
   if (Text.empty())
