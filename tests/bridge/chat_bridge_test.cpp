@@ -70,6 +70,9 @@ class Standin {
 
   bool ready() const { return readyWindow != nullptr; }
 
+  // Once its windows are up, painted and it has gone on to wait for input.
+  bool idle() const { return WaitForInputIdle(process, WaitBoundMs) == 0; }
+
   // Closes the stand-in the way a user closes OpenRPG: through a main window.
   bool close(HWND MainWindow) const {
     PostMessageA(MainWindow, WM_CLOSE, 0, 0);
@@ -234,17 +237,41 @@ TEST_F(ChatBridge, SearchFindsTheChatInputOfTheRightWindowOnly) {
   }
 }
 
-BOOL CALLBACK collectPlusTitle(HWND Window, LPARAM Titles) {
+BOOL CALLBACK collectPlusWindow(HWND Window, LPARAM Windows) {
   if (className(Window) == "wxWindowClassNR")
-    reinterpret_cast<std::vector<std::string>*>(Titles)->push_back(caption(Window));
+    reinterpret_cast<std::vector<HWND>*>(Windows)->push_back(Window);
   return TRUE;
 }
 
 // The OpenRPG+ windows in the order the system enumerates them.
-std::vector<std::string> plusTitlesInOrder() {
-  std::vector<std::string> Titles;
-  EnumWindows(collectPlusTitle, reinterpret_cast<LPARAM>(&Titles));
+std::vector<HWND> plusWindowsInOrder() {
+  std::vector<HWND> Windows;
+  EnumWindows(collectPlusWindow, reinterpret_cast<LPARAM>(&Windows));
+  return Windows;
+}
+
+std::string titles(const std::vector<HWND>& Windows) {
+  std::string Titles;
+  for (HWND Window : Windows) Titles += "\"" + caption(Window) + "\" ";
   return Titles;
+}
+
+// A newly started program's windows can still change places in the walk
+// while it takes in what the window system tells it of them (Wine 10): the
+// order counts once the program has gone idle and the order has held a while.
+std::vector<HWND> settledPlusWindows() {
+  constexpr ULONGLONG SteadyMs = 250;
+  std::vector<HWND> Order = plusWindowsInOrder();
+  ULONGLONG Since = GetTickCount64();
+  waitUntil([&] {
+    std::vector<HWND> Now = plusWindowsInOrder();
+    if (Now != Order) {
+      Order = Now;
+      Since = GetTickCount64();
+    }
+    return GetTickCount64() - Since >= SteadyMs;
+  });
+  return Order;
 }
 
 TEST_F(ChatBridge, TheFirstEnumeratedOpenRpgPlusWins) {
@@ -255,11 +282,18 @@ TEST_F(ChatBridge, TheFirstEnumeratedOpenRpgPlusWins) {
   for (const auto& Options : Orders) {
     Standin Peer(Options);
     ASSERT_TRUE(Peer.ready());
-    const std::vector<std::string> Titles = plusTitlesInOrder();
-    ASSERT_EQ(Titles.size(), 2u);
+    ASSERT_TRUE(Peer.idle());
+    const std::vector<HWND> Settled = settledPlusWindows();
+    ASSERT_EQ(Settled.size(), 2u) << titles(Settled);
     const HWND ChatInput = searchedChatInput();
     ASSERT_NE(ChatInput, nullptr);
-    EXPECT_EQ(caption(GetAncestor(ChatInput, GA_ROOT)), Titles.front()) << Options.front();
+    const HWND Found = GetAncestor(ChatInput, GA_ROOT);
+    // Held against the order as it stands after the search, which the
+    // search's own walk saw too once the windows had settled.
+    const std::vector<HWND> After = plusWindowsInOrder();
+    ASSERT_EQ(After.size(), 2u) << titles(After);
+    EXPECT_EQ(Found, After.front()) << "found \"" << caption(Found) << "\"; walk after the search "
+                                    << titles(After) << "; settled " << titles(Settled);
   }
 }
 
