@@ -1,12 +1,13 @@
 // Drives vellumark.exe from outside for the screenshots: starts it, checks
 // the sheet's layout, loads a character through the Open dialog, opens the
-// Rotes window beside the sheet and captures both, then lowers Academics by
-// one dot and closes the program, saving the sheet.
+// Rotes window beside the sheet and captures both, then the Experience
+// window on the character's ledger with a raise priced, then lowers
+// Academics by one dot and closes the program, saving the sheet.
 //
 // screenshot_driver.exe PROGRAM CHARACTER OUTDIR
-// runs the program in OUTDIR and writes OUTDIR\report.txt, sheet.bmp and
-// rotes.bmp there; exits 1 when the layout or the run went wrong, saying why
-// in report.txt.
+// runs the program in OUTDIR and writes OUTDIR\report.txt, sheet.bmp,
+// focus.bmp, rotes.bmp and experience.bmp there; exits 1 when the layout or
+// the run went wrong, saying why in report.txt.
 #include "e2e/harness.h"
 #include "model/control_ids.h"
 
@@ -252,6 +253,36 @@ void castForRoll20(HWND Rotes) {
   note("cast: " + e2e::text(Where));
 }
 
+// Opens the Experience window beside the sheet on the loaded ledger, picks
+// Occult so that its price shows, and captures both windows.
+void showExperience(HWND Sheet, const std::string& OutDir) {
+  click(Sheet, IDC_SHEET_EXPERIENCE);
+  HWND Experience = waitForWindow("Experience");
+  if (!Experience) {
+    problem("no Experience window");
+    return;
+  }
+  const RECT SheetRect = windowRect(Sheet);
+  SetWindowPos(Experience, HWND_TOP, SheetRect.right + 8, SheetRect.top + 24, 0, 0, SWP_NOSIZE);
+  // The attributes and the mental skills before it, in the window's order.
+  constexpr WPARAM Occult = 9 + 5;
+  HWND Trait = e2e::control(Experience, IDC_EXPERIENCE_TRAIT);
+  SendMessageA(Trait, CB_SETCURSEL, Occult, 0);
+  SendMessageA(Experience, WM_COMMAND, MAKEWPARAM(IDC_EXPERIENCE_TRAIT, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Trait));
+  const HWND Price = e2e::control(Experience, IDC_EXPERIENCE_PRICE);
+  if (!e2e::waitUntil([&] { return e2e::text(Price).rfind("Occult ", 0) == 0; }, 5000))
+    problem("no price line for Occult: \"" + e2e::text(Price) + "\"");
+  note("price: " + e2e::text(Price));
+  note("ledger: " + e2e::text(e2e::control(Experience, IDC_EXPERIENCE_TOTALS)));
+  checkTextsFit(Experience, controlsOf(Experience));
+  waitIdle(Experience);
+  const RECT ExperienceRect = windowRect(Experience);
+  RECT Both;
+  UnionRect(&Both, &SheetRect, &ExperienceRect);
+  capture(Both, OutDir + "\\experience.bmp");
+  click(Experience, IDC_EXPERIENCE_CLOSE);
+}
+
 }  // namespace
 
 int main(int Count, char** Args) {
@@ -302,6 +333,7 @@ int main(int Count, char** Args) {
     } else {
       problem("no Rotes window");
     }
+    showExperience(Sheet, OutDir);
   }
 
   // A click on the second of Academics' three dots lowers it to two.
