@@ -204,8 +204,8 @@ TEST_F(DialogTemplates, RotesHasItsControlsInTabOrder) {
       {-1, "Static", "Roll for", 443, 230, 48, 8, Label},
       {1459, "ComboBox", "", 443, 239, 52, 50, Shown | CBS_DROPDOWNLIST | WS_TABSTOP},
       {1460, "Button", "Rote skill +1", 443, 257, 54, 10, Shown | BS_AUTOCHECKBOX | WS_TABSTOP},
-      // The Paradox of a vulgar spell, under the list and its Close.
-      {-1, "Button", "Paradox", 7, 349, 486, 44, Shown | BS_GROUPBOX},
+      // The Paradox of a vulgar spell, under the list and its Close, and the
+      // box around it below them.
       {1475, "Button", "Sleepers watching", 14, 364, 76, 10, Shown | BS_AUTOCHECKBOX | WS_TABSTOP},
       {1476, "Button", "Magical tool", 96, 364, 58, 10, Shown | BS_AUTOCHECKBOX | WS_TABSTOP},
       {-1, "Static", "Mana to spend", 164, 365, 50, 8, Label},
@@ -213,6 +213,7 @@ TEST_F(DialogTemplates, RotesHasItsControlsInTabOrder) {
       {1479, "Button", "Paradox", 384, 362, 50, 14, Command},
       {1480, "Button", "New scene", 438, 362, 50, 14, Command},
       {1478, "Static", "", 14, 379, 474, 10, Shown | SS_LEFT | SS_NOPREFIX},
+      {-1, "Button", "Paradox", 7, 349, 486, 44, Shown | BS_GROUPBOX},
       {1461, "Static", "", 11, 317, 426, 10, Shown | SS_LEFT | SS_NOPREFIX},
       {1450, "Button", "Close", 209, 330, 50, 14, Command},
   };
