@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -45,6 +46,14 @@ std::string withLines(std::string Bytes, const std::vector<std::pair<std::string
     Bytes.replace(At + 2, Before.size(), After);
   }
   return Bytes;
+}
+
+// The size of a file as its folder tells it, -1 while there is none: a
+// test that opened the file would make the program's replace of it fail.
+int64_t sizeOf(const std::string& Path) {
+  WIN32_FILE_ATTRIBUTE_DATA Data = {};
+  if (!GetFileAttributesExA(Path.c_str(), GetFileExInfoStandard, &Data)) return -1;
+  return static_cast<int64_t>(Data.nFileSizeHigh) << 32 | Data.nFileSizeLow;
 }
 
 std::string today() {
@@ -198,7 +207,9 @@ TEST_F(Experience, ALoadShowsTheDamagedLinesAndSavesThemBackUnchanged) {
       fixture("vera.xp") + "2025-11-27\t+10\tSession 3\r\n2025-11-27\t-24\tWisdom 7 to 8\r\n";
   focus(control(Window, IDC_EXPERIENCE_AMOUNT));
   pressChord({VK_CONTROL, 'S'});
-  EXPECT_TRUE(waitUntil([&] { return readFile(Saved) == Expected; })) << readFile(Saved).value_or("(none)");
+  // The ledger is written last.
+  EXPECT_TRUE(waitUntil([&] { return sizeOf(Saved) == static_cast<int64_t>(Expected.size()); }));
+  EXPECT_EQ(readFile(Saved), Expected);
   EXPECT_EQ(readFile(Running.fileInFolder("Vera.char")),
             withLines(fixture("vera.char"), {{"Experience 14", "Experience 0"}, {"Wisdom8 false", "Wisdom8 true"}}));
 

@@ -674,6 +674,14 @@ TEST_F(LoadSave, FileNamedAtStartUpShowsTheBoxesALoadOfItShows) {
   EXPECT_EQ(messageTexts(), ByLoad);
 }
 
+TEST_F(LoadSave, FileNamedAtStartUpBringsItsLedger) {
+  writeFile("party.char", readFile(goldenPath("ada.char")));
+  writeFile("party.xp", readFile(goldenPath("ledger.xp")));
+  EXPECT_TRUE(openStartupFile(mainWindow(), "party.char", "party.char", stub::pauseWindows));
+  EXPECT_EQ(ledger.lines().size(), 5u);
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{KeptLineBox});
+}
+
 TEST_F(LoadSave, FileNamedAtStartUpThatDoesNotOpenShowsOneBoxAndLoadsNothing) {
   writeFile("missing.notes", "notes without their character");
   for (const std::string Path : {"missing.char", "", "no folder/missing.char"}) {
