@@ -139,7 +139,8 @@ void addRating(std::vector<RaisableTrait>& Traits, const RatingTable& Ratings, c
 }
 
 void addArea(std::vector<RaisableTrait>& Traits, const RatingTable& Ratings, SheetArea Area, TraitKind Kind) {
-  for (const RatingRow& Row : rowsOf(ratingRows(), Area)) addRating(Traits, Ratings, Row.tableKey, Kind, Row.label);
+  for (const RatingRow& Row : rowsOf(ratingRows(), Area))
+    addRating(Traits, Ratings, Row.tableKey, Kind, Row.label);
 }
 
 // The highest ticked mark of the track, whose rows run from Wisdom 1 up.
@@ -212,8 +213,10 @@ std::string raiseText(const RaisableTrait& Trait, int32_t To, const std::string&
 }
 
 std::string priceLine(const RaisableTrait& Trait, std::optional<int32_t> To, const std::string& Path) {
-  if (takesRating(Trait) && !To)
-    return ratingsAbove(Trait).empty() ? "Already at " + std::to_string(Trait.rating) + " dots." : std::string();
+  if (takesRating(Trait) && !To) {
+    if (!ratingsAbove(Trait).empty()) return std::string();
+    return "Already at " + std::to_string(Trait.rating) + " dots.";
+  }
   const RaisePrice Price = priceOfRaise(Trait, To.value_or(0), Path);
   return raiseLabel(Trait, To.value_or(0)) + ": " + std::to_string(Price.experience) + " (" + Price.why + ")";
 }

@@ -9,6 +9,7 @@
 #include "ui/player_change.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -119,8 +120,9 @@ void showOutcome(HWND Dialog, const LedgerOutcome& Done) {
 }
 
 void add(HWND Dialog) {
-  const LedgerOutcome Done = addEntry(ledger, textOf(Dialog, IDC_EXPERIENCE_DATE), textOf(Dialog, IDC_EXPERIENCE_AMOUNT),
-                                      textOf(Dialog, IDC_EXPERIENCE_TEXT), experienceBox());
+  const LedgerOutcome Done = addEntry(ledger, textOf(Dialog, IDC_EXPERIENCE_DATE),
+                                      textOf(Dialog, IDC_EXPERIENCE_AMOUNT), textOf(Dialog, IDC_EXPERIENCE_TEXT),
+                                      experienceBox());
   showOutcome(Dialog, Done);
   if (!Done.refusal.empty()) return;
   show(Dialog, IDC_EXPERIENCE_AMOUNT, "");
@@ -155,10 +157,11 @@ void spend(HWND Dialog) {
     show(Dialog, IDC_EXPERIENCE_PRICE, "Type the Specialty as the text.");
     return;
   }
+  // A copy: the lists are filled again once it is bought.
   const RaisableTrait Raise = *Trait;
-  const LedgerOutcome Done =
-      spendEntry(ledger, textOf(Dialog, IDC_EXPERIENCE_DATE), priceOfRaise(Raise, To.value_or(0), sheetPath()).experience,
-                 raiseText(Raise, To.value_or(0), Specialty), experienceBox());
+  const int64_t Price = priceOfRaise(Raise, To.value_or(0), sheetPath()).experience;
+  const LedgerOutcome Done = spendEntry(ledger, textOf(Dialog, IDC_EXPERIENCE_DATE), Price,
+                                        raiseText(Raise, To.value_or(0), Specialty), experienceBox());
   if (Done.refusal.empty()) raiseOnSheet(sheetOf(Dialog), Raise, To.value_or(0));
   showOutcome(Dialog, Done);
   if (!Done.refusal.empty()) return;
@@ -174,7 +177,8 @@ void deleteSelected(HWND Dialog) {
   if (!Done.refusal.empty()) return;
   // The next line takes its place, so that Delete goes on from there.
   const auto Count = static_cast<LRESULT>(ledger.lines().size());
-  if (Count > 0) ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_SETCURSEL, static_cast<WPARAM>(Line < Count ? Line : Count - 1));
+  if (Count > 0)
+    ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_SETCURSEL, static_cast<WPARAM>(Line < Count ? Line : Count - 1));
   showPrice(Dialog);
 }
 
