@@ -209,12 +209,12 @@ bool plainKey() { return GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >=
 
 }  // namespace
 
-void attachSheetKeys(HWND Dialog) {
+void attachSheetKeys(HWND Dialog, const platform::ControlMap& Controls) {
   Sheet = Dialog;
-  for (HWND Child = GetWindow(Dialog, GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT)) {
-    if (!runOf(Child) && !markOf(Child)) continue;
-    const auto Previous = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(Child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(dotProcedure)));
+  for (const auto& [Id, Child] : Controls) {
+    if (!ratingRowOfControl(Id) && !flagRowOfControl(Id)) continue;
+    const auto Previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+        static_cast<HWND>(Child), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(dotProcedure)));
     if (!ButtonProcedure) ButtonProcedure = Previous;
   }
 }

@@ -3,12 +3,15 @@
 // rating, the focused run is framed, and each dot answers with its name.
 #pragma once
 
+#include "platform/window.h"
+
 #include <windows.h>
 
-// As the sheet opens: takes over the dots' and marks' keys and their
-// answers to a screen reader. Each gets its own procedure back as it is
-// destroyed.
-void attachSheetKeys(HWND Sheet);
+// As the sheet opens, with its controls found (platform::dialogItems; under
+// Wine each step of a walk over them asks the Wine server): takes over the
+// dots' and marks' keys and their answers to a screen reader. Each gets its
+// own procedure back as it is destroyed.
+void attachSheetKeys(HWND Sheet, const platform::ControlMap& Controls);
 // At the sheet's WM_DESTROY, before its children go: from then on no frame
 // is drawn and no Tab is walked.
 void forgetSheet();

@@ -39,12 +39,13 @@ void openSheet(HWND Sheet) {
   // For the taskbar and Alt+Tab; the caption has no icon of its own.
   SendMessageA(Sheet, WM_SETICON, ICON_BIG,
                reinterpret_cast<LPARAM>(LoadIconA(GetModuleHandleA(nullptr), "VELLUMARK")));
-  // One walk over the 479 children instead of a search through them all
-  // for each of the 410 bound controls.
+  // One walk over the sheet's children for the fields and the keys: under Wine
+  // each step of it asks the Wine server, and a search for each control
+  // costs more still.
   const platform::ControlMap Controls = platform::dialogItems(Sheet);
   forEachField([&Controls](auto& Field) { Field.bindControls(Controls); });
   showManaPerTurn(Sheet);
-  attachSheetKeys(Sheet);
+  attachSheetKeys(Sheet, Controls);
   watchShortcuts(Sheet);
   focusAtEnd(GetDlgItem(Sheet, IDC_IDENTITY_NAME));
   PostMessageA(Sheet, SheetShownMessage, 0, 0);

@@ -107,8 +107,9 @@ TEST_F(WindowsInProcess, RotesWindowAddsWithTheMouseWhenTheKeyboardHookIsRefused
 // The sheet as it opens with its keys, in this process.
 INT_PTR CALLBACK sheetWithKeys(HWND Dialog, UINT Message, WPARAM First, LPARAM Second) {
   if (Message != WM_INITDIALOG) return SheetDialogProc(Dialog, Message, First, Second);
-  forEachField([Dialog](auto& Field) { Field.bindControls(Dialog); });
-  attachSheetKeys(Dialog);
+  const platform::ControlMap Controls = platform::dialogItems(Dialog);
+  forEachField([&Controls](auto& Field) { Field.bindControls(Controls); });
+  attachSheetKeys(Dialog, Controls);
   return TRUE;
 }
 
