@@ -184,6 +184,12 @@ int32_t unskilledPenalty(SheetArea Area) {
   }
 }
 
+const TextRow* textRowOfControl(int32_t ControlId) {
+  for (const TextRow& Row : textRows())
+    if (Row.id == ControlId) return &Row;
+  return nullptr;
+}
+
 const RatingRow* ratingRowOfControl(int32_t ControlId) {
   for (const RatingRow& Row : ratingRows())
     if (ControlId >= Row.firstId && ControlId <= Row.lastId) return &Row;

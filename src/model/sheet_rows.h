@@ -75,7 +75,8 @@ std::vector<Row> rowsOf(const std::vector<Row>& Rows, SheetArea Area) {
   return Found;
 }
 
-// The row whose run or mark is the control; null for any other control.
+// The row whose box, run or mark is the control; null for any other control.
+const TextRow* textRowOfControl(int32_t ControlId);
 const RatingRow* ratingRowOfControl(int32_t ControlId);
 const FlagRow* flagRowOfControl(int32_t ControlId);
 

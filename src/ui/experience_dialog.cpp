@@ -7,6 +7,8 @@
 #include "ui/modeless_keys.h"
 #include "ui/open_windows.h"
 #include "ui/player_change.h"
+#include "ui/undo.h"
+#include "ui/window_messages.h"
 
 #include <charconv>
 #include <cstdint>
@@ -120,6 +122,7 @@ void showOutcome(HWND Dialog, const LedgerOutcome& Done) {
 }
 
 void add(HWND Dialog) {
+  const PlayerStep Step(IDC_EXPERIENCE_LEDGER);
   const LedgerOutcome Done = addEntry(ledger, textOf(Dialog, IDC_EXPERIENCE_DATE),
                                       textOf(Dialog, IDC_EXPERIENCE_AMOUNT), textOf(Dialog, IDC_EXPERIENCE_TEXT),
                                       experienceBox());
@@ -157,6 +160,8 @@ void spend(HWND Dialog) {
     show(Dialog, IDC_EXPERIENCE_PRICE, "Type the Specialty as the text.");
     return;
   }
+  // The entry and the raise are one step.
+  const PlayerStep Step(IDC_EXPERIENCE_LEDGER);
   // A copy: the lists are filled again once it is bought.
   const RaisableTrait Raise = *Trait;
   const int64_t Price = priceOfRaise(Raise, To.value_or(0), sheetPath()).experience;
@@ -170,6 +175,7 @@ void spend(HWND Dialog) {
 }
 
 void deleteSelected(HWND Dialog) {
+  const PlayerStep Step(IDC_EXPERIENCE_LEDGER);
   const LRESULT Line = ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_GETCURSEL);
   const LedgerOutcome Done = deleteLine(ledger, Line < 0 ? ledger.lines().size() : static_cast<size_t>(Line),
                                         experienceBox());
@@ -236,6 +242,11 @@ INT_PTR CALLBACK ExperienceDialogProc(HWND Dialog, UINT Message, WPARAM WParam, 
       return FALSE;
     case WM_COMMAND:
       return onCommand(Dialog, LOWORD(WParam), HIWORD(WParam));
+    case CharacterChangedMessage:
+      showLedger(Dialog);
+      fillTraits(Dialog);
+      showPrice(Dialog);
+      return TRUE;
     case WM_DESTROY:
       // However the window ends, its own Close, the sheet's load or its end.
       experienceWindow = nullptr;

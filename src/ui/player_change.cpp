@@ -4,6 +4,8 @@
 #include "model/derived_traits.h"
 #include "model/sheet.h"
 #include "ui/open_windows.h"
+#include "ui/undo.h"
+#include "ui/window_messages.h"
 
 #include <optional>
 #include <string>
@@ -32,8 +34,12 @@ bool offerClick(HWND Sheet, int32_t ControlId) {
       return true;
     }
   }
-  for (auto& Entry : flags)
-    if (Entry.second.onClick(ControlId)) return true;
+  for (auto& Entry : flags) {
+    if (Entry.second.controlId != ControlId) continue;
+    const PlayerStep Step(ControlId);
+    Entry.second.onClick(ControlId);
+    return true;
+  }
   return false;
 }
 
@@ -55,6 +61,7 @@ bool offerText(HWND Sheet, int32_t ControlId) {
 }  // namespace
 
 void changeRatingByPlayer(HWND Sheet, DotRating& Rating, int32_t Value) {
+  const PlayerStep Step(Rating.firstId);
   const bool Changes = Rating.value != Value;
   const FollowingTraits Before = followingTraits(sheetInputs());
   // Drawn even when the value stays: a clicked radio button has checked
@@ -68,6 +75,7 @@ void changeRatingByPlayer(HWND Sheet, DotRating& Rating, int32_t Value) {
 
 void changeTextByPlayer(HWND Sheet, TextField& Field, const std::string& Text) {
   if (Field.text == Text) return;
+  const PlayerStep Step(Field.controlId);
   const FollowingTraits Before = followingTraits(sheetInputs());
   // The box tells of its new text, which the field holds already.
   Field.setText(Text);
@@ -75,6 +83,7 @@ void changeTextByPlayer(HWND Sheet, TextField& Field, const std::string& Text) {
 }
 
 void changeFlagByPlayer(FlagField& Flag, bool Value) {
+  const PlayerStep Step(Flag.controlId);
   Flag.value = Value;
   Flag.refreshControls();
 }
@@ -87,9 +96,11 @@ bool offerToFields(HWND Sheet, UINT Code, int32_t ControlId) {
       return offerText(Sheet, ControlId);
     case EN_SETFOCUS:
       visit = TextVisit{ControlId, followingTraits(sheetInputs())};
+      beginTyping(ControlId);
       return false;
     case EN_KILLFOCUS:
       if (visit && visit->controlId == ControlId) visit.reset();
+      endTyping();
       return false;
   }
   return false;

@@ -23,10 +23,6 @@ void changeTextByPlayer(HWND Sheet, TextField& Field, const std::string& Text);
 // Sets a mark as the player's click would and draws it.
 void changeFlagByPlayer(FlagField& Flag, bool Value);
 
-// Tells the Rotes window that a rating changed, so that what it shows of the
-// sheet follows; it carries nothing.
-constexpr UINT SheetChangedMessage = WM_APP + 1;
-
 // A notification of one of the sheet's controls, offered to its fields in
 // table order: a click to the ratings and then the flags, a change of text
 // to the text fields. A text box is one change per visit: while the player

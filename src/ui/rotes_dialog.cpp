@@ -13,6 +13,8 @@
 #include "ui/open_windows.h"
 #include "ui/modeless_keys.h"
 #include "ui/player_change.h"
+#include "ui/undo.h"
+#include "ui/window_messages.h"
 
 #include <charconv>
 #include <optional>
@@ -156,16 +158,22 @@ void RotesDialog::add() {
       (Attribute != GnosisChoice && skillChoice.getText().empty()) ||
       arcanumChoice.getText().empty())
     return;
-  rotes.insert(Rote(readDots(dotsChoice.getText()), nameField.getText(), Attribute,
-                    skillChoice.getText(), arcanumChoice.getText(),
-                    roteNotesField.getText()));
+  {
+    const PlayerStep Step(IDC_ROTES_LIST);
+    rotes.insert(Rote(readDots(dotsChoice.getText()), nameField.getText(), Attribute,
+                      skillChoice.getText(), arcanumChoice.getText(),
+                      roteNotesField.getText()));
+  }
   refreshList();
 }
 
 void RotesDialog::deleteSelected() {
   const LRESULT Line = SendMessageA(roteList, LB_GETCURSEL, 0, 0);
   if (Line < 0) return;
-  rotes.removeAt(static_cast<size_t>(Line));
+  {
+    const PlayerStep Step(IDC_ROTES_LIST);
+    rotes.removeAt(static_cast<size_t>(Line));
+  }
   refreshList();
 }
 
@@ -267,6 +275,11 @@ INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
       return rotesDialog && onCommand(Dialog, LOWORD(WParam), HIWORD(WParam));
     case SheetChangedMessage:
       if (rotesDialog) rotesDialog->showParadox(Dialog);
+      return TRUE;
+    case CharacterChangedMessage:
+      if (!rotesDialog) return TRUE;
+      rotesDialog->refreshList();
+      rotesDialog->showParadox(Dialog);
       return TRUE;
     case WM_DESTROY:
       // However the window ends, its own Close or the sheet's load.

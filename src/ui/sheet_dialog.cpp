@@ -8,12 +8,15 @@
 #include "ui/player_change.h"
 #include "ui/recovery_timer.h"
 #include "ui/sheet_keys.h"
+#include "ui/undo.h"
 #include "ui/shortcuts.h"
+#include "ui/window_messages.h"
 
 namespace {
 
 void load(HWND Dialog) {
   if (!runLoad(Dialog, pauseWindows)) return;
+  forgetSteps();
   showManaPerTurn(Dialog);
   closeModeless(rotesWindow);
   closeModeless(notesWindow);
@@ -74,6 +77,16 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
     case WM_ENDSESSION:
       if (WParam) syncRecoveryAtOnce();
       return answer(Dialog, 0);
+    case UndoMessage:
+    case RedoMessage:
+      // A box may have come up since the key was pressed.
+      if (!IsWindowEnabled(Dialog)) return TRUE;
+      if (Message == UndoMessage)
+        undoStep(Dialog);
+      else
+        redoStep(Dialog);
+      showManaPerTurn(Dialog);
+      return TRUE;
     case SaveNowMessage:
       // A box may have come up since the key was pressed.
       if (IsWindowEnabled(Dialog)) {

@@ -1,6 +1,7 @@
 #include "ui/shortcuts.h"
 
 #include "ui/open_windows.h"
+#include "ui/window_messages.h"
 
 namespace {
 
@@ -14,19 +15,31 @@ bool isProgramWindow(HWND Window) {
 
 bool held(int Key) { return GetKeyState(Key) < 0; }
 
+// What the key asks of the sheet with Ctrl held; nothing for any other key.
+// The notes are one text, with their box's own undo.
+UINT shortcutOf(WPARAM Key, HWND Window) {
+  const bool Shift = held(VK_SHIFT);
+  if (Key == 'S' && !Shift) return SaveNowMessage;
+  if (Window == notesWindow) return 0;
+  if (Key == 'Z') return Shift ? RedoMessage : UndoMessage;
+  if (Key == 'Y' && !Shift) return RedoMessage;
+  return 0;
+}
+
 // A keyboard hook sees only key messages, so it costs nothing at a paint.
 LRESULT CALLBACK takeShortcut(int Code, WPARAM Key, LPARAM Flags) {
   const bool Pressed = (Flags & (1u << 31)) == 0;
   const bool Repeated = (Flags & (1u << 30)) != 0;
   const bool WithAlt = (Flags & (1u << 29)) != 0;
-  if (Code == HC_ACTION && Pressed && Key == 'S' && held(VK_CONTROL) && !held(VK_SHIFT) && !WithAlt) {
-    HWND Window = GetAncestor(GetFocus(), GA_ROOT);
-    if (!isProgramWindow(Window)) return CallNextHookEx(nullptr, Code, Key, Flags);
-    // Held down, it saves once.
-    if (!Repeated) PostMessageA(sheet, SaveNowMessage, reinterpret_cast<WPARAM>(Window), 0);
-    return 1;
-  }
-  return CallNextHookEx(nullptr, Code, Key, Flags);
+  HWND Window = GetAncestor(GetFocus(), GA_ROOT);
+  const UINT Shortcut = Code == HC_ACTION && Pressed && held(VK_CONTROL) && !WithAlt && isProgramWindow(Window)
+                            ? shortcutOf(Key, Window)
+                            : 0;
+  if (!Shortcut) return CallNextHookEx(nullptr, Code, Key, Flags);
+  // Held down, it saves once; undo and redo go on a step at a time.
+  if (!Repeated || Shortcut != SaveNowMessage)
+    PostMessageA(sheet, Shortcut, reinterpret_cast<WPARAM>(Window), 0);
+  return 1;
 }
 
 }  // namespace

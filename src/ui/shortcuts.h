@@ -1,12 +1,10 @@
 // The program's own keys, taken in any of its windows before a control
-// sees them: Ctrl+S saves the sheet at once.
+// sees them: Ctrl+S saves the sheet at once; Ctrl+Z undoes the last step
+// and Ctrl+Y or Ctrl+Shift+Z makes it again, except in the Notes window,
+// whose box keeps its own undo.
 #pragma once
 
 #include <windows.h>
-
-// What the sheet is asked to do for a shortcut: posted to it with the
-// window the key was pressed in as the first parameter.
-constexpr UINT SaveNowMessage = WM_APP + 1;
 
 // As the sheet opens: from then on its shortcuts are watched for in every
 // window of the program's thread. A key pressed while the sheet takes no

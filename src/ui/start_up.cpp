@@ -14,6 +14,8 @@
 #include "ui/player_change.h"
 #include "ui/recovery_timer.h"
 #include "ui/sheet_keys.h"
+#include "ui/undo.h"
+#include "ui/window_messages.h"
 #include "ui/shortcuts.h"
 
 #include <windows.h>
@@ -30,10 +32,6 @@ struct StartFile {
   std::string path;
 };
 std::optional<StartFile> startFile;
-
-// Posted to the sheet as it opens, so that the start-up's load comes
-// before any input, which queues behind it. It carries nothing.
-constexpr UINT SheetShownMessage = WM_APP;
 
 void openSheet(HWND Sheet) {
   // For the taskbar and Alt+Tab; the caption has no icon of its own.
@@ -65,6 +63,7 @@ void finishStartUp(HWND Sheet) {
   switch (askToSave(Sheet, "Vellumark")) {
     case SaveOutcome::GoOn:
       openStartupFile(Sheet, File.path, File.named, pauseWindows);
+      forgetSteps();
       showManaPerTurn(Sheet);
       return;
     case SaveOutcome::Unnamed:
