@@ -1,5 +1,6 @@
 #include "ui/open_windows.h"
 
+HWND sheetWindow = nullptr;
 HWND rotesWindow = nullptr;
 HWND notesWindow = nullptr;
 HWND experienceWindow = nullptr;

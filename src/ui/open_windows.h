@@ -4,6 +4,10 @@
 
 #include <windows.h>
 
+// The sheet, from its opening on: the windows beside it change it through
+// the player's path, which draws on it.
+extern HWND sheetWindow;
+
 // The open Rotes, Notes and Experience windows; null when none is open.
 extern HWND rotesWindow;
 extern HWND notesWindow;

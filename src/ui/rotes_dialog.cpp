@@ -51,11 +51,6 @@ int32_t readDots(const std::string& Text) {
   return Dots;
 }
 
-// The sheet whose controls show the rating; null while it is bound to none.
-HWND sheetShowing(const DotRating& Rating) {
-  return Rating.controls.empty() ? nullptr : GetParent(static_cast<HWND>(Rating.controls.front()));
-}
-
 bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
   if (onCastChoiceCommand(Dialog, ControlId, Code, castChoices())) return true;
   // A list's LBN_SELCHANGE has CBN_SELCHANGE's value.
@@ -250,7 +245,7 @@ void RotesDialog::rollParadox(HWND RotesWindow) {
   ++paradoxRolls;
   // Through the sheet's own path, so that the save prompt and the recovery
   // copy see the Mana spent.
-  if (Spend.mana > 0) changeRatingByPlayer(sheetShowing(Mana), Mana, Mana.value - Spend.mana);
+  if (Spend.mana > 0) changeRatingByPlayer(sheetWindow, Mana, Mana.value - Spend.mana);
   showParadox(RotesWindow);
 }
 

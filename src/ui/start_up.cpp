@@ -10,6 +10,7 @@
 #include "ui/caret.h"
 #include "ui/command_line.h"
 #include "ui/dialogs.h"
+#include "ui/open_windows.h"
 #include "ui/pause_windows.h"
 #include "ui/player_change.h"
 #include "ui/recovery_timer.h"
@@ -34,6 +35,7 @@ struct StartFile {
 std::optional<StartFile> startFile;
 
 void openSheet(HWND Sheet) {
+  sheetWindow = Sheet;
   // For the taskbar and Alt+Tab; the caption has no icon of its own.
   SendMessageA(Sheet, WM_SETICON, ICON_BIG,
                reinterpret_cast<LPARAM>(LoadIconA(GetModuleHandleA(nullptr), "VELLUMARK")));
