@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace e2e {
@@ -17,6 +18,14 @@ namespace {
 void withParty(const Program& Empty) {
   ASSERT_TRUE(Empty.copyFixture("party.char"));
   ASSERT_TRUE(Empty.copyFixture("party.notes"));
+}
+
+// The file's size as its folder tells it, without opening the file: a
+// reader that holds it open makes the save's replace of it fail.
+std::optional<ULONGLONG> sizeOf(const std::string& Path) {
+  WIN32_FILE_ATTRIBUTE_DATA Data = {};
+  if (!GetFileAttributesExA(Path.c_str(), GetFileExInfoStandard, &Data)) return std::nullopt;
+  return (static_cast<ULONGLONG>(Data.nFileSizeHigh) << 32) | Data.nFileSizeLow;
 }
 
 void pressSave(HWND In) {
@@ -41,7 +50,7 @@ TEST(SaveNow, CtrlSInTheSheetAndInNotesWritesBothFilesAndTheProgramGoesOn) {
   const std::string ConceptText = text(Concept);
   pressSave(Concept);
   // The notes file is written second.
-  ASSERT_TRUE(waitUntil([&] { return readFile(SavedNotes).has_value(); })) << Running.describeWindows();
+  ASSERT_TRUE(waitUntil([&] { return sizeOf(SavedNotes).has_value(); })) << Running.describeWindows();
   EXPECT_EQ(readFile(Saved), withStrengthRaised(Party));
   EXPECT_EQ(readFile(SavedNotes), PartyNotes);
   EXPECT_EQ(text(Concept), ConceptText) << "the key typed nothing";
@@ -51,10 +60,12 @@ TEST(SaveNow, CtrlSInTheSheetAndInNotesWritesBothFilesAndTheProgramGoesOn) {
   ASSERT_TRUE(Notes) << Running.describeWindows();
   HWND NotesText = control(Notes, IDC_NOTES_TEXT);
   typeText(NotesText, " Later.");
-  ASSERT_TRUE(waitUntil([&] { return text(NotesText).size() > PartyNotes.size(); }));
+  // Every key typed before Ctrl+S goes down.
+  ASSERT_TRUE(waitUntil([&] { return text(NotesText) == PartyNotes + " Later."; })) << text(NotesText);
   pressSave(NotesText);
-  EXPECT_TRUE(waitUntil([&] { return readFile(SavedNotes) == PartyNotes + " Later."; }))
-      << readFile(SavedNotes).value_or("(none)");
+  EXPECT_TRUE(waitUntil([&] { return sizeOf(SavedNotes) == PartyNotes.size() + 7; }))
+      << Running.describeWindows();
+  EXPECT_EQ(readFile(SavedNotes), PartyNotes + " Later.");
   EXPECT_EQ(readFile(Saved), withStrengthRaised(Party));
   ASSERT_TRUE(closeWindow(Notes, IDC_NOTES_CLOSE));
 
