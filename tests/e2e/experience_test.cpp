@@ -209,7 +209,9 @@ TEST_F(Experience, ALoadShowsTheDamagedLinesAndSavesThemBackUnchanged) {
   pressChord({VK_CONTROL, 'S'});
   // The ledger is written last.
   EXPECT_TRUE(waitUntil([&] { return sizeOf(Saved) == static_cast<int64_t>(Expected.size()); }));
-  EXPECT_EQ(readFile(Saved), Expected);
+  // The rename that put it there holds the file a moment longer, so that
+  // it cannot be opened yet.
+  EXPECT_TRUE(waitUntil([&] { return readFile(Saved) == Expected; })) << readFile(Saved).value_or("(none)");
   EXPECT_EQ(readFile(Running.fileInFolder("Vera.char")),
             withLines(fixture("vera.char"), {{"Experience 14", "Experience 0"}, {"Wisdom8 false", "Wisdom8 true"}}));
 

@@ -49,10 +49,10 @@ TEST(SaveNow, CtrlSInTheSheetAndInNotesWritesBothFilesAndTheProgramGoesOn) {
   HWND Concept = control(Sheet, IDC_IDENTITY_CONCEPT);
   const std::string ConceptText = text(Concept);
   pressSave(Concept);
-  // The notes file is written second.
+  // The notes file is written second, and opens once its rename lets it go.
   ASSERT_TRUE(waitUntil([&] { return sizeOf(SavedNotes).has_value(); })) << Running.describeWindows();
+  EXPECT_TRUE(waitUntil([&] { return readFile(SavedNotes) == PartyNotes; }));
   EXPECT_EQ(readFile(Saved), withStrengthRaised(Party));
-  EXPECT_EQ(readFile(SavedNotes), PartyNotes);
   EXPECT_EQ(text(Concept), ConceptText) << "the key typed nothing";
   EXPECT_EQ(Running.windows(), std::vector<HWND>{Sheet}) << "no box: " << Running.describeWindows();
 
@@ -65,7 +65,10 @@ TEST(SaveNow, CtrlSInTheSheetAndInNotesWritesBothFilesAndTheProgramGoesOn) {
   pressSave(NotesText);
   EXPECT_TRUE(waitUntil([&] { return sizeOf(SavedNotes) == PartyNotes.size() + 7; }))
       << Running.describeWindows();
-  EXPECT_EQ(readFile(SavedNotes), PartyNotes + " Later.");
+  // The rename that put it there holds the file a moment longer, so that it
+  // cannot be opened yet.
+  EXPECT_TRUE(waitUntil([&] { return readFile(SavedNotes) == PartyNotes + " Later."; }))
+      << readFile(SavedNotes).value_or("(none)");
   EXPECT_EQ(readFile(Saved), withStrengthRaised(Party));
   ASSERT_TRUE(closeWindow(Notes, IDC_NOTES_CLOSE));
 
