@@ -432,7 +432,9 @@ void click(HWND Control) {
            WindowFromPoint(Centre) == Control;
   });
   movePointerTo(Centre);
-  settle(Root);
+  // A window just shown takes in the window system's news, a press among
+  // them, only once it has painted; see settleShown.
+  settleShown(Root);
   pressLeftButton(Centre);
 }
 
