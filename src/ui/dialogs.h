@@ -1,4 +1,5 @@
-// The procedures of the program's three dialogs.
+// The procedures of the sheet, Rotes and Notes dialogs; the Experience
+// window's is in experience_dialog.h.
 #pragma once
 
 #include <windows.h>
