@@ -1,5 +1,6 @@
 #include "dice/roll_expression.h"
 #include "model/sheet.h"
+#include "support/program_sheet.h"
 #include "support/test_rotes.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +15,7 @@ namespace {
 
 using Ratings = std::vector<std::pair<const char*, int32_t>>;
 
-// The program-wide sheet, fresh for each test and emptied afterwards.
-class SpellString : public ::testing::Test {
- protected:
-  void SetUp() override { buildSheetFields(ratings, textFields, flags); }
-  void TearDown() override {
-    ratings.clear();
-    textFields.clear();
-    flags.clear();
-  }
-};
+class SpellString : public ProgramSheet {};
 
 void rate(const Ratings& Values) {
   for (const auto& [Key, Value] : Values) ratings.at(Key).value = Value;

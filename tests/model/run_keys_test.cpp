@@ -2,6 +2,7 @@
 #include "model/run_keys.h"
 #include "model/sheet.h"
 #include "model/control_ids.h"
+#include "support/program_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -68,15 +69,7 @@ TEST(RunKeys, EachKeyOnRunsOfEverySize) {
   }
 }
 
-class DotNames : public ::testing::Test {
- protected:
-  void SetUp() override { buildSheetFields(ratings, textFields, flags); }
-  void TearDown() override {
-    ratings.clear();
-    textFields.clear();
-    flags.clear();
-  }
-};
+class DotNames : public ProgramSheet {};
 
 TEST_F(DotNames, SayWhichDotOfWhichRunAndTheRating) {
   ratings.at("Strength").value = 2;
