@@ -70,7 +70,7 @@ class Recovery : public SheetTest {
                         const std::string& Name = "Ada Quill") {
     const RecoveryCopy Copy = {characters.string(), Time, Name, readFile(goldenPath("ada.char")),
                                readFile(goldenPath("ada.notes")), std::string(), false};
-    const std::string Path = (recovery / copyFileName(Owner)).string();
+    std::string Path = (recovery / copyFileName(Owner)).string();
     writeFile(Path, encodeCopy(Copy));
     return Path;
   }

@@ -34,6 +34,7 @@ struct Sheet {
 
 std::vector<std::string> namesOf(const std::vector<RaisableTrait>& Traits) {
   std::vector<std::string> Names;
+  Names.reserve(Traits.size());
   for (const RaisableTrait& Each : Traits) Names.push_back(Each.name);
   return Names;
 }
