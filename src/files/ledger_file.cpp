@@ -1,5 +1,7 @@
 #include "files/ledger_file.h"
 
+#include "model/numbers.h"
+
 #include <charconv>
 #include <string>
 
@@ -19,7 +21,7 @@ bool readFiledAmount(const std::string& Text, int32_t& Amount) {
   const auto [Rest, Error] = std::from_chars(Text.data() + 1, End, Value);
   if (Error != std::errc() || Rest != End || Value > MostFiled) return false;
   Amount = Text[0] == '-' ? -Value : Value;
-  return signedAmount(Amount) == Text;
+  return signedNumber(Amount) == Text;
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ LedgerLine readLedgerLine(const std::string& Line) {
 
 std::string ledgerFileLine(const LedgerLine& Line) {
   if (!Line.isEntry) return Line.text;
-  return Line.date + '\t' + signedAmount(Line.amount) + '\t' + Line.text;
+  return Line.date + '\t' + signedNumber(Line.amount) + '\t' + Line.text;
 }
 
 std::ostream& writeLedger(std::ostream& Stream, const Ledger& Book) {

@@ -1,6 +1,7 @@
 #include "model/ledger.h"
 
-#include <charconv>
+#include "model/numbers.h"
+
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -37,16 +38,8 @@ std::string padRight(const std::string& Text, size_t Width) {
 }
 
 std::optional<int32_t> readTypedAmount(const std::string& Text) {
-  std::string Number = trimSpaces(Text);
-  // from_chars takes a minus sign but no plus.
-  const bool Plus = !Number.empty() && Number[0] == '+';
-  if (Plus) Number.erase(0, 1);
-  if (Number.empty() || !(isDigit(Number[0]) || (Number[0] == '-' && !Plus))) return std::nullopt;
-  int32_t Value = 0;
-  const char* const End = Number.data() + Number.size();
-  const auto [Rest, Error] = std::from_chars(Number.data(), End, Value);
-  if (Error != std::errc() || Rest != End || Value == 0 || Value < -MostTyped || Value > MostTyped)
-    return std::nullopt;
+  const std::optional<int32_t> Value = readSignedNumber(Text);
+  if (!Value || *Value == 0 || *Value < -MostTyped || *Value > MostTyped) return std::nullopt;
   return Value;
 }
 
@@ -107,8 +100,6 @@ bool isLedgerDate(const std::string& Text) {
   return Year >= 1900 && Month >= 1 && Month <= 12 && Day >= 1 && Day <= daysIn(Month, Year);
 }
 
-std::string signedAmount(int64_t Amount) { return (Amount >= 0 ? "+" : "") + std::to_string(Amount); }
-
 std::string totalsLine(const LedgerTotals& Totals) {
   return "Earned " + std::to_string(Totals.earned) + ", spent " + std::to_string(Totals.spent) +
          ", left " + std::to_string(Totals.left());
@@ -116,7 +107,7 @@ std::string totalsLine(const LedgerTotals& Totals) {
 
 std::string ledgerListLine(const LedgerLine& Line, int64_t LeftAfter) {
   if (!Line.isEntry) return Line.text;
-  return Line.date + "  " + padLeft(signedAmount(Line.amount), 6) + "  " + padRight(Line.text, 28) +
+  return Line.date + "  " + padLeft(signedNumber(Line.amount), 6) + "  " + padRight(Line.text, 28) +
          "  left " + std::to_string(LeftAfter);
 }
 

@@ -79,9 +79,6 @@ class Ledger {
 // A real date written YYYY-MM-DD, from the year 1900 on.
 bool isLedgerDate(const std::string& Text);
 
-// The amount with its sign: "+30", "-18", "+0".
-std::string signedAmount(int64_t Amount);
-
 // "Earned 40, spent 26, left 14"
 std::string totalsLine(const LedgerTotals& Totals);
 

@@ -1,6 +1,7 @@
 #include "model/paradox.h"
 
 #include "model/derived_traits.h"
+#include "model/numbers.h"
 #include "model/sheet_fields.h"
 
 #include <algorithm>
@@ -24,10 +25,6 @@ const ParadoxRule Rules[] = {
     {"tool", true, [](const ParadoxCast& C) -> int64_t { return C.magicalTool ? -1 : 0; }},
     {"Mana", true, [](const ParadoxCast& C) -> int64_t { return -int64_t{C.manaSpent}; }},
 };
-
-std::string signedNumber(int64_t Value) {
-  return (Value > 0 ? "+" : "") + std::to_string(Value);
-}
 
 // A whole number in decimal digits, held at Most; nothing for other text.
 bool readWholeNumber(const std::string& Text, int32_t Most, int32_t& Value) {

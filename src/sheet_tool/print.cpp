@@ -3,6 +3,7 @@
 #include "dice/roll_expression.h"
 #include "files/load_sheet.h"
 #include "model/derived_traits.h"
+#include "model/numbers.h"
 #include "model/sheet.h"
 #include "model/sheet_rows.h"
 #include "sheet_tool/console_window.h"
@@ -184,7 +185,7 @@ std::string ledgerBlock() {
       Html += "<tr class=\"kept\"><td colspan=\"4\">" + htmlText(Line.text) + "</td></tr>\n";
       continue;
     }
-    Html += "<tr><td>" + htmlText(Line.date) + "</td><td class=\"number\">" + signedAmount(Line.amount) +
+    Html += "<tr><td>" + htmlText(Line.date) + "</td><td class=\"number\">" + signedNumber(Line.amount) +
             "</td><td>" + htmlText(Line.text) + "</td><td class=\"number\">" + std::to_string(Left[Index]) +
             "</td></tr>\n";
   }

@@ -1,4 +1,5 @@
 #include "model/ledger.h"
+#include "model/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,7 @@ TEST(Ledger, ListLinesShowDateAmountTextAndWhatIsLeftInColumns) {
   EXPECT_EQ(ledgerListLine(entry("2026-01-02", -99999, "A text longer than its column is not cut"), -5),
             "2026-01-02  -99999  A text longer than its column is not cut  left -5");
   EXPECT_EQ(ledgerListLine(kept("2026-01-03 +5\tby hand"), 40), "2026-01-03 +5\tby hand");
-  EXPECT_EQ(signedAmount(0), "+0");
+  EXPECT_EQ(signedNumber(0), "+0");
 }
 
 TEST(Ledger, TheBoxFollowsWhatIsLeftAndTheFirstEntryCarriesItsNumberOver) {
