@@ -174,6 +174,10 @@ class Checker {
   StrayWords strays;
 };
 
+std::string bytesOf(std::ifstream& File) {
+  return {std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
+}
+
 }  // namespace
 
 CheckReport checkCharacter(const std::string& Bytes) {
@@ -203,7 +207,7 @@ std::vector<std::string> checkLedger(const std::string& Bytes, const std::string
 
 int runCheck(const std::string& Path, std::ostream& Out, std::ostream& Errors) {
   std::ifstream File(Path, std::ios::binary);
-  const std::string Bytes{std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
+  const std::string Bytes = bytesOf(File);
   if (!File.is_open() || File.bad()) {
     Errors << "vellumark-sheet: cannot read " << Path << '\n';
     return 2;
@@ -213,7 +217,7 @@ int runCheck(const std::string& Path, std::ostream& Out, std::ostream& Errors) {
   // None beside the file is an empty ledger.
   const std::string LedgerPath = ledgerPathFor(Path);
   std::ifstream Xp(LedgerPath, std::ios::binary);
-  const std::string LedgerBytes{std::istreambuf_iterator<char>(Xp), std::istreambuf_iterator<char>()};
+  const std::string LedgerBytes = bytesOf(Xp);
   const std::vector<std::string> Kept =
       checkLedger(LedgerBytes, LedgerPath.substr(LedgerPath.find_last_of("/\\") + 1));
   for (const auto& Finding : Kept) Out << Finding << '\n';

@@ -209,6 +209,10 @@ bool RotesDialog::deliver(HWND RotesWindow, const std::string& Roll) {
   return Went != Delivery::Nowhere;
 }
 
+ManaToSpend RotesDialog::manaToSpend() const {
+  return readManaToSpend(manaField.getText(), ratings.at("Mana").value, ratings.at("Gnosis").value);
+}
+
 ParadoxCast RotesDialog::paradoxCast(HWND RotesWindow, const Rote& Spell, int32_t Mana) const {
   ParadoxCast Cast;
   Cast.gnosis = ratings.at("Gnosis").value;
@@ -225,17 +229,13 @@ void RotesDialog::showParadox(HWND RotesWindow) const {
     showParadoxPool(RotesWindow, "Paradox: choose a rote");
     return;
   }
-  const ManaToSpend Spend =
-      readManaToSpend(manaField.getText(), ratings.at("Mana").value, ratings.at("Gnosis").value);
-  showParadoxPool(RotesWindow, describeParadox(paradoxCast(RotesWindow, *Selected, Spend.mana)));
+  showParadoxPool(RotesWindow, describeParadox(paradoxCast(RotesWindow, *Selected, manaToSpend().mana)));
 }
 
 void RotesDialog::rollParadox(HWND RotesWindow) {
   const Rote* Selected = selectedRote();
   if (!Selected) return;
-  DotRating& Mana = ratings.at("Mana");
-  const ManaToSpend Spend =
-      readManaToSpend(manaField.getText(), Mana.value, ratings.at("Gnosis").value);
+  const ManaToSpend Spend = manaToSpend();
   if (!Spend.refusal.empty()) {
     showWhere(RotesWindow, Spend.refusal);
     return;
@@ -245,6 +245,7 @@ void RotesDialog::rollParadox(HWND RotesWindow) {
   ++paradoxRolls;
   // Through the sheet's own path, so that the save prompt and the recovery
   // copy see the Mana spent.
+  DotRating& Mana = ratings.at("Mana");
   if (Spend.mana > 0) changeRatingByPlayer(sheetWindow, Mana, Mana.value - Spend.mana);
   showParadox(RotesWindow);
 }

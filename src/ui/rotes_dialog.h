@@ -65,6 +65,8 @@ class RotesDialog {
   void castSelected(HWND RotesWindow, int32_t Modifier);
   // The rote of the selected line; null when none is selected.
   const Rote* selectedRote() const;
+  // The Mana to spend as typed, against the sheet's Mana and Gnosis now.
+  ManaToSpend manaToSpend() const;
   ParadoxCast paradoxCast(HWND RotesWindow, const Rote& Spell, int32_t Mana) const;
   // Sends the roll where the chosen table's casts go and says where it
   // went; false when it went nowhere.
