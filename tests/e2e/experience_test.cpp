@@ -64,13 +64,6 @@ std::string today() {
   return Date;
 }
 
-HWND startSheet(const Program& Running) {
-  EXPECT_TRUE(Running.started());
-  HWND Shown = Running.waitForWindow(SheetCaption);
-  EXPECT_NE(Shown, nullptr) << Running.describeWindows();
-  return Shown;
-}
-
 // Below the sheet, so that no click falls on a window other than the one
 // meant.
 HWND openExperience(const Program& Running, HWND Sheet) {

@@ -502,6 +502,13 @@ bool answer(const MessageBoxSeen& Box, int ButtonId) {
   return waitUntilGone(Box.window);
 }
 
+HWND startSheet(const Program& Running) {
+  EXPECT_TRUE(Running.started());
+  HWND Sheet = Running.waitForWindow(SheetCaption);
+  EXPECT_NE(Sheet, nullptr) << Running.describeWindows();
+  return Sheet;
+}
+
 bool answerSavePrompt(const Program& Running, HWND Sheet, int Button, const std::string& Caption) {
   const MessageBoxSeen Box = waitForMessageBox(Running);
   if (!Box.window) {

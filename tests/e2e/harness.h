@@ -120,6 +120,10 @@ class Program {
   DWORD id = 0;
 };
 
+// The sheet of a program just started, once it shows; a test failure, and
+// null, when the program did not start or no sheet showed within the bound.
+HWND startSheet(const Program& Running);
+
 // Waits until the window's thread next takes a message, so that whatever
 // it was doing (a save after an answered box, say) is done; false when it
 // did not answer within the bound. Input still queued is not waited for.

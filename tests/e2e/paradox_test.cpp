@@ -20,9 +20,8 @@ const std::string Roll20Where = "On the clipboard: paste it into Roll20's chat";
 class ParadoxRolls : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Running.started());
-    Sheet = Running.waitForWindow(SheetCaption);
-    ASSERT_NE(Sheet, nullptr) << Running.describeWindows();
+    Sheet = startSheet(Running);
+    ASSERT_NE(Sheet, nullptr);
   }
 
   // Clear of the sheet's Close, Gnosis and Mana, and whole on the screen.

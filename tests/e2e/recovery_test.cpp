@@ -61,12 +61,6 @@ Names copiesOf(const Program& Running, const fs::path& Folder = fs::path(wide(re
 // A working folder that holds party.char, named on the command line.
 void withParty(const Program& Empty) { ASSERT_TRUE(Empty.copyFixture("party.char")); }
 
-HWND startSheet(const Program& Running) {
-  HWND Sheet = Running.waitForWindow(SheetCaption);
-  EXPECT_TRUE(Sheet) << Running.describeWindows();
-  return Sheet;
-}
-
 // Ends the program as a crash would, once its copy has caught up.
 void killAfterTheTimer(const Program& Running) {
   Sleep(PastTheTimerMs);

@@ -39,9 +39,8 @@ const std::string Untouched = "left alone by the test";
 class RotesAndNotes : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Running.started());
-    Sheet = Running.waitForWindow(SheetCaption);
-    ASSERT_NE(Sheet, nullptr) << Running.describeWindows();
+    Sheet = startSheet(Running);
+    ASSERT_NE(Sheet, nullptr);
   }
 
   // Below the sheet's buttons and beside each other, so that no click
