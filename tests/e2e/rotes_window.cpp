@@ -128,10 +128,9 @@ bool openInWorkFolder(const Program& Running, const std::string& Name) {
     ADD_FAILURE() << "no Open dialog; windows: " << Running.describeWindows();
     return false;
   }
-  const int FileNameId = 1148;
   const int LookInId = 1137;
   HWND FileName = nullptr;
-  if (!waitUntil([&] { return (FileName = childOfClass(Dialog, FileNameId, "Edit")) != nullptr; })) {
+  if (!waitUntil([&] { return (FileName = openDialogFileNameBox(Dialog)) != nullptr; })) {
     ADD_FAILURE() << "no file name box; " << describeOpenDialog(Running, Dialog, nullptr, nullptr);
     return false;
   }
