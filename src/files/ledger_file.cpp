@@ -16,6 +16,9 @@ constexpr const char* Ellipsis = "\x85";
 // so that every entry read is written back as it was.
 bool readFiledAmount(const std::string& Text, int32_t& Amount) {
   if (Text.size() < 2 || (Text[0] != '+' && Text[0] != '-')) return false;
+  // from_chars would take a second sign, and the lowest int32_t has no
+  // negation.
+  if (Text[1] < '0' || Text[1] > '9') return false;
   const char* const End = Text.data() + Text.size();
   int32_t Value = 0;
   const auto [Rest, Error] = std::from_chars(Text.data() + 1, End, Value);

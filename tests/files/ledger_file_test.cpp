@@ -74,6 +74,7 @@ TEST(LedgerFile, LinesThatAreNoEntriesAreKeptByteForByte) {
       "2026-01-02\t++3\tx",
       "2026-01-02\t+-3\tx",
       "2026-01-02\t--3\tx",
+      "2026-01-02\t--2147483648\tx",
       "2026-01-02\t\xe2\x88\x92\x33\tx",  // U+2212, the minus sign, before the 3
       "\t\t",
   };
