@@ -10,7 +10,7 @@ import tempfile
 import zipfile
 from pathlib import Path
 
-EXPECTED = ["Ilse Marwood.char", "Ilse Marwood.notes", "LICENSE.txt", "README.txt",
+EXPECTED = ["Ilse Marwood.char", "Ilse Marwood.notes", "Ilse Marwood.xp", "LICENSE.txt", "README.txt",
             "vellumark-sheet.exe", "vellumark.exe"]
 
 

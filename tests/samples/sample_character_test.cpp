@@ -1,6 +1,7 @@
 // The sample character is what a new player loads first: it must fit the
 // sheet exactly and be what the program itself would write.
 #include "files/character_file.h"
+#include "files/ledger_file.h"
 #include "files/load_save.h"
 #include "files/load_sheet.h"
 #include "files/sheet_file.h"
@@ -26,6 +27,10 @@ TEST_F(SampleCharacter, LoadsWithoutAMessageAndCountsAsUnchanged) {
   EXPECT_EQ(rotes.size(), 6u);
   for (const auto& Entry : rotes) EXPECT_NE(Entry.second.dots, 99) << "a stray line in the rotes";
   EXPECT_FALSE(notesField.getText().empty());
+  // Her ledger leaves what the sheet's Experience box shows, so the box
+  // goes on following it.
+  EXPECT_FALSE(ledger.lines().empty());
+  EXPECT_EQ(std::to_string(ledger.totals().left()), textFields.at("Experience").getText());
 
   // Nothing to save, so Close asks nothing.
   EXPECT_TRUE(promptSaveChanges(nullptr));
@@ -40,6 +45,9 @@ TEST_F(SampleCharacter, IsWhatASaveWouldWrite) {
   std::ostringstream Notes;
   writeNotes(Notes, notesField);
   EXPECT_EQ(Notes.str(), readFile(SampleBase + ".notes"));
+  std::ostringstream Ledger;
+  writeLedger(Ledger, ledger);
+  EXPECT_EQ(Ledger.str(), readFile(SampleBase + ".xp"));
 }
 
 }  // namespace
