@@ -18,8 +18,20 @@ TEST_PACKAGES=(googletest libbenchmark-dev clang libclang-rt-dev chromium popple
 TEST_PACKAGES+=(nodejs)
 command -v npm >/dev/null 2>&1 || TEST_PACKAGES+=(npm)
 
+# Runs a command as root: as it is for root, else through sudo. A Debian
+# installed with a root password has no sudo.
 as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo "$@"
+  else
+    echo "Installing packages needs root, and sudo is not installed. Either run this" >&2
+    echo "command again as root (su - asks for the root password; the scripts work as" >&2
+    echo "root too), or, as root, install sudo and add yourself to its group:" >&2
+    echo "  apt-get install sudo && adduser $(id -un) sudo   (then log in again)" >&2
+    return 1
+  fi
 }
 
 package_installed() {
@@ -41,6 +53,27 @@ ensure_packages() {
   fi
   as_root apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${Missing[@]}"
+}
+
+# Where characters are saved when no file names another folder, as the
+# launcher has it: VELLUMARK_CHARACTERS, else ~/Vellumark.
+characters_folder() {
+  realpath -m -- "${VELLUMARK_CHARACTERS:-$HOME/Vellumark}"
+}
+
+SAMPLE_NAME="Ilse Marwood"
+
+# copy_sample FROM FOLDER: makes FOLDER when it is missing and copies the
+# sample character's sheet, notes and ledger from FROM into it, unless she
+# is there already: a sample the player has played keeps her own files,
+# with none of the shipped ones put beside them.
+copy_sample() {
+  mkdir -p "$2"
+  [ -e "$2/$SAMPLE_NAME.char" ] && return 0
+  local Extension
+  for Extension in char notes xp; do
+    cp "$1/$SAMPLE_NAME.$Extension" "$2/"
+  done
 }
 
 # Configures and builds one tree: build_tree DIR [cmake options...]

@@ -2,7 +2,8 @@
 # The menu entry and the ".char" file type: the entry passes
 # desktop-file-validate; after scripts/install-linux into a home of the
 # test's own, the desktop tools give a ".char" file Vellumark's type and
-# open that type with vellumark.desktop; the uninstall leaves nothing.
+# open that type with vellumark.desktop, and the characters folder holds the
+# sample; the uninstall leaves nothing.
 #
 #   desktop_test.sh SOURCE_TREE COMPANION
 set -euo pipefail
@@ -38,7 +39,7 @@ desktop-file-validate "$Root/packaging/linux/vellumark.desktop"
 # A release archive that stands in for the built one.
 mkdir "$Base/release"
 touch "$Base/release/vellumark.exe"
-cp "$Root/samples/"*.char "$Root/samples/"*.notes "$Base/release/"
+cp "$Root/samples/Ilse Marwood."{char,notes,xp} "$Base/release/"
 (cd "$Base/release" && cmake -E tar cf "$Base/vellumark-win32.zip" --format=zip .)
 Before="$(cd "$HOME" && find . | sort)"
 printf 'Name Ilse Marwood\r\n' >"$Base/Some One.char"
@@ -53,6 +54,8 @@ expect "the installed entry starts the launcher with the file" "$(grep '^Exec=' 
   "Exec=\"$HOME/.local/bin/vellumark\" %f"
 expect "a .char file has Vellumark's type" "$(xdg-mime query filetype "$Base/Some One.char")" "$Type"
 expect "Vellumark opens that type" "$(xdg-mime query default "$Type")" vellumark.desktop
+expect "the characters folder holds the sample with her notes and ledger" \
+  "$(cd "$VELLUMARK_CHARACTERS" && ls)" "$(printf 'Ilse Marwood.%s\n' char notes xp)"
 expect "the companion beside the launcher checks a file" \
   "$("$HOME/.local/bin/vellumark-sheet" check "$Root/samples/Ilse Marwood.char"; echo "exit $?")" "exit 0"
 
