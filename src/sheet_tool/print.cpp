@@ -129,12 +129,13 @@ std::string traitColumn() {
 }
 
 std::string trackColumn() {
+  // Current above maximum, as the sheet shows them.
   std::string Html = "<div class=\"column\">\n" + heading("Health");
-  Html += row(ratingRow("HealMax").label, dots(rating("HealMax")));
   Html += row(ratingRow("HealthCurrent").label, boxes(rating("HealthCurrent")));
+  Html += row(ratingRow("HealMax").label, dots(rating("HealMax")));
   Html += heading("Willpower");
-  Html += row(ratingRow("WillpowerMax").label, dots(rating("WillpowerMax")));
   Html += row(ratingRow("WillpowerCurrent").label, boxes(rating("WillpowerCurrent")));
+  Html += row(ratingRow("WillpowerMax").label, dots(rating("WillpowerMax")));
   Html += heading("Mana") + row("", boxes(rating("Mana")));
   // Worked out from Gnosis, as the sheet shows it; no file holds it.
   Html += heading("Gnosis") + row("", dots(rating("Gnosis")) + "<span class=\"points\">Mana per turn " +

@@ -62,6 +62,16 @@ TEST_F(PrintPage, DrawsRatingsAsDotsAndTracksAsBoxes) {
   EXPECT_NE(Page.find(">7</span><span class=\"mark\">&#9632;"), std::string::npos);
 }
 
+TEST_F(PrintPage, PutsEachTracksCurrentRowAboveItsMaximumAsTheSheetDoes) {
+  ASSERT_TRUE(loadSheet(dataPath("sample.char")));
+  const std::string Page = sheetPage();
+  for (const char* Track : {"Health", "Willpower"}) {
+    const size_t At = Page.find(std::string("<h2>") + Track + "</h2>");
+    ASSERT_NE(At, std::string::npos) << Track;
+    EXPECT_LT(Page.find(">Current<", At), Page.find(">Maximum<", At)) << Track;
+  }
+}
+
 TEST_F(PrintPage, ShowsTheManaPerTurnBesideGnosis) {
   // Gnosis 3: three a turn.
   ASSERT_TRUE(loadSheet(dataPath("sample.char")));
