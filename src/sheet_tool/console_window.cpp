@@ -16,6 +16,15 @@ const std::vector<ShownMessage>& shownMessages() { return Shown; }
 
 void forgetMessages() { Shown.clear(); }
 
+#ifdef _WIN32
+bool consoleIsOwn() {
+  DWORD Processes[2];
+  return GetConsoleProcessList(Processes, 2) == 1;
+}
+#else
+bool consoleIsOwn() { return false; }
+#endif
+
 }  // namespace console
 
 namespace platform {

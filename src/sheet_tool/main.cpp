@@ -1,6 +1,7 @@
 // vellumark-sheet: checks and prints character files without the program.
 #include "model/sheet.h"
 #include "sheet_tool/check.h"
+#include "sheet_tool/console_window.h"
 #include "sheet_tool/print.h"
 
 #include <iostream>
@@ -14,9 +15,7 @@ int usage() {
   return 2;
 }
 
-}  // namespace
-
-int main(int ArgumentCount, char** Arguments) {
+int run(int ArgumentCount, char** Arguments) {
   const std::string Command = ArgumentCount > 1 ? Arguments[1] : "";
   if (Command == "check" && ArgumentCount == 3)
     return runCheck(Arguments[2], std::cout, std::cerr);
@@ -30,4 +29,18 @@ int main(int ArgumentCount, char** Arguments) {
     return runPrint(Arguments[2], Output, std::cout, std::cerr);
   }
   return usage();
+}
+
+}  // namespace
+
+int main(int ArgumentCount, char** Arguments) {
+  const int Status = run(ArgumentCount, Arguments);
+  // Started by a double-click, the companion has a console that would close
+  // before anyone read what it wrote.
+  if (console::consoleIsOwn()) {
+    std::cerr << "Press Enter to close this window.\n";
+    std::string Line;
+    std::getline(std::cin, Line);
+  }
+  return Status;
 }
