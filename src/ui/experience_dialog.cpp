@@ -155,6 +155,10 @@ void spend(HWND Dialog) {
   const RaisableTrait* Trait = chosenTrait(Dialog);
   const std::optional<int32_t> To = chosenRating(Dialog);
   if (!Trait || (takesRating(*Trait) && !To)) return;
+  if (const std::string Refusal = raiseRefusal(*Trait); !Refusal.empty()) {
+    show(Dialog, IDC_EXPERIENCE_PRICE, Refusal);
+    return;
+  }
   const std::string Specialty = trimSpaces(textOf(Dialog, IDC_EXPERIENCE_TEXT));
   if (Trait->kind == TraitKind::Specialty && Specialty.empty()) {
     show(Dialog, IDC_EXPERIENCE_PRICE, "Type the Specialty as the text.");
