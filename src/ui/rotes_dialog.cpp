@@ -216,7 +216,7 @@ ManaToSpend RotesDialog::manaToSpend() const {
 ParadoxCast RotesDialog::paradoxCast(HWND RotesWindow, const Rote& Spell, int32_t Mana) const {
   ParadoxCast Cast;
   Cast.gnosis = ratings.at("Gnosis").value;
-  Cast.earlierRolls = paradoxRolls;
+  Cast.earlierRolls = paradoxRollsInScene;
   Cast.asRote = castsAsRote(Spell);
   Cast.manaSpent = Mana;
   readParadoxBoxes(RotesWindow, Cast);
@@ -242,16 +242,21 @@ void RotesDialog::rollParadox(HWND RotesWindow) {
   }
   const ParadoxPool Pool = paradoxPool(paradoxCast(RotesWindow, *Selected, Spend.mana));
   if (!deliver(RotesWindow, buildParadoxCast(*Selected, Pool.dice, castChoices().table))) return;
-  ++paradoxRolls;
-  // Through the sheet's own path, so that the save prompt and the recovery
-  // copy see the Mana spent.
-  DotRating& Mana = ratings.at("Mana");
-  if (Spend.mana > 0) changeRatingByPlayer(sheetWindow, Mana, Mana.value - Spend.mana);
+  {
+    // Undo takes back the count with the Mana; it goes to the Mana when
+    // some was spent.
+    DotRating& Mana = ratings.at("Mana");
+    const PlayerStep Step(Spend.mana > 0 ? Mana.firstId : IDC_ROTES_LIST);
+    ++paradoxRollsInScene;
+    // Through the sheet's own path, so that the save prompt and the
+    // recovery copy see the Mana spent.
+    if (Spend.mana > 0) changeRatingByPlayer(sheetWindow, Mana, Mana.value - Spend.mana);
+  }
   showParadox(RotesWindow);
 }
 
 void RotesDialog::newScene(HWND RotesWindow) {
-  paradoxRolls = 0;
+  paradoxRollsInScene = 0;
   showParadox(RotesWindow);
 }
 
@@ -259,6 +264,9 @@ INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
   switch (Message) {
     case WM_INITDIALOG:
       rotesDialog = std::make_unique<RotesDialog>(Dialog);
+      // Each opening begins a scene, so a new start and a Load (which
+      // closes the window) do too.
+      paradoxRollsInScene = 0;
       showCastChoices(Dialog, castChoices());
       rotesDialog->showParadox(Dialog);
       // Without the hook Tab and Enter do nothing here; the window is as

@@ -44,8 +44,9 @@ class RotesDialog {
   void showParadox(HWND RotesWindow) const;
   // Rolls the selected rote's Paradox to where a cast goes, then counts the
   // roll in the scene and takes the Mana spent off the sheet as a player's
-  // click would. Mana that is no whole number, or more than the sheet or
-  // the turn allows, rolls nothing, and the window says why.
+  // click would, the two one step. Mana that is no whole number, or more
+  // than the sheet or the turn allows, rolls nothing, and the window says
+  // why.
   void rollParadox(HWND RotesWindow);
   // Begins a scene with no Paradox rolls made.
   void newScene(HWND RotesWindow);
@@ -71,10 +72,6 @@ class RotesDialog {
   // Sends the roll where the chosen table's casts go and says where it
   // went; false when it went nowhere.
   bool deliver(HWND RotesWindow, const std::string& Roll);
-
-  // This scene's Paradox rolls. Never saved: the controller ends with the
-  // window, which a Load closes, so a new start and a Load begin a scene.
-  int32_t paradoxRolls = 0;
 };
 
 // The controller of the open Rotes window; null when none is open.
