@@ -58,7 +58,8 @@ bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
     return rotesDialog->onControlChange(Dialog, ControlId);
   if (Code != BN_CLICKED) return false;
   switch (ControlId) {
-    // Add and Delete fill the list again, with no line selected.
+    // Add and Delete fill the list again; the Paradox line follows what is
+    // selected after (nothing once the selected rote is deleted).
     case IDC_ROTES_ADD:
       rotesDialog->add();
       rotesDialog->showParadox(Dialog);
@@ -114,14 +115,21 @@ RotesDialog::RotesDialog(HWND Dialog)
   refreshList();
 }
 
-void RotesDialog::refreshList() const {
+void RotesDialog::refreshList() {
+  const LRESULT Selected = SendMessageA(roteList, LB_GETCURSEL, 0, 0);
+  std::optional<std::string> Kept;
+  if (Selected >= 0 && static_cast<size_t>(Selected) < namesShown.size()) Kept = namesShown[Selected];
   SendMessageA(roteList, LB_RESETCONTENT, 0, 0);
+  namesShown.clear();
   // Inserted by position rather than added, so the sorted style never
   // reorders them: line n stays the n-th rote.
   for (const auto& Entry : rotes) {
     const std::string Line = Entry.second.listLine();
     SendMessageA(roteList, LB_INSERTSTRING, static_cast<WPARAM>(-1),
                  reinterpret_cast<LPARAM>(Line.c_str()));
+    // A name is a rote's identity: no two rotes share one.
+    if (Entry.first == Kept) SendMessageA(roteList, LB_SETCURSEL, namesShown.size(), 0);
+    namesShown.push_back(Entry.first);
   }
 }
 

@@ -12,14 +12,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class RotesDialog {
  public:
   // Fills the pickers and the list; the chat input is left for the opener.
   explicit RotesDialog(HWND Dialog);
 
-  // Rebuilds the list from rotes, one line per rote in table order.
-  void refreshList() const;
+  // Rebuilds the list from rotes, one line per rote in table order; the
+  // rote selected stays selected when it is still there.
+  void refreshList();
   void fillSkills() const;
   // Offers the identifier to the pickers and edits; when one took it, keeps
   // the Skill list in step with the attribute (none for " Gnosis"). A new
@@ -72,6 +74,10 @@ class RotesDialog {
   // Sends the roll where the chosen table's casts go and says where it
   // went; false when it went nowhere.
   bool deliver(HWND RotesWindow, const std::string& Roll);
+
+  // The names of the rotes the list shows, line by line: the rotes may
+  // have changed before the list is filled again.
+  std::vector<std::string> namesShown;
 };
 
 // The controller of the open Rotes window; null when none is open.
