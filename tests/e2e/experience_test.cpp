@@ -277,6 +277,22 @@ TEST_F(Experience, TheSelectedEntryStaysSelectedWhereverAnUndoOrRedoPutsIt) {
   EXPECT_EQ(selectedLine(List), 0);
 }
 
+TEST_F(Experience, ARoteOfNoDotsIsNotBought) {
+  ASSERT_TRUE(Sheet);
+  HWND Rotes = openFromSheet(Running, Sheet, IDC_SHEET_ROTES, "Rotes", {700, 0});
+  ASSERT_TRUE(Rotes) << Running.describeWindows();
+  ASSERT_TRUE(addRote(Rotes, {"0", "Ward", "Intelligence", "Occult", "Forces", ""},
+                      {"0  Ward                  Inte+Occu+Forces  "}));
+  HWND Window = openExperience();
+  ASSERT_TRUE(Window) << Running.describeWindows();
+  const std::string Refusal = "A rote of 0 dots costs nothing to learn.";
+  EXPECT_TRUE(choose(Window, "Rote: Ward", "", Refusal));
+  click(control(Window, IDC_EXPERIENCE_SPEND));
+  ASSERT_TRUE(settle(Window));
+  EXPECT_EQ(text(control(Window, IDC_EXPERIENCE_PRICE)), Refusal);
+  EXPECT_EQ(listLines(control(Window, IDC_EXPERIENCE_LEDGER)), Lines{});
+}
+
 TEST(ExperienceAfterACrash, AKilledProgramsLedgerComesBackAndSavesAsItWouldHave) {
   Program Crashed;
   HWND Sheet = startSheet(Crashed);
