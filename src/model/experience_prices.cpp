@@ -212,7 +212,12 @@ std::string raiseText(const RaisableTrait& Trait, int32_t To, const std::string&
   return raiseLabel(Trait, To);
 }
 
+std::string raiseRefusal(const RaisableTrait& Trait) {
+  return Trait.kind == TraitKind::Rote && Trait.rating == 0 ? "A rote of 0 dots costs nothing to learn." : "";
+}
+
 std::string priceLine(const RaisableTrait& Trait, std::optional<int32_t> To, const std::string& Path) {
+  if (std::string Refusal = raiseRefusal(Trait); !Refusal.empty()) return Refusal;
   if (takesRating(Trait) && !To) {
     if (!ratingsAbove(Trait).empty()) return std::string();
     return "Already at " + std::to_string(Trait.rating) + " dots.";

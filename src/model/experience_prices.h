@@ -67,11 +67,16 @@ RaisePrice priceOfRaise(const RaisableTrait& Trait, int32_t To, const std::strin
 // "Specialty: " and Specialty, or "Rote: Ward".
 std::string raiseText(const RaisableTrait& Trait, int32_t To, const std::string& Specialty);
 
+// Why the trait cannot be bought at all, or empty when it can: a rote of 0
+// dots would make an entry of no amount ("A rote of 0 dots costs nothing
+// to learn.").
+std::string raiseRefusal(const RaisableTrait& Trait);
+
 // The window's price line for the trait and the rating picked (none for a
 // Specialty or a rote): "Death 0 to 2: 18 (ruling Arcanum: new dots x 6)",
 // "Specialty: 3 (specialty: 3)", "Rote: Ward: 6 (rote: 2 a dot)";
-// "Already at 5 dots." for a rating with none above it; empty while a
-// rating is still to be picked.
+// "Already at 5 dots." for a rating with none above it; the refusal of a
+// trait that cannot be bought; empty while a rating is still to be picked.
 std::string priceLine(const RaisableTrait& Trait, std::optional<int32_t> To, const std::string& Path);
 
 // The table keys of the Wisdom marks that a raise of Wisdom to To ticks:

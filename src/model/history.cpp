@@ -1,5 +1,7 @@
 #include "model/history.h"
 
+#include "model/paradox.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -58,11 +60,12 @@ void apply(const Step& Made, bool Back, const CharacterTables& Character) {
     Character.rotes.replaceEntries(Rotes);
   }
   if (Made.ledger) Character.ledger.replaceLines(Back ? Made.ledger->first : Made.ledger->second);
+  Character.paradoxRolls = std::max(0, Character.paradoxRolls + (Back ? -Made.paradoxRolls : Made.paradoxRolls));
 }
 
 }  // namespace
 
-CharacterTables programCharacter() { return {textFields, ratings, flags, rotes, ledger}; }
+CharacterTables programCharacter() { return {textFields, ratings, flags, rotes, ledger, paradoxRollsInScene}; }
 
 CharacterState stateOf(const CharacterTables& Character) {
   CharacterState State;
@@ -71,12 +74,13 @@ CharacterState stateOf(const CharacterTables& Character) {
   State.flags = valuesOf<bool>(Character.flags, [](const FlagField& Flag) { return Flag.value; });
   State.rotes = RoteTable::Entries(Character.rotes.begin(), Character.rotes.end());
   State.ledger = Character.ledger.lines();
+  State.paradoxRolls = Character.paradoxRolls;
   return State;
 }
 
 bool Step::empty() const {
   return texts.empty() && ratings.empty() && flags.empty() && rotesBefore.empty() &&
-         rotesAfter.empty() && !ledger;
+         rotesAfter.empty() && !ledger && paradoxRolls == 0;
 }
 
 Step stepBetween(const CharacterState& Before, const CharacterState& After, int32_t ControlId) {
@@ -87,6 +91,7 @@ Step stepBetween(const CharacterState& Before, const CharacterState& After, int3
   addChanges(Before.flags, After.flags, Made.flags);
   addRoteChanges(Before.rotes, After.rotes, Made);
   if (Before.ledger != After.ledger) Made.ledger = std::make_pair(Before.ledger, After.ledger);
+  Made.paradoxRolls = After.paradoxRolls - Before.paradoxRolls;
   return Made;
 }
 

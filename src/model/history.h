@@ -1,6 +1,7 @@
 // Undo and redo of the player's changes to the character, one step at a
-// time: the sheet's values, the rotes and the experience ledger. The notes
-// are no part of it; their box keeps its own undo.
+// time: the sheet's values, the rotes, the experience ledger and the
+// scene's count of Paradox rolls. The notes are no part of it; their box
+// keeps its own undo.
 #pragma once
 
 #include "model/ledger.h"
@@ -23,6 +24,8 @@ struct CharacterTables {
   FlagTable& flags;
   RoteTable& rotes;
   Ledger& ledger;
+  // The Paradox rolls made in the scene, which no file holds.
+  int32_t& paradoxRolls;
 };
 
 CharacterTables programCharacter();
@@ -34,6 +37,7 @@ struct CharacterState {
   std::vector<bool> flags;
   RoteTable::Entries rotes;
   std::vector<LedgerLine> ledger;
+  int32_t paradoxRolls = 0;
 };
 
 CharacterState stateOf(const CharacterTables& Character);
@@ -54,6 +58,10 @@ struct Step {
   std::vector<Rote> rotesBefore;
   std::vector<Rote> rotesAfter;
   std::optional<std::pair<std::vector<LedgerLine>, std::vector<LedgerLine>>> ledger;
+  // The Paradox rolls it counted: undo takes them out of the scene's count
+  // and redo counts them again, so that a scene begun since (which holds
+  // none of them) never goes below none.
+  int32_t paradoxRolls = 0;
   int32_t controlId = 0;
 
   bool empty() const;

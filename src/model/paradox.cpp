@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <limits>
 
+int32_t paradoxRollsInScene = 0;
+
 namespace {
 
 constexpr int32_t BaseByGnosis[] = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5};

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// The Paradox rolls this character has made in the scene. Never saved: the
+// Rotes window begins a scene each time it opens.
+extern int32_t paradoxRollsInScene;
+
 // What the pool is worked out from.
 struct ParadoxCast {
   // The sheet's Gnosis.

@@ -10,6 +10,7 @@
 #include "ui/undo.h"
 #include "ui/window_messages.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +22,14 @@ namespace {
 
 // The traits the list shows, as the sheet stood when it was last filled.
 std::vector<RaisableTrait> traitsShown;
+
+// The ledger line selected, as it stood then: the ledger may have changed
+// (an undo, say) by the time the list is filled again.
+struct ChosenLine {
+  size_t index = 0;
+  LedgerLine line;
+};
+std::optional<ChosenLine> chosenLine;
 
 std::string textOf(HWND Dialog, int Id) { return platform::controlText(GetDlgItem(Dialog, Id)); }
 
@@ -45,6 +54,33 @@ std::string today() {
   return Date;
 }
 
+// At each selection, the player's or the window's own.
+void noteChosenLine(HWND Dialog) {
+  const LRESULT Index = ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_GETCURSEL);
+  const std::vector<LedgerLine>& Lines = ledger.lines();
+  chosenLine.reset();
+  if (Index >= 0 && static_cast<size_t>(Index) < Lines.size())
+    chosenLine = ChosenLine{static_cast<size_t>(Index), Lines[Index]};
+}
+
+// Where the chosen line stands in Lines: the same line nearest its place
+// before, as a step adds or takes out lines ahead of it; none when it is gone.
+std::optional<size_t> placeOfChosen(const ChosenLine& Chosen, const std::vector<LedgerLine>& Lines) {
+  const auto sameAt = [&](size_t Index) { return Index < Lines.size() && Lines[Index] == Chosen.line; };
+  for (size_t Away = 0; Away <= std::max(Chosen.index, Lines.size()); ++Away) {
+    if (sameAt(Chosen.index + Away)) return Chosen.index + Away;
+    if (Away <= Chosen.index && sameAt(Chosen.index - Away)) return Chosen.index - Away;
+  }
+  return std::nullopt;
+}
+
+// After the list is filled again: the line chosen before, if it is still there.
+void selectChosenLine(HWND Dialog) {
+  const std::optional<size_t> Place = chosenLine ? placeOfChosen(*chosenLine, ledger.lines()) : std::nullopt;
+  if (Place) ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_SETCURSEL, *Place);
+  noteChosenLine(Dialog);
+}
+
 void showLedger(HWND Dialog) {
   ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_RESETCONTENT);
   const std::vector<int64_t> Left = ledger.leftAfterEach();
@@ -54,6 +90,7 @@ void showLedger(HWND Dialog) {
   }
   // The newest lines in view.
   if (!Left.empty()) ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_SETTOPINDEX, Left.size() - 1);
+  selectChosenLine(Dialog);
   show(Dialog, IDC_EXPERIENCE_TOTALS, totalsLine(ledger.totals()));
 }
 
@@ -155,6 +192,10 @@ void spend(HWND Dialog) {
   const RaisableTrait* Trait = chosenTrait(Dialog);
   const std::optional<int32_t> To = chosenRating(Dialog);
   if (!Trait || (takesRating(*Trait) && !To)) return;
+  if (const std::string Refusal = raiseRefusal(*Trait); !Refusal.empty()) {
+    show(Dialog, IDC_EXPERIENCE_PRICE, Refusal);
+    return;
+  }
   const std::string Specialty = trimSpaces(textOf(Dialog, IDC_EXPERIENCE_TEXT));
   if (Trait->kind == TraitKind::Specialty && Specialty.empty()) {
     show(Dialog, IDC_EXPERIENCE_PRICE, "Type the Specialty as the text.");
@@ -185,6 +226,7 @@ void deleteSelected(HWND Dialog) {
   const auto Count = static_cast<LRESULT>(ledger.lines().size());
   if (Count > 0)
     ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_SETCURSEL, static_cast<WPARAM>(Line < Count ? Line : Count - 1));
+  noteChosenLine(Dialog);
   showPrice(Dialog);
 }
 
@@ -207,6 +249,10 @@ bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
   }
   if (ControlId == IDC_EXPERIENCE_RATING && Code == CBN_SELCHANGE) {
     showPrice(Dialog);
+    return true;
+  }
+  if (ControlId == IDC_EXPERIENCE_LEDGER && Code == LBN_SELCHANGE) {
+    noteChosenLine(Dialog);
     return true;
   }
   if (Code != BN_CLICKED) return false;
@@ -251,6 +297,7 @@ INT_PTR CALLBACK ExperienceDialogProc(HWND Dialog, UINT Message, WPARAM WParam, 
       // However the window ends, its own Close, the sheet's load or its end.
       experienceWindow = nullptr;
       traitsShown.clear();
+      chosenLine.reset();
       removeModelessKeys();
       return TRUE;
   }

@@ -27,7 +27,8 @@ void changeFlagByPlayer(FlagField& Flag, bool Value);
 // table order: a click to the ratings and then the flags, a change of text
 // to the text fields. A text box is one change per visit: while the player
 // types in it, each keystroke is judged against the sheet as it stood when
-// the box got the focus (EN_SETFOCUS), until it loses it (EN_KILLFOCUS).
+// the box got the focus (EN_SETFOCUS, offered again by an undo or redo that
+// leaves the focus in it), until it loses it (EN_KILLFOCUS).
 // True when a field took the notification.
 bool offerToFields(HWND Sheet, UINT Code, int32_t ControlId);
 

@@ -58,7 +58,8 @@ bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
     return rotesDialog->onControlChange(Dialog, ControlId);
   if (Code != BN_CLICKED) return false;
   switch (ControlId) {
-    // Add and Delete fill the list again, with no line selected.
+    // Add and Delete fill the list again; the Paradox line follows what is
+    // selected after (nothing once the selected rote is deleted).
     case IDC_ROTES_ADD:
       rotesDialog->add();
       rotesDialog->showParadox(Dialog);
@@ -114,14 +115,21 @@ RotesDialog::RotesDialog(HWND Dialog)
   refreshList();
 }
 
-void RotesDialog::refreshList() const {
+void RotesDialog::refreshList() {
+  const LRESULT Selected = SendMessageA(roteList, LB_GETCURSEL, 0, 0);
+  std::optional<std::string> Kept;
+  if (Selected >= 0 && static_cast<size_t>(Selected) < namesShown.size()) Kept = namesShown[Selected];
   SendMessageA(roteList, LB_RESETCONTENT, 0, 0);
+  namesShown.clear();
   // Inserted by position rather than added, so the sorted style never
   // reorders them: line n stays the n-th rote.
   for (const auto& Entry : rotes) {
     const std::string Line = Entry.second.listLine();
     SendMessageA(roteList, LB_INSERTSTRING, static_cast<WPARAM>(-1),
                  reinterpret_cast<LPARAM>(Line.c_str()));
+    // A name is a rote's identity: no two rotes share one.
+    if (Entry.first == Kept) SendMessageA(roteList, LB_SETCURSEL, namesShown.size(), 0);
+    namesShown.push_back(Entry.first);
   }
 }
 
@@ -216,7 +224,7 @@ ManaToSpend RotesDialog::manaToSpend() const {
 ParadoxCast RotesDialog::paradoxCast(HWND RotesWindow, const Rote& Spell, int32_t Mana) const {
   ParadoxCast Cast;
   Cast.gnosis = ratings.at("Gnosis").value;
-  Cast.earlierRolls = paradoxRolls;
+  Cast.earlierRolls = paradoxRollsInScene;
   Cast.asRote = castsAsRote(Spell);
   Cast.manaSpent = Mana;
   readParadoxBoxes(RotesWindow, Cast);
@@ -242,16 +250,21 @@ void RotesDialog::rollParadox(HWND RotesWindow) {
   }
   const ParadoxPool Pool = paradoxPool(paradoxCast(RotesWindow, *Selected, Spend.mana));
   if (!deliver(RotesWindow, buildParadoxCast(*Selected, Pool.dice, castChoices().table))) return;
-  ++paradoxRolls;
-  // Through the sheet's own path, so that the save prompt and the recovery
-  // copy see the Mana spent.
-  DotRating& Mana = ratings.at("Mana");
-  if (Spend.mana > 0) changeRatingByPlayer(sheetWindow, Mana, Mana.value - Spend.mana);
+  {
+    // Undo takes back the count with the Mana; it goes to the Mana when
+    // some was spent.
+    DotRating& Mana = ratings.at("Mana");
+    const PlayerStep Step(Spend.mana > 0 ? Mana.firstId : IDC_ROTES_LIST);
+    ++paradoxRollsInScene;
+    // Through the sheet's own path, so that the save prompt and the
+    // recovery copy see the Mana spent.
+    if (Spend.mana > 0) changeRatingByPlayer(sheetWindow, Mana, Mana.value - Spend.mana);
+  }
   showParadox(RotesWindow);
 }
 
 void RotesDialog::newScene(HWND RotesWindow) {
-  paradoxRolls = 0;
+  paradoxRollsInScene = 0;
   showParadox(RotesWindow);
 }
 
@@ -259,6 +272,9 @@ INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
   switch (Message) {
     case WM_INITDIALOG:
       rotesDialog = std::make_unique<RotesDialog>(Dialog);
+      // Each opening begins a scene, so a new start and a Load (which
+      // closes the window) do too.
+      paradoxRollsInScene = 0;
       showCastChoices(Dialog, castChoices());
       rotesDialog->showParadox(Dialog);
       // Without the hook Tab and Enter do nothing here; the window is as

@@ -12,14 +12,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class RotesDialog {
  public:
   // Fills the pickers and the list; the chat input is left for the opener.
   explicit RotesDialog(HWND Dialog);
 
-  // Rebuilds the list from rotes, one line per rote in table order.
-  void refreshList() const;
+  // Rebuilds the list from rotes, one line per rote in table order; the
+  // rote selected stays selected when it is still there.
+  void refreshList();
   void fillSkills() const;
   // Offers the identifier to the pickers and edits; when one took it, keeps
   // the Skill list in step with the attribute (none for " Gnosis"). A new
@@ -44,8 +46,9 @@ class RotesDialog {
   void showParadox(HWND RotesWindow) const;
   // Rolls the selected rote's Paradox to where a cast goes, then counts the
   // roll in the scene and takes the Mana spent off the sheet as a player's
-  // click would. Mana that is no whole number, or more than the sheet or
-  // the turn allows, rolls nothing, and the window says why.
+  // click would, the two one step. Mana that is no whole number, or more
+  // than the sheet or the turn allows, rolls nothing, and the window says
+  // why.
   void rollParadox(HWND RotesWindow);
   // Begins a scene with no Paradox rolls made.
   void newScene(HWND RotesWindow);
@@ -72,9 +75,9 @@ class RotesDialog {
   // went; false when it went nowhere.
   bool deliver(HWND RotesWindow, const std::string& Roll);
 
-  // This scene's Paradox rolls. Never saved: the controller ends with the
-  // window, which a Load closes, so a new start and a Load begin a scene.
-  int32_t paradoxRolls = 0;
+  // The names of the rotes the list shows, line by line: the rotes may
+  // have changed before the list is filled again.
+  std::vector<std::string> namesShown;
 };
 
 // The controller of the open Rotes window; null when none is open.

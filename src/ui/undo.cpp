@@ -4,6 +4,7 @@
 #include "model/history.h"
 #include "model/sheet_rows.h"
 #include "ui/open_windows.h"
+#include "ui/player_change.h"
 #include "ui/window_messages.h"
 
 #include <algorithm>
@@ -62,10 +63,11 @@ void showStep(HWND Sheet, int32_t ControlId) {
     focusOn(Where.window, ControlId);
   else
     focusOn(Sheet, Where.opener ? Where.opener : entryOf(ControlId));
-  // The box the focus stayed in is typed in afresh.
+  // The box the focus stayed in is visited afresh, its keys judged against
+  // the values the step set, not those of the visit's start.
   HWND Focus = GetFocus();
   if (Focus && GetParent(Focus) == Sheet && textRowOfControl(GetDlgCtrlID(Focus)))
-    beginTyping(GetDlgCtrlID(Focus));
+    offerToFields(Sheet, EN_SETFOCUS, GetDlgCtrlID(Focus));
 }
 
 template <typename Take>

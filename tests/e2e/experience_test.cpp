@@ -258,6 +258,41 @@ TEST_F(Experience, OneWindowOwnedByTheSheetWithItsTabOrderLabelsAndTodaysDateClo
   EXPECT_EQ(text(control(Sheet, IDC_IDENTITY_NAME)), "Xan");
 }
 
+TEST_F(Experience, TheSelectedEntryStaysSelectedWhereverAnUndoOrRedoPutsIt) {
+  ASSERT_TRUE(Sheet);
+  HWND Window = startXan(Running, Sheet);
+  ASSERT_TRUE(Window);
+  HWND List = control(Window, IDC_EXPERIENCE_LEDGER);
+  // Session 1 takes the place and the selection of the entry deleted.
+  ASSERT_TRUE(selectLine(List, 0));
+  click(control(Window, IDC_EXPERIENCE_DELETE));
+  ASSERT_TRUE(shows(Window, IDC_EXPERIENCE_TOTALS, "Earned 30, spent 0, left 30"));
+  EXPECT_EQ(selectedLine(List), 0);
+  focus(List);
+  pressChord({VK_CONTROL, 'Z'});
+  ASSERT_TRUE(shows(Window, IDC_EXPERIENCE_TOTALS, "Earned 40, spent 0, left 40"));
+  EXPECT_EQ(selectedLine(List), 1) << "Session 1, behind the entry come back";
+  pressChord({VK_CONTROL, 'Y'});
+  ASSERT_TRUE(shows(Window, IDC_EXPERIENCE_TOTALS, "Earned 30, spent 0, left 30"));
+  EXPECT_EQ(selectedLine(List), 0);
+}
+
+TEST_F(Experience, ARoteOfNoDotsIsNotBought) {
+  ASSERT_TRUE(Sheet);
+  HWND Rotes = openFromSheet(Running, Sheet, IDC_SHEET_ROTES, "Rotes", {700, 0});
+  ASSERT_TRUE(Rotes) << Running.describeWindows();
+  ASSERT_TRUE(addRote(Rotes, {"0", "Ward", "Intelligence", "Occult", "Forces", ""},
+                      {"0  Ward                  Inte+Occu+Forces  "}));
+  HWND Window = openExperience();
+  ASSERT_TRUE(Window) << Running.describeWindows();
+  const std::string Refusal = "A rote of 0 dots costs nothing to learn.";
+  EXPECT_TRUE(choose(Window, "Rote: Ward", "", Refusal));
+  click(control(Window, IDC_EXPERIENCE_SPEND));
+  ASSERT_TRUE(settle(Window));
+  EXPECT_EQ(text(control(Window, IDC_EXPERIENCE_PRICE)), Refusal);
+  EXPECT_EQ(listLines(control(Window, IDC_EXPERIENCE_LEDGER)), Lines{});
+}
+
 TEST(ExperienceAfterACrash, AKilledProgramsLedgerComesBackAndSavesAsItWouldHave) {
   Program Crashed;
   HWND Sheet = startSheet(Crashed);

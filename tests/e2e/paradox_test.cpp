@@ -117,6 +117,45 @@ TEST_F(ParadoxRolls, EachRollCountsInTheSceneAndSpendsTheSheetsMana) {
             readFile(fixturePath("paradox\\vesna.char")));
 }
 
+TEST_F(ParadoxRolls, ARollTakenBackNoLongerCountsAndTheRoteStaysSelected) {
+  checkByClick(Sheet, IDC_GNOSIS_FIRST + 4);
+  checkByClick(Sheet, IDC_MANA_FIRST + 5);
+  HWND Rotes = openRotes();
+  ASSERT_NE(Rotes, nullptr) << Running.describeWindows();
+  ASSERT_TRUE(addRote(Rotes, {"2", "Ward", "Intelligence", "Occult", "Forces", ""}, {WardLine}));
+  HWND List = control(Rotes, IDC_ROTES_LIST);
+  ASSERT_TRUE(selectLine(List, 0));
+  ASSERT_TRUE(replaceText(control(Rotes, IDC_ROTES_MANA), "1"));
+  const std::string FirstPool = "Paradox 1: Gnosis 5 (3), rote -1, Mana -1";
+  const std::string SecondPool = "Paradox 2: Gnosis 5 (3), earlier 1, rote -1, Mana -1";
+  poolShows(Rotes, FirstPool);
+  click(control(Rotes, IDC_ROTES_PARADOX));
+  manaShows(5);
+  poolShows(Rotes, SecondPool);
+
+  focus(List);
+  pressChord({VK_CONTROL, 'Z'});
+  manaShows(6);
+  poolShows(Rotes, FirstPool);
+  EXPECT_EQ(selectedLine(List), 0);
+  // The focus is on the sheet's Mana, which the roll changed.
+  pressChord({VK_CONTROL, 'Y'});
+  manaShows(5);
+  poolShows(Rotes, SecondPool);
+  EXPECT_EQ(selectedLine(List), 0);
+
+  // A roll that spends no Mana is a step too, taken back from the list.
+  ASSERT_TRUE(replaceText(control(Rotes, IDC_ROTES_MANA), ""));
+  poolShows(Rotes, "Paradox 3: Gnosis 5 (3), earlier 1, rote -1");
+  click(control(Rotes, IDC_ROTES_PARADOX));
+  poolShows(Rotes, "Paradox 4: Gnosis 5 (3), earlier 2, rote -1");
+  focus(List);
+  pressChord({VK_CONTROL, 'Z'});
+  poolShows(Rotes, "Paradox 3: Gnosis 5 (3), earlier 1, rote -1");
+  EXPECT_EQ(focusedControl(Rotes), List);
+  manaShows(5);
+}
+
 TEST_F(ParadoxRolls, AChanceDieGoesToTheClipboardWithoutOpenRpgAndALoadBeginsAScene) {
   ASSERT_TRUE(loadMira());
   HWND Rotes = openRotes();

@@ -94,5 +94,28 @@ TEST(Undo, StepsTakenBackAreMadeAgainWithWhatFollowedThem) {
   EXPECT_EQ(readFile(Running.fileInFolder("Ada.char")), readFile(fixturePath("undo\\ada.char")));
 }
 
+TEST(Undo, TypingAfterAnUndoStartsFromWhatTheUndoSet) {
+  // Stamina 3 and the player's own health maximum 4; Size 1 makes the rule
+  // give 4 as well, so the maximum follows when Size is entered again. The
+  // undo there gives back Size 5 and the player's 4, which a key keeps.
+  Program Running;
+  HWND Sheet = Running.waitForWindow(SheetCaption);
+  ASSERT_TRUE(Sheet) << Running.describeWindows();
+  checkByClick(Sheet, IDC_ATTR_STAMINA_FIRST + 2);
+  ASSERT_TRUE(waitUntil([&] { return checkedRun(Sheet, IDC_HEALTH_MAX_FIRST, 15) == filledRun(8, 15); }));
+  checkByClick(Sheet, IDC_HEALTH_MAX_FIRST + 3);
+  typeInto(Sheet, IDC_TRAIT_SIZE, "1");
+  HWND Size = control(Sheet, IDC_TRAIT_SIZE);
+  focus(control(Sheet, IDC_IDENTITY_NAME));
+  focus(Size);
+  ASSERT_TRUE(pressAndSee({VK_CONTROL, 'Z'}, [&] { return text(Size).empty(); }));
+  EXPECT_EQ(checkedRun(Sheet, IDC_HEALTH_MAX_FIRST, 15), filledRun(4, 15));
+  ASSERT_EQ(focusedControl(Sheet), Size) << "the box of the step keeps the focus";
+  typeText(Size, "2");
+  ASSERT_TRUE(waitUntil([&] { return text(Size) == "2"; }));
+  ASSERT_TRUE(settle(Sheet));
+  EXPECT_EQ(checkedRun(Sheet, IDC_HEALTH_MAX_FIRST, 15), filledRun(4, 15)) << "the player's own maximum";
+}
+
 }  // namespace
 }  // namespace e2e

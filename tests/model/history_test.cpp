@@ -18,7 +18,7 @@ bool operator==(const CharacterState& A, const CharacterState& B) {
                       [](const auto& P, const auto& Q) { return P.first == Q.first && P.second.sameAs(Q.second); });
   };
   return A.texts == B.texts && A.ratings == B.ratings && A.flags == B.flags &&
-         sameRotes(A.rotes, B.rotes) && A.ledger == B.ledger;
+         sameRotes(A.rotes, B.rotes) && A.ledger == B.ledger && A.paradoxRolls == B.paradoxRolls;
 }
 
 // A character of its own, changed as the player's paths change the sheet:
@@ -29,10 +29,11 @@ struct Character {
   FlagTable flags;
   RoteTable rotes;
   Ledger ledger;
+  int32_t paradoxRolls = 0;
   History steps;
 
   Character() { buildSheetFields(ratings, textFields, flags); }
-  CharacterTables tables() { return {textFields, ratings, flags, rotes, ledger}; }
+  CharacterTables tables() { return {textFields, ratings, flags, rotes, ledger, paradoxRolls}; }
   CharacterState state() { return stateOf(tables()); }
 
   // One step: Change and everything that follows from it.
@@ -59,6 +60,13 @@ struct Character {
       }
     });
   }
+  // A Paradox roll counted in the scene, with the Mana it spends.
+  void roll(int32_t Mana) {
+    step(ratings.at("Mana").firstId, [&] {
+      ++paradoxRolls;
+      ratings.at("Mana").setValue(ratings.at("Mana").value - Mana);
+    });
+  }
   void tick(const char* Key) {
     step(flags.at(Key).controlId, [&] { flags.at(Key).value = !flags.at(Key).value; });
   }
@@ -79,6 +87,8 @@ TEST(History, EachKindOfStepIsTakenBackWithAllThatFollowedAndMadeAgain) {
       {"a click, and the Speed that follows it", [](Character& C) { C.rate("Strength", 3); }},
       {"the health maximum following Size typed key by key", [](Character& C) { C.type("Size", {"1", "12"}); }},
       {"a mark", [](Character& C) { C.tick("Rote:Occult"); }},
+      {"a Paradox roll's count in the scene and its Mana", [](Character& C) { C.roll(2); }},
+      {"a Paradox roll that spent no Mana", [](Character& C) { C.roll(0); }},
       {"a rote added", [](Character& C) { C.step(0, [&] { C.rotes.insert(Rote(2, "Ward", "Intelligence", "Occult", "Forces", "")); }); }},
       {"an experience entry", [](Character& C) { C.step(0, [&] { C.ledger.append({true, "2026-01-02", 30, "Session 1"}); }); }},
       {"a spend and its raise",
@@ -92,7 +102,9 @@ TEST(History, EachKindOfStepIsTakenBackWithAllThatFollowedAndMadeAgain) {
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.what);
     Character C;
-    C.rate("Stamina", 2);  // something before, that stays
+    // Something before, that stays.
+    C.rate("Stamina", 2);
+    C.rate("Mana", 5);
     const CharacterState Before = C.state();
     Case.make(C);
     const CharacterState After = C.state();
@@ -148,6 +160,20 @@ TEST(History, KeepsItsLastFiveHundredSteps) {
   EXPECT_EQ(Undone, History::Limit);
   EXPECT_GE(History::Limit, 200u);
   EXPECT_EQ(C.textFields.at("Name").text, "100");
+}
+
+TEST(History, ARollTakenBackNoLongerCountsInTheSceneBegunSince) {
+  Character C;
+  C.roll(0);
+  C.roll(0);
+  C.paradoxRolls = 0;  // New scene
+  ASSERT_TRUE(C.undo());
+  EXPECT_EQ(C.paradoxRolls, 0) << "the new scene holds no roll to take out";
+  ASSERT_TRUE(C.redo());
+  EXPECT_EQ(C.paradoxRolls, 1) << "made again, the roll counts in the scene it is made in";
+  ASSERT_TRUE(C.undo());
+  ASSERT_TRUE(C.undo());
+  EXPECT_EQ(C.paradoxRolls, 0);
 }
 
 TEST(History, UndoingToWhatWasSavedLeavesTheCharacterUnchanged) {
