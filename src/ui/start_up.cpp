@@ -64,9 +64,11 @@ void finishStartUp(HWND Sheet) {
   // A sheet restored after a crash is not lost to the file unasked.
   switch (askToSave(Sheet, "Vellumark")) {
     case SaveOutcome::GoOn:
-      openStartupFile(Sheet, File.path, File.named, pauseWindows);
-      forgetSteps();
-      showManaPerTurn(Sheet);
+      // A file that does not open leaves the restored sheet as it was.
+      if (openStartupFile(Sheet, File.path, File.named, pauseWindows)) {
+        forgetSteps();
+        showManaPerTurn(Sheet);
+      }
       return;
     case SaveOutcome::Unnamed:
       platform::messageBox(Sheet,
