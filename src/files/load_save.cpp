@@ -47,28 +47,50 @@ SaveOutcome saveSheet(platform::Window Owner) {
   if (CharacterSaved) markSaved();
   const bool NotesSaved = saveFile(Owner, Base + ".notes", Notes.str());
   if (NotesSaved) notesField.markSaved();
-  // A character without a ledger keeps its two files.
+  // A character without a ledger keeps its two files, unless a ledger file
+  // of that name is there already (another character's, or a rename's):
+  // it is emptied, so that the next load reads no one else's ledger.
+  const std::string LedgerName = Base + ".xp";
   bool LedgerSaved = true;
-  if (ledger.writesFile()) {
+  if (!ledger.fileUnread &&
+      (ledger.writesFile() || platform::fileAccess(LedgerName) != platform::FileAccess::Missing)) {
     std::ostringstream Xp;
     writeLedger(Xp, ledger);
-    LedgerSaved = saveFile(Owner, Base + ".xp", Xp.str());
+    LedgerSaved = saveFile(Owner, LedgerName, Xp.str());
     if (LedgerSaved) ledger.markSaved();
   }
   return CharacterSaved && NotesSaved && LedgerSaved ? SaveOutcome::GoOn : SaveOutcome::Stay;
+}
+
+// The save's outcome, with the box that says why nothing was written when
+// the sheet has no Name.
+SaveOutcome saveOrSayWhy(platform::Window Owner, SaveOutcome Outcome) {
+  if (Outcome == SaveOutcome::Unnamed)
+    platform::messageBox(Owner, "Type a Name first: the character's files are named after it.", "Vellumark",
+                         platform::ButtonsOk);
+  return Outcome;
 }
 
 // A Load once its file is known. Saves go to the working folder, so it
 // becomes the loaded file's folder, which neither Wine's Open File dialog
 // nor a path given at start-up makes it. A copy of a half-read sheet would
 // mix two characters. The notes and the ledger are found by the file's long
-// name, which a short name given at start-up holds nothing of.
+// name, which a short name given at start-up holds nothing of. A ledger
+// file that does not open reads as none, and is told apart from a missing
+// one afterwards.
 bool loadFile(platform::Window Sheet, PauseInput Pause, const std::string& Path) {
   const RecoveryPause CopyWaits;
   Pause(Sheet, true);
   const std::string Absolute = platform::enterFolderOf(Path);
-  const bool Read = loadSheet(Absolute, platform::fileBeside(Absolute, ".notes"),
-                              platform::fileBeside(Absolute, ".xp"));
+  const std::string Xp = platform::fileBeside(Absolute, ".xp");
+  const bool XpOpens = platform::fileAccess(Xp) != platform::FileAccess::Unreadable;
+  const bool Read = loadSheet(Absolute, platform::fileBeside(Absolute, ".notes"), XpOpens ? Xp : std::string());
+  if (Read) {
+    ledger.fileUnread = !ledger.hasFile && platform::fileAccess(Xp) != platform::FileAccess::Missing;
+    if (ledger.fileUnread)
+      platform::messageBox(nullptr, "The ledger file could not be read; it is left as it is.", LedgerReadError,
+                           platform::ButtonsOk);
+  }
   Pause(Sheet, false);
   return Read;
 }
@@ -89,29 +111,17 @@ SaveOutcome askToSave(platform::Window Owner, const std::string& Caption) {
 }
 
 bool saveNow(platform::Window Owner) {
-  switch (saveSheet(Owner)) {
-    case SaveOutcome::GoOn:
-      return true;
-    case SaveOutcome::Unnamed:
-      platform::messageBox(Owner, "Type a Name first: the character's files are named after it.",
-                           "Vellumark", platform::ButtonsOk);
-      return false;
-    case SaveOutcome::Stay:
-      break;
-  }
-  return false;
+  return saveOrSayWhy(Owner, saveSheet(Owner)) == SaveOutcome::GoOn;
 }
 
 bool promptSaveChanges(platform::Window Owner) {
-  return askToSave(Owner, "Exit") == SaveOutcome::GoOn;
+  return saveOrSayWhy(Owner, askToSave(Owner, "Exit")) == SaveOutcome::GoOn;
 }
 
 bool runLoad(platform::Window Sheet, PauseInput Pause) {
   if (!promptSaveChanges(Sheet)) return false;
   const std::optional<std::string> Path = platform::chooseCharacterFile(Sheet, true);
-  if (!Path) return false;
-  loadFile(Sheet, Pause, *Path);
-  return true;
+  return Path && loadFile(Sheet, Pause, *Path);
 }
 
 bool openStartupFile(platform::Window Sheet, const std::string& Path, const std::string& Named,

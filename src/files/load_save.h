@@ -36,7 +36,7 @@ SaveOutcome askToSave(platform::Window Owner, const std::string& Caption);
 bool saveNow(platform::Window Owner);
 
 // The prompt of Close and Load, captioned "Exit": true when the caller may
-// go on.
+// go on. Yes with no Name shows saveNow's box and stays.
 bool promptSaveChanges(platform::Window Owner);
 
 // What the window side does once the file to load is known (Paused true)
@@ -47,8 +47,11 @@ using PauseInput = void (*)(platform::Window Sheet, bool Paused);
 // The Load command of the sheet: the save prompt, the Open File dialog,
 // then the load of the chosen file, its folder becoming the working folder.
 // From the choice until the last box of the load is answered, input is
-// paused and the recovery copy waits. True when a file was chosen and read
-// (or found unreadable), false when the player stopped before.
+// paused and the recovery copy waits. A ledger file there that does not
+// open is said so in an "Experience Read Error" box and is written over by
+// no save until a load reads it. True when a file was chosen and read;
+// false, the sheet as it was, when the player stopped before or the file
+// did not open.
 bool runLoad(platform::Window Sheet, PauseInput Pause);
 
 // Loads the file the program was started with, at the absolute Path, as

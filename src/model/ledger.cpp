@@ -90,6 +90,7 @@ void Ledger::clear() {
   entries.clear();
   savedEntries.clear();
   hasFile = false;
+  fileUnread = false;
 }
 
 bool isLedgerDate(const std::string& Text) {

@@ -67,6 +67,9 @@ class Ledger {
   // Whether the character has a ledger file: one was read at the load, or
   // a save wrote it.
   bool hasFile = false;
+  // Whether the character's ledger file was there at the load but could
+  // not be read: the lines are not the file's, so no save writes over it.
+  bool fileUnread = false;
   // Whether a save writes the ledger file: when it has a line, or a file
   // that a ledger emptied by Delete must empty too.
   bool writesFile() const { return hasFile || !entries.empty(); }

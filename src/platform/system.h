@@ -35,6 +35,12 @@ bool flushToDisk(std::FILE* File);
 // step that survives a power cut; false leaves both files as they were.
 bool replaceFile(const std::string& Temporary, const std::string& Target);
 
+// What a read of the file at Path would find: no file, one that opens, or
+// one that is there but does not open (another program holds it without
+// sharing, or the player may not read it).
+enum class FileAccess { Missing, Readable, Unreadable };
+FileAccess fileAccess(const std::string& Path);
+
 // Deletes the file at Path; true once it is gone or when it was not there,
 // false when it is still there (another program holds it open, say).
 bool deleteFile(const std::string& Path);

@@ -71,6 +71,17 @@ bool replaceFile(const std::string& Temporary, const std::string& Target) {
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
+FileAccess fileAccess(const std::string& Path) {
+  // The folder's record of the file answers even while it is held.
+  if (GetFileAttributesA(Path.c_str()) == INVALID_FILE_ATTRIBUTES) return FileAccess::Missing;
+  const HANDLE File = CreateFileA(Path.c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (File == INVALID_HANDLE_VALUE) return FileAccess::Unreadable;
+  CloseHandle(File);
+  return FileAccess::Readable;
+}
+
 bool deleteFile(const std::string& Path) {
   if (DeleteFileA(Path.c_str())) return true;
   const DWORD Error = GetLastError();

@@ -48,6 +48,8 @@ enum MessageAnswer : int32_t {
 };
 
 // Shows a modal message box without icon and answers the button pressed.
+// It and the Open File dialog below pause every other window of the
+// program's thread while they are up.
 MessageAnswer messageBox(Window Owner, const std::string& Text,
                          const std::string& Caption, MessageButtons Buttons);
 

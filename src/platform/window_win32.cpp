@@ -11,6 +11,37 @@ namespace {
 
 HWND hwnd(Window W) { return static_cast<HWND>(W); }
 
+// While a box or dialog is up, no other window of the program takes input:
+// a Load or a Close there would change the character under the flow that
+// asked. The owner is left to the box, which disables it and enables it
+// again before it goes, so that the activation comes back to it.
+class OtherWindowsPaused {
+ public:
+  explicit OtherWindowsPaused(Window Owner) : owner(Owner ? GetAncestor(hwnd(Owner), GA_ROOT) : nullptr) {
+    EnumThreadWindows(GetCurrentThreadId(), pause, reinterpret_cast<LPARAM>(this));
+  }
+  ~OtherWindowsPaused() {
+    for (HWND Window : paused) EnableWindow(Window, TRUE);
+  }
+  OtherWindowsPaused(const OtherWindowsPaused&) = delete;
+  OtherWindowsPaused& operator=(const OtherWindowsPaused&) = delete;
+
+ private:
+  // Only what it disabled is enabled again: a window paused by a load stays
+  // paused.
+  static BOOL CALLBACK pause(HWND Window, LPARAM Self) {
+    auto& Pause = *reinterpret_cast<OtherWindowsPaused*>(Self);
+    if (Window != Pause.owner && IsWindowVisible(Window) && IsWindowEnabled(Window)) {
+      EnableWindow(Window, FALSE);
+      Pause.paused.push_back(Window);
+    }
+    return TRUE;
+  }
+
+  HWND owner;
+  std::vector<HWND> paused;
+};
+
 }  // namespace
 
 Window dialogItem(Window Dialog, int32_t Id) {
@@ -49,6 +80,7 @@ std::string controlText(Window Control) {
 
 MessageAnswer messageBox(Window Owner, const std::string& Text,
                          const std::string& Caption, MessageButtons Buttons) {
+  const OtherWindowsPaused Paused(Owner);
   return static_cast<MessageAnswer>(
       MessageBoxA(hwnd(Owner), Text.c_str(), Caption.c_str(), Buttons));
 }
@@ -87,6 +119,7 @@ std::optional<std::string> chooseCharacterFile(Window Owner, bool MustExist) {
   wchar_t Path[MAX_PATH] = {};
   OPENFILENAMEW Settings = characterFileSettings(hwnd(Owner), MustExist, Path);
   const auto Dialog = openFileDialog();
+  const OtherWindowsPaused Paused(Owner);
   if (!Dialog || Dialog(&Settings) != 1) return std::nullopt;
   Path[MAX_PATH - 1] = L'\0';
   return ansiPath(Path);

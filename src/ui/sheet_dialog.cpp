@@ -88,9 +88,11 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
       showManaPerTurn(Dialog);
       return TRUE;
     case SaveNowMessage:
-      // A box may have come up since the key was pressed.
+      // A box may have come up since the key was pressed. Its boxes are the
+      // sheet's, whichever window the key was pressed in: a box owned by
+      // another window would leave the sheet's Load and Close to be used.
       if (IsWindowEnabled(Dialog)) {
-        saveNow(reinterpret_cast<HWND>(WParam));
+        saveNow(Dialog);
         syncRecoveryAtOnce();
       }
       return TRUE;

@@ -6,6 +6,7 @@
 namespace {
 
 HWND sheet = nullptr;
+HHOOK shortcutsHook = nullptr;
 
 // The sheet or one of its own windows, taking input.
 bool isProgramWindow(HWND Window) {
@@ -15,12 +16,19 @@ bool isProgramWindow(HWND Window) {
 
 bool held(int Key) { return GetKeyState(Key) < 0; }
 
+// An edit box of a window beside the sheet: it is no field of the sheet, so
+// its typing is no step of the character, and its own undo serves it.
+bool isOwnTextBox(HWND Focus, HWND Window) {
+  char Class[16] = {};
+  return Window != sheet && GetClassNameA(Focus, Class, sizeof Class) && lstrcmpiA(Class, "Edit") == 0;
+}
+
 // What the key asks of the sheet with Ctrl held; nothing for any other key.
 // The notes are one text, with their box's own undo.
-UINT shortcutOf(WPARAM Key, HWND Window) {
+UINT shortcutOf(WPARAM Key, HWND Window, HWND Focus) {
   const bool Shift = held(VK_SHIFT);
   if (Key == 'S' && !Shift) return SaveNowMessage;
-  if (Window == notesWindow) return 0;
+  if (Window == notesWindow || isOwnTextBox(Focus, Window)) return 0;
   if (Key == 'Z') return Shift ? RedoMessage : UndoMessage;
   if (Key == 'Y' && !Shift) return RedoMessage;
   return 0;
@@ -31,11 +39,12 @@ LRESULT CALLBACK takeShortcut(int Code, WPARAM Key, LPARAM Flags) {
   const bool Pressed = (Flags & (1u << 31)) == 0;
   const bool Repeated = (Flags & (1u << 30)) != 0;
   const bool WithAlt = (Flags & (1u << 29)) != 0;
-  HWND Window = GetAncestor(GetFocus(), GA_ROOT);
+  HWND Focus = GetFocus();
+  HWND Window = GetAncestor(Focus, GA_ROOT);
   const UINT Shortcut = Code == HC_ACTION && Pressed && held(VK_CONTROL) && !WithAlt && isProgramWindow(Window)
-                            ? shortcutOf(Key, Window)
+                            ? shortcutOf(Key, Window, Focus)
                             : 0;
-  if (!Shortcut) return CallNextHookEx(nullptr, Code, Key, Flags);
+  if (!Shortcut) return CallNextHookEx(shortcutsHook, Code, Key, Flags);
   // Held down, it saves once; undo and redo go on a step at a time.
   if (!Repeated || Shortcut != SaveNowMessage)
     PostMessageA(sheet, Shortcut, reinterpret_cast<WPARAM>(Window), 0);
@@ -44,7 +53,14 @@ LRESULT CALLBACK takeShortcut(int Code, WPARAM Key, LPARAM Flags) {
 
 }  // namespace
 
-void watchShortcuts(HWND Sheet) {
+bool watchShortcuts(HWND Sheet) {
   sheet = Sheet;
-  SetWindowsHookExA(WH_KEYBOARD, takeShortcut, nullptr, GetCurrentThreadId());
+  if (!shortcutsHook) shortcutsHook = SetWindowsHookExA(WH_KEYBOARD, takeShortcut, nullptr, GetCurrentThreadId());
+  return shortcutsHook != nullptr;
+}
+
+void unwatchShortcuts() {
+  if (shortcutsHook) UnhookWindowsHookEx(shortcutsHook);
+  shortcutsHook = nullptr;
+  sheet = nullptr;
 }

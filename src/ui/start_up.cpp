@@ -34,6 +34,10 @@ struct StartFile {
 };
 std::optional<StartFile> startFile;
 
+// Whether the system refused the hook that watches for Ctrl+S, Ctrl+Z and
+// Ctrl+Y, which the sheet says once it shows.
+bool shortcutsRefused = false;
+
 void openSheet(HWND Sheet) {
   sheetWindow = Sheet;
   // For the taskbar and Alt+Tab; the caption has no icon of its own.
@@ -46,27 +50,37 @@ void openSheet(HWND Sheet) {
   forEachField([&Controls](auto& Field) { Field.bindControls(Controls); });
   showManaPerTurn(Sheet);
   attachSheetKeys(Sheet, Controls);
-  watchShortcuts(Sheet);
+  shortcutsRefused = !watchShortcuts(Sheet);
   focusAtEnd(GetDlgItem(Sheet, IDC_IDENTITY_NAME));
   PostMessageA(Sheet, SheetShownMessage, 0, 0);
 }
 
-// The sheet shows: the file named on the command line, if any, is loaded
-// into it, once. A sheet restored after a crash is offered a save first.
+// The sheet shows: it says so when its keys are not watched, and the file
+// named on the command line, if any, is loaded into it, once. A sheet
+// restored after a crash is offered a save first.
 void finishStartUp(HWND Sheet) {
+  if (!startFile && !shortcutsRefused) return;
+  // The dialog would show only once its queue runs empty, after the boxes.
+  ShowWindow(Sheet, SW_SHOWNORMAL);
+  if (shortcutsRefused) {
+    shortcutsRefused = false;
+    platform::messageBox(Sheet,
+                         "Without its keyboard hook, which the system refused, Ctrl+S, Ctrl+Z and Ctrl+Y do "
+                         "nothing; Close and Load still ask to save the sheet.",
+                         "Vellumark", platform::ButtonsOk);
+  }
   if (!startFile) return;
   const StartFile File = *startFile;
   // A second message of its kind, from anywhere, finds nothing to load.
   startFile.reset();
-  // The dialog would show only once its queue runs empty, after the
-  // load's boxes.
-  ShowWindow(Sheet, SW_SHOWNORMAL);
   // A sheet restored after a crash is not lost to the file unasked.
   switch (askToSave(Sheet, "Vellumark")) {
     case SaveOutcome::GoOn:
-      openStartupFile(Sheet, File.path, File.named, pauseWindows);
-      forgetSteps();
-      showManaPerTurn(Sheet);
+      // A file that does not open leaves the restored sheet as it was.
+      if (openStartupFile(Sheet, File.path, File.named, pauseWindows)) {
+        forgetSteps();
+        showManaPerTurn(Sheet);
+      }
       return;
     case SaveOutcome::Unnamed:
       platform::messageBox(Sheet,
@@ -103,6 +117,7 @@ int runProgram(const wchar_t* CommandLine) {
   offerRecovery();
   startRecoveryTimer();
   DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_SHEET), nullptr, startingSheetProc, 0);
+  unwatchShortcuts();
   // Under Wine the Windows dialogs may have left threads starting; see
   // thread_start.h.
   platform::waitForStartingThreads(5000);

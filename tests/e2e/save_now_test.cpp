@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace e2e {
 namespace {
@@ -96,6 +97,35 @@ TEST(SaveNow, CtrlSWithoutANameSaysWhyAndWritesNothing) {
   click(control(Sheet, IDC_SHEET_CLOSE));
   EXPECT_TRUE(answerSavePrompt(Running, Sheet, IDNO)) << "still changed";
   EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
+}
+
+// Its box is the sheet's wherever the key was pressed, and while it is up
+// no window of the program takes input: a Load or a Close made meanwhile
+// would change the character under the save.
+TEST(SaveNow, CtrlSInTheExperienceWindowWithoutANameShowsTheSheetsBoxWithEveryWindowPaused) {
+  Program Running;
+  HWND Sheet = startSheet(Running);
+  ASSERT_TRUE(Sheet);
+  checkByClick(Sheet, IDC_ATTR_STRENGTH_FIRST + 2);
+  HWND Rotes = openFromSheet(Running, Sheet, IDC_SHEET_ROTES, "Rotes", {700, 600});
+  HWND Experience = openFromSheet(Running, Sheet, IDC_SHEET_EXPERIENCE, "Experience", {0, 705});
+  ASSERT_TRUE(Rotes && Experience) << Running.describeWindows();
+  pressSave(control(Experience, IDC_EXPERIENCE_AMOUNT));
+  const MessageBoxSeen Box = waitForMessageBox(Running);
+  ASSERT_TRUE(Box.window) << Running.describeWindows();
+  EXPECT_EQ(Box.text, "Type a Name first: the character's files are named after it.");
+  EXPECT_EQ(Box.owner, Sheet);
+  const std::pair<HWND, const char*> Windows[] = {{Sheet, "sheet"}, {Rotes, "Rotes"}, {Experience, "Experience"}};
+  for (const auto& Window : Windows) EXPECT_FALSE(IsWindowEnabled(Window.first)) << Window.second;
+  ASSERT_TRUE(answer(Box, IDOK));
+  for (const auto& Window : Windows)
+    EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(Window.first) != FALSE; })) << Window.second;
+  ASSERT_TRUE(closeWindow(Experience, IDC_EXPERIENCE_CLOSE));
+  ASSERT_TRUE(closeWindow(Rotes, IDC_ROTES_CLOSE));
+  click(control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_TRUE(answerSavePrompt(Running, Sheet, IDNO));
+  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
+  EXPECT_EQ(filesIn(Running.folder()), std::vector<std::string>{});
 }
 
 }  // namespace

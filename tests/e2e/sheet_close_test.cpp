@@ -101,6 +101,15 @@ TEST_P(SheetCloseStopped, KeepsTheSheetOpenAndWritesNothing) {
   e2e::checkByClick(Sheet, 1017);
   e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
   EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, GetParam().answer));
+  // Yes with no Name says why nothing was saved, as Ctrl+S does.
+  if (GetParam().answer == IDYES) {
+    const e2e::MessageBoxSeen Box = e2e::waitForMessageBox(Running);
+    ASSERT_TRUE(Box.window) << Running.describeWindows();
+    EXPECT_EQ(Box.caption, "Vellumark");
+    EXPECT_EQ(Box.text, "Type a Name first: the character's files are named after it.");
+    EXPECT_EQ(Box.owner, Sheet);
+    ASSERT_TRUE(e2e::answer(Box, IDOK));
+  }
 
   expectOnlySheetOpen(Running, Sheet);
   EXPECT_TRUE(e2e::filesIn(Running.folder()).empty());

@@ -1,6 +1,7 @@
 // Loading a character through the Open dialog: what the sheet shows
 // afterwards, what a later save writes, and what a bad file reports.
 #include "harness.h"
+#include "rotes_window.h"
 #include "sheet_steps.h"
 
 #include "model/control_ids.h"
@@ -379,6 +380,99 @@ TEST(SheetLoad, CancelledPromptOrOpenDialogKeepsTheChanges) {
   EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDNO));
   EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
   EXPECT_EQ(e2e::filesIn(Running.folder()), (Names{"party.char"}));
+}
+
+// Neither asks while the Experience window could still change the
+// character that the Load then drops.
+TEST(SheetLoad, TheSavePromptAndTheOpenDialogPauseTheWindowsBesideTheSheet) {
+  Program Running;
+  HWND Sheet = e2e::startSheet(Running);
+  ASSERT_TRUE(Sheet);
+  e2e::checkByClick(Sheet, IDC_ATTR_STRENGTH_FIRST + 2);
+  HWND Experience = e2e::openFromSheet(Running, Sheet, IDC_SHEET_EXPERIENCE, "Experience", {0, 705});
+  ASSERT_TRUE(Experience) << Running.describeWindows();
+
+  e2e::click(e2e::control(Sheet, IDC_SHEET_LOAD));
+  const e2e::MessageBoxSeen Prompt = e2e::waitForMessageBox(Running);
+  ASSERT_TRUE(Prompt.window) << Running.describeWindows();
+  EXPECT_EQ(Prompt.owner, Sheet);
+  EXPECT_FALSE(IsWindowEnabled(Experience)) << "under the prompt";
+  ASSERT_TRUE(e2e::answer(Prompt, IDNO));
+  ASSERT_TRUE(Running.waitForWindow("Open")) << Running.describeWindows();
+  EXPECT_FALSE(IsWindowEnabled(Experience)) << "under the Open dialog";
+  EXPECT_FALSE(IsWindowEnabled(Sheet));
+  ASSERT_TRUE(e2e::cancelOpenFile(Running));
+  EXPECT_TRUE(e2e::waitUntil([&] { return IsWindowEnabled(Experience) && IsWindowEnabled(Sheet); }));
+
+  ASSERT_TRUE(e2e::closeWindow(Experience, IDC_EXPERIENCE_CLOSE));
+  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_TRUE(e2e::answerSavePrompt(Running, Sheet, IDNO));
+  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
+}
+
+// Another program holding a file open without sharing, as a backup or a
+// virus scanner does.
+HANDLE holdWithoutSharing(const std::string& Path) {
+  return CreateFileA(Path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+TEST(SheetLoad, ALedgerFileThatDoesNotOpenIsSaidSoAndNoSaveWritesOverIt) {
+  Program Running;
+  ASSERT_TRUE(Running.copyFixture("party.char", "Mira Vale.char"));
+  const std::string Ledger = Running.fileInFolder("Mira Vale.xp");
+  const std::string LedgerBytes = "2026-01-02\t+7\tSession 1\r\n";
+  ASSERT_TRUE(e2e::writeFile(Ledger, LedgerBytes));
+  HWND Sheet = e2e::startSheet(Running);
+  ASSERT_TRUE(Sheet);
+
+  HANDLE Held = holdWithoutSharing(Ledger);
+  ASSERT_NE(Held, INVALID_HANDLE_VALUE);
+  pressLoad(Running, Sheet, std::nullopt);
+  ASSERT_TRUE(e2e::openFile(Running, Running.fileInFolder("Mira Vale.char")));
+  const e2e::MessageBoxSeen Box = e2e::waitForMessageBox(Running);
+  CloseHandle(Held);
+  ASSERT_TRUE(Box.window) << Running.describeWindows();
+  EXPECT_EQ(Box.caption, "Experience Read Error");
+  EXPECT_EQ(Box.text, "The ledger file could not be read; it is left as it is.");
+  EXPECT_EQ(Box.owner, nullptr);
+  ASSERT_TRUE(e2e::answer(Box, IDOK));
+  ASSERT_TRUE(e2e::settle(Sheet));
+  expectParty(Sheet);
+
+  // Released now, it is still not the ledger the sheet holds.
+  e2e::raiseStrengthAndSave(Running, Sheet);
+  EXPECT_EQ(e2e::filesIn(Running.folder()), (Names{"Mira Vale.char", "Mira Vale.notes", "Mira Vale.xp"}));
+  EXPECT_EQ(e2e::readFile(Ledger), LedgerBytes);
+}
+
+// A Load that loads nothing changes nothing: the step before it can still
+// be undone, and the windows beside the sheet stay.
+TEST(SheetLoad, AFileThatDoesNotOpenLeavesTheStepsAndTheWindows) {
+  Program Running;
+  ASSERT_TRUE(Running.copyFixture("party.char"));
+  HWND Sheet = e2e::startSheet(Running);
+  ASSERT_TRUE(Sheet);
+  e2e::checkByClick(Sheet, IDC_ATTR_STRENGTH_FIRST + 2);
+  HWND Experience = e2e::openFromSheet(Running, Sheet, IDC_SHEET_EXPERIENCE, "Experience", {0, 705});
+  ASSERT_TRUE(Experience) << Running.describeWindows();
+
+  HANDLE Held = holdWithoutSharing(Running.fileInFolder("party.char"));
+  ASSERT_NE(Held, INVALID_HANDLE_VALUE);
+  pressLoad(Running, Sheet, IDNO);
+  ASSERT_TRUE(e2e::openFile(Running, Running.fileInFolder("party.char")));
+  ASSERT_TRUE(e2e::settle(Sheet));
+  CloseHandle(Held);
+  EXPECT_TRUE(IsWindow(Experience)) << "the Experience window stays";
+  EXPECT_EQ(e2e::text(e2e::control(Sheet, IDC_IDENTITY_NAME)), "");
+
+  e2e::focus(e2e::control(Sheet, IDC_ATTR_STRENGTH_FIRST));
+  e2e::pressChord({VK_CONTROL, 'Z'});
+  EXPECT_TRUE(e2e::waitUntil([&] {
+    return e2e::checkedRun(Sheet, IDC_ATTR_STRENGTH_FIRST, 5) == e2e::filledRun(0, 5);
+  })) << "the step is still there to undo";
+  ASSERT_TRUE(e2e::closeWindow(Experience, IDC_EXPERIENCE_CLOSE));
+  e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
+  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << "no prompt; " << Running.describeWindows();
 }
 
 // The dialog knows the name in UTF-16; the look-alike that its ANSI form

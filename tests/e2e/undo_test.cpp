@@ -75,6 +75,25 @@ TEST(Undo, ThreeStepsTakenBackLeaveTheBlankSheetItWas) {
   EXPECT_EQ(filesIn(Running.folder()), std::vector<std::string>{});
 }
 
+// The Rotes window's edit boxes are no fields of the sheet: Ctrl+Z there is
+// the box's own, and the character's last step (the rote) stays.
+TEST(Undo, CtrlZInAnEditBoxOfTheRotesWindowIsTheBoxsOwn) {
+  Program Running;
+  const ThreeSteps Made = makeThreeSteps(Running);
+  ASSERT_TRUE(Made.rotes);
+  HWND Notes = control(Made.rotes, IDC_ROTES_NOTES);
+  ASSERT_TRUE(replaceText(Notes, "typed"));
+  pressChord({VK_CONTROL, 'Z'});
+  EXPECT_TRUE(waitUntil([&] { return text(Notes) != "typed"; })) << "the box's own undo";
+  ASSERT_TRUE(settle(Made.sheet));
+  EXPECT_EQ(listLines(control(Made.rotes, IDC_ROTES_LIST)), std::vector<std::string>{QuietLampLine});
+  EXPECT_EQ(text(control(Made.sheet, IDC_IDENTITY_NAME)), "Ada");
+  EXPECT_EQ(focusedControl(Made.rotes), Notes) << "the focus stays in the box";
+  // On the list the key is the character's again.
+  focus(control(Made.rotes, IDC_ROTES_LIST));
+  ASSERT_TRUE(pressAndSee({VK_CONTROL, 'Z'}, [&] { return listLines(control(Made.rotes, IDC_ROTES_LIST)).empty(); }));
+}
+
 TEST(Undo, StepsTakenBackAreMadeAgainWithWhatFollowedThem) {
   Program Running;
   const ThreeSteps Made = makeThreeSteps(Running);

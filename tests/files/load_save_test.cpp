@@ -213,7 +213,7 @@ TEST_F(LoadSave, SaveIsNamedAfterTheNameTrimmedOfSpacesInTheWorkingFolder) {
   EXPECT_FALSE(fileExists("../Ada.char"));
 }
 
-TEST_F(LoadSave, YesWithoutANameStopsWritingNothingAndShowingNothingMore) {
+TEST_F(LoadSave, YesWithoutANameStopsWritingNothingAndSaysWhyAsSaveNowDoes) {
   const char* const Names[] = {"", " ", "     "};
   for (const char* Name : Names) {
     SCOPED_TRACE(std::string("'") + Name + "'");
@@ -221,7 +221,9 @@ TEST_F(LoadSave, YesWithoutANameStopsWritingNothingAndShowingNothingMore) {
     fillAda();
     textFields.at("Name").text = Name;
     EXPECT_FALSE(promptAnswered(platform::AnswerYes));
-    EXPECT_EQ(stub::messages.size(), 1u);
+    ASSERT_EQ(stub::messages.size(), 2u);
+    expectMessage(1, mainWindow(), "Type a Name first: the character's files are named after it.",
+                  "Vellumark", platform::ButtonsOk);
     EXPECT_TRUE(filesHere().empty());
     EXPECT_TRUE(countsAsChanged());
   }
@@ -543,6 +545,75 @@ TEST_F(LoadSave, ALoadWithoutALedgerFileEmptiesTheLedgerAndItsSaveWritesNone) {
   EXPECT_FALSE(fileExists("Ada Quill.xp"));
 }
 
+// The three files a save leaves describe one character.
+TEST_F(LoadSave, ASaveWithoutALedgerEmptiesALedgerFileOfItsNameAlreadyThere) {
+  const struct {
+    const char* label;
+    void (*make)();
+    std::string base;
+  } Cases[] = {
+      {"an earlier character of that name", fillAda, "Ada Quill"},
+      {"a rename onto a name",
+       [] {
+         loadSheet(goldenPath("ada.char"));
+         textFields.at("Name").text = "Bob";
+       },
+       "Bob"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.label);
+    for (const auto& Entry : fs::directory_iterator(fs::current_path())) fs::remove(Entry.path());
+    writeFile(Case.base + ".xp", readFile(goldenPath("ledger.xp")));
+    Case.make();
+    resetStubs();
+    EXPECT_TRUE(promptAnswered(platform::AnswerYes));
+    EXPECT_EQ(readFile(Case.base + ".xp"), "");
+    // The same durable write, after the notes.
+    ASSERT_EQ(stub::diskCalls.size(), 6u);
+    EXPECT_EQ(stub::diskCalls[4], "flush 0");
+    EXPECT_EQ(stub::diskCalls[5], "replace " + Case.base + ".xp.tmp " + Case.base + ".xp");
+    EXPECT_FALSE(countsAsChanged());
+    ASSERT_TRUE(loadSheet(Case.base + ".char"));
+    EXPECT_TRUE(ledger.lines().empty());
+  }
+}
+
+TEST_F(LoadSave, ALedgerFileThatDoesNotOpenIsSaidSoAndNoSaveWritesOverItUntilALoadReadsIt) {
+  writeFile("Ada Quill.char", readFile(goldenPath("ada.char")));
+  const std::string Held = readFile(goldenPath("ledger.xp"));
+  writeFile("Ada Quill.xp", Held);
+  stub::unreadableFiles = {"Ada Quill.xp"};
+  stub::openFileAnswers.assign({std::string("Ada Quill.char")});
+  EXPECT_TRUE(runLoad(mainWindow(), stub::pauseWindows));
+  ASSERT_EQ(stub::messages.size(), 1u);
+  expectMessage(0, nullptr, "The ledger file could not be read; it is left as it is.", "Experience Read Error",
+                platform::ButtonsOk);
+  EXPECT_EQ(stub::windowEvents.front().what, "no input") << "the box comes within the load's pause";
+  EXPECT_TRUE(ledger.lines().empty());
+
+  // The other files save as before, by the prompt and by Ctrl+S alike.
+  addToLedger("+4", "Session 4");
+  ratings.at("Wits").onClick(1005);
+  resetStubs();
+  EXPECT_TRUE(promptAnswered(platform::AnswerYes));
+  EXPECT_NE(readFile("Ada Quill.char").find("\r\nWits 1\r\n"), std::string::npos);
+  ratings.at("Wits").onClick(1007);
+  EXPECT_TRUE(saveNow(mainWindow()));
+  EXPECT_EQ(readFile("Ada Quill.char"), adaCharWith("Experience ", "Experience 4"));
+  for (const std::string& Call : stub::diskCalls) EXPECT_EQ(Call.find(".xp"), std::string::npos) << Call;
+  EXPECT_EQ(readFile("Ada Quill.xp"), Held);
+
+  // Once a load has read it, it is saved again.
+  stub::unreadableFiles.clear();
+  stub::messageAnswers.assign({platform::AnswerNo});
+  stub::openFileAnswers.assign({std::string("Ada Quill.char")});
+  EXPECT_TRUE(runLoad(mainWindow(), stub::pauseWindows));
+  ASSERT_EQ(ledger.lines().size(), 5u);
+  addToLedger("+4", "Session 4");
+  EXPECT_TRUE(saveNow(mainWindow()));
+  EXPECT_EQ(readFile("Ada Quill.xp"), Held + "2026-01-23\t+4\tSession 4\r\n");
+}
+
 TEST_F(LoadSave, LoadFindsTheLedgerBesideTheChosenFile) {
   writeFile("party.char", readFile(goldenPath("ada.char")));
   writeFile("party.xp", "2026-01-02\t+7\tfound\r\n");
@@ -613,7 +684,8 @@ TEST_F(LoadSave, NothingTakesInputFromTheChoiceUntilTheLastBoxOfTheLoad) {
   const struct {
     const char* path;
     size_t boxes;
-  } Cases[] = {{"party.char", 1}, {"ledger.char", 1}, {"missing.char", 0}};
+    bool read;
+  } Cases[] = {{"party.char", 1, true}, {"ledger.char", 1, true}, {"missing.char", 0, false}};
   // Its ledger has a line that is no entry.
   writeFile("ledger.char", readFile(goldenPath("ada.char")));
   writeFile("ledger.xp", readFile(goldenPath("ledger.xp")));
@@ -621,7 +693,7 @@ TEST_F(LoadSave, NothingTakesInputFromTheChoiceUntilTheLastBoxOfTheLoad) {
     SCOPED_TRACE(Case.path);
     resetStubs();
     stub::openFileAnswers.assign({std::string(Case.path)});
-    EXPECT_TRUE(runLoad(mainWindow(), stub::pauseWindows));
+    EXPECT_EQ(runLoad(mainWindow(), stub::pauseWindows), Case.read) << "a file that does not open loads nothing";
     std::vector<stub::WindowEvent> Expected = {{"no input", mainWindow()}};
     for (size_t Box = 0; Box < Case.boxes; ++Box) Expected.push_back({"box", nullptr});
     Expected.push_back({"input", mainWindow()});

@@ -516,6 +516,15 @@ TEST_F(Recovery, ARestoredEmptyLedgerOfACharacterWithAFileEmptiesTheFile) {
   EXPECT_EQ(readFile("Ada Quill.xp"), "");
 }
 
+TEST_F(Recovery, ARestoredCharacterWithoutALedgerEmptiesALedgerFileOfItsNameThere) {
+  leaveCopy(Crashed);
+  writeFile("Ada Quill.xp", readFile(goldenPath("ledger.xp")));
+  startUp(platform::AnswerYes);
+  stub::messageAnswers.assign({platform::AnswerYes});
+  EXPECT_TRUE(promptSaveChanges(nullptr));
+  EXPECT_EQ(readFile("Ada Quill.xp"), "");
+}
+
 // As a program written before the ledger left it.
 std::string versionOneCopy(const std::string& Folder, const std::string& Character, const std::string& Notes) {
   const auto Part = [](const char* Key, const std::string& Bytes) {

@@ -55,6 +55,7 @@ int flushesHeld() {
   return FlushesWaiting;
 }
 std::map<std::string, int> refusedDeletes;
+std::set<std::string> unreadableFiles;
 platform::UserFolder recoveryFolder;
 const platform::ProcessStamp FirstOwnProcess = {4242, 133000000000000000};
 platform::ProcessStamp ownProcess = FirstOwnProcess;
@@ -67,6 +68,7 @@ void resetSystem() {
   failingFlush = false;
   diskCalls.clear();
   refusedDeletes.clear();
+  unreadableFiles.clear();
   recoveryFolder = {};
   ownProcess = FirstOwnProcess;
   otherRunningProcesses.clear();
@@ -128,6 +130,12 @@ bool replaceFile(const std::string& Temporary, const std::string& Target) {
 #else
   return true;
 #endif
+}
+
+FileAccess fileAccess(const std::string& Path) {
+  std::error_code Error;
+  if (!std::filesystem::exists(Path, Error)) return FileAccess::Missing;
+  return stub::unreadableFiles.count(Path) ? FileAccess::Unreadable : FileAccess::Readable;
 }
 
 bool deleteFile(const std::string& Path) {

@@ -7,6 +7,7 @@
 #include "platform/system.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,10 @@ int flushesHeld();
 // Files another program holds open, each with the number of deletes it
 // still refuses.
 extern std::map<std::string, int> refusedDeletes;
+
+// Files that are there but that fileAccess answers do not open, as when
+// another program holds them without sharing.
+extern std::set<std::string> unreadableFiles;
 
 // The recovery folder handed to the core, with its trailing separator;
 // none usable until a test gives one.

@@ -6,6 +6,7 @@
 #include "ui/open_windows.h"
 #include "ui/modeless_keys.h"
 #include "ui/sheet_keys.h"
+#include "ui/shortcuts.h"
 
 #include <windows.h>
 #include <richedit.h>
@@ -111,6 +112,21 @@ INT_PTR CALLBACK sheetWithKeys(HWND Dialog, UINT Message, WPARAM First, LPARAM S
   forEachField([&Controls](auto& Field) { Field.bindControls(Controls); });
   attachSheetKeys(Dialog, Controls);
   return TRUE;
+}
+
+// Start-up says so when the hook of Ctrl+S, Ctrl+Z and Ctrl+Y is refused.
+TEST_F(WindowsInProcess, TheShortcutsHookAnswersWhetherTheSystemSetIt) {
+  HWND Sheet = CreateWindowA("STATIC", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_TRUE(watchShortcuts(Sheet));
+  unwatchShortcuts();
+  DestroyWindow(Sheet);
+  std::thread([] {
+    ASSERT_TRUE(moveToDesktopWithoutHooks());
+    HWND Refused = CreateWindowA("STATIC", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(watchShortcuts(Refused)) << "the sheet got its hook";
+    unwatchShortcuts();
+    DestroyWindow(Refused);
+  }).join();
 }
 
 TEST_F(WindowsInProcess, TabFromTheSheetItselfEntersItsOwnFirstAndLastStops) {
