@@ -20,7 +20,9 @@ struct Rote {
        std::string Arcanum, std::string Notes);
 
   // The rote's line in the Rotes list: dots, the name padded or cut to 20
-  // bytes, the pool cut to 16 bytes and the notes, two blanks apart.
+  // bytes, the pool cut to 16 bytes and the notes, two blanks apart. A cut
+  // keeps whole characters of a double-byte code page, and the padding
+  // fills what a cut character leaves.
   std::string listLine() const;
 
   int32_t dots = EmptyRoteDots;

@@ -1,4 +1,5 @@
 #include "model/rote.h"
+#include "support/window_stub.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,32 @@ TEST(Rote, ListLinesLineUpInColumns) {
   for (const Case& C : Cases) EXPECT_EQ(C.rote.listLine(), C.line);
   EXPECT_EQ(Cases[0].line.size(), 50u);
   EXPECT_EQ(Cases[1].line.size(), 43u);
+}
+
+// In code page 932 a name is cut before a two-byte character that would
+// pass the 20th byte, and padded to 20 bytes as ever.
+TEST(Rote, ListLinesCutNamesAtACharactersBoundary) {
+  stub::codePage932 = true;
+  struct Case {
+    const char* why;
+    std::string name;
+    std::string piece;
+  };
+  const std::string Kana = "\x83\x41";  // one two-byte character
+  const Case Cases[] = {
+      {"a character across the 20th byte", std::string(19, 'a') + Kana, std::string(19, 'a') + " "},
+      {"ten characters fill the piece", Kana + Kana + Kana + Kana + Kana + Kana + Kana + Kana + Kana + Kana + "x",
+       Kana + Kana + Kana + Kana + Kana + Kana + Kana + Kana + Kana + Kana},
+      {"a character ending at the 20th byte", std::string(18, 'a') + Kana + "b", std::string(18, 'a') + Kana},
+      {"a one-byte katakana is one character", std::string(19, 'a') + "\xB1\xB2", std::string(19, 'a') + "\xB1"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.why);
+    const std::string Line = Rote(1, C.name, "Wits", "Occult", "Mind", "").listLine();
+    EXPECT_EQ(Line.substr(3, 20), C.piece);
+    EXPECT_EQ(Line.substr(23, 2), "  ");
+  }
+  stub::resetWindow();
 }
 
 std::vector<std::string> namesOf(const RoteTable& Table) {
