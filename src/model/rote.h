@@ -52,6 +52,8 @@ class RoteTable {
   void removeAt(size_t Index);
   // Makes the table hold exactly these rotes; what the file holds stays.
   void replaceEntries(const Entries& NewEntries);
+  // Whether a rote of that name is filed.
+  bool contains(const std::string& Name) const { return entries.count(Name) > 0; }
   // The rote at Index in table order, or null past the end.
   const Rote* atPosition(size_t Index) const;
   // Empties the table; what it held no longer counts as removed.

@@ -115,6 +115,8 @@ TEST(RoteTable, KeepsTheFirstRoteOfAName) {
   EXPECT_FALSE(Table.insert(Rote(5, "Ward", "Strength", "Brawl", "Life", "second")));
   EXPECT_TRUE(Table.insert(Rote(3, "ward", "Wits", "Occult", "Mind", "")));
   ASSERT_EQ(Table.size(), 2u);
+  EXPECT_TRUE(Table.contains("Ward") && Table.contains("ward"));
+  EXPECT_FALSE(Table.contains("WARD") || Table.contains("Ward "));
   const Rote& Kept = *Table.atPosition(0);
   EXPECT_EQ(Kept.dots, 2);
   EXPECT_EQ(Kept.attribute, "Wits");
