@@ -54,7 +54,8 @@ expect "the installed entry starts the launcher with the file" "$(grep '^Exec=' 
 expect "a .char file has Vellumark's type" "$(xdg-mime query filetype "$Base/Some One.char")" "$Type"
 expect "Vellumark opens that type" "$(xdg-mime query default "$Type")" vellumark.desktop
 expect "the companion beside the launcher checks a file" \
-  "$("$HOME/.local/bin/vellumark-sheet" check "$Root/samples/Ilse Marwood.char"; echo "exit $?")" "exit 0"
+  "$("$HOME/.local/bin/vellumark-sheet" check "$Root/samples/Ilse Marwood.char"; echo "exit $?")" \
+  "$Root/samples/Ilse Marwood.char: no problems found."$'\n'"exit 0"
 
 "$Root/scripts/install-linux" --uninstall --prefix "$HOME/.local" >/dev/null
 expect "the uninstall leaves the home as it was" "$(cd "$HOME" && find . | sort)" "$Before"
