@@ -21,7 +21,7 @@ std::string firstBytes(const std::string& Text, size_t Most) {
   return Text.substr(0, Kept);
 }
 
-// The first Count bytes of Text followed by blanks, exactly Count bytes long.
+// Text cut as firstBytes cuts it, then blanks: exactly Count bytes long.
 std::string padOrCut(const std::string& Text, size_t Count) {
   const std::string Cut = firstBytes(Text, Count);
   return Cut + std::string(Count - Cut.size(), ' ');
