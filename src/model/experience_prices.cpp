@@ -187,7 +187,9 @@ bool takesRating(const RaisableTrait& Trait) {
 
 std::vector<int32_t> ratingsAbove(const RaisableTrait& Trait) {
   std::vector<int32_t> Above;
-  for (int32_t Rating = Trait.rating + 1; Rating <= Trait.most; ++Rating) Above.push_back(Rating);
+  // A file's rating can be the highest 32-bit value, one past which there
+  // is none: only a rating below the dots shown is counted up from.
+  for (int32_t Rating = Trait.rating; Rating < Trait.most; ++Rating) Above.push_back(Rating + 1);
   return Above;
 }
 
@@ -220,7 +222,7 @@ std::string priceLine(const RaisableTrait& Trait, std::optional<int32_t> To, con
   if (std::string Refusal = raiseRefusal(Trait); !Refusal.empty()) return Refusal;
   if (takesRating(Trait) && !To) {
     if (!ratingsAbove(Trait).empty()) return std::string();
-    return "Already at " + std::to_string(Trait.rating) + " dots.";
+    return "Already at " + std::to_string(Trait.most) + " dots.";
   }
   const RaisePrice Price = priceOfRaise(Trait, To.value_or(0), Path);
   return raiseLabel(Trait, To.value_or(0)) + ": " + std::to_string(Price.experience) + " (" + Price.why + ")";

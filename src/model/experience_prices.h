@@ -48,7 +48,7 @@ std::vector<RaisableTrait> raisableTraits(const RatingTable& Ratings, const Text
 bool takesRating(const RaisableTrait& Trait);
 
 // The ratings the trait may be raised to, from one above its rating to its
-// most; none for a Specialty, a rote or a rating at its top.
+// most; none for a Specialty, a rote or a rating at its top or past it.
 std::vector<int32_t> ratingsAbove(const RaisableTrait& Trait);
 
 struct RaisePrice {
@@ -75,8 +75,9 @@ std::string raiseRefusal(const RaisableTrait& Trait);
 // The window's price line for the trait and the rating picked (none for a
 // Specialty or a rote): "Death 0 to 2: 18 (ruling Arcanum: new dots x 6)",
 // "Specialty: 3 (specialty: 3)", "Rote: Ward: 6 (rote: 2 a dot)";
-// "Already at 5 dots." for a rating with none above it; the refusal of a
-// trait that cannot be bought; empty while a rating is still to be picked.
+// "Already at 5 dots." (the dots shown) for a rating with none above it,
+// whatever its value; the refusal of a trait that cannot be bought; empty
+// while a rating is still to be picked.
 std::string priceLine(const RaisableTrait& Trait, std::optional<int32_t> To, const std::string& Path);
 
 // The table keys of the Wisdom marks that a raise of Wisdom to To ticks:

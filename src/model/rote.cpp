@@ -1,14 +1,30 @@
 #include "model/rote.h"
 
+#include "platform/window.h"
+
 #include <algorithm>
 #include <iterator>
 #include <utility>
 
 namespace {
 
-// The first Count bytes of Text followed by blanks, exactly Count bytes long.
+// The whole characters of Text that fit in Most bytes: in a double-byte
+// code page a character is not split. A lead byte cut off at the end of
+// the text counts as one.
+std::string firstBytes(const std::string& Text, size_t Most) {
+  size_t Kept = 0;
+  while (Kept < Text.size()) {
+    const size_t Width = platform::isLeadByte(Text[Kept]) && Kept + 1 < Text.size() ? 2 : 1;
+    if (Kept + Width > Most) break;
+    Kept += Width;
+  }
+  return Text.substr(0, Kept);
+}
+
+// Text cut as firstBytes cuts it, then blanks: exactly Count bytes long.
 std::string padOrCut(const std::string& Text, size_t Count) {
-  return (Text + std::string(Count, ' ')).substr(0, Count);
+  const std::string Cut = firstBytes(Text, Count);
+  return Cut + std::string(Count - Cut.size(), ' ');
 }
 
 }  // namespace
@@ -30,9 +46,9 @@ Rote::Rote(int32_t Dots, std::string Name, std::string Attribute, std::string Sk
 }
 
 std::string Rote::listLine() const {
-  std::string Attribs = attribute.substr(0, 4);
-  if (attribute != "Gnosis") Attribs += "+" + skill.substr(0, 4);
-  Attribs += "+" + arcanum.substr(0, 6);
+  std::string Attribs = firstBytes(attribute, 4);
+  if (attribute != "Gnosis") Attribs += "+" + firstBytes(skill, 4);
+  Attribs += "+" + firstBytes(arcanum, 6);
   return std::to_string(dots) + "  " + padOrCut(name, 20) + "  " +
          padOrCut(Attribs, 16) + "  " + notes;
 }

@@ -20,7 +20,9 @@ struct Rote {
        std::string Arcanum, std::string Notes);
 
   // The rote's line in the Rotes list: dots, the name padded or cut to 20
-  // bytes, the pool cut to 16 bytes and the notes, two blanks apart.
+  // bytes, the pool cut to 16 bytes and the notes, two blanks apart. A cut
+  // keeps whole characters of a double-byte code page, and the padding
+  // fills what a cut character leaves.
   std::string listLine() const;
 
   int32_t dots = EmptyRoteDots;
@@ -50,6 +52,8 @@ class RoteTable {
   void removeAt(size_t Index);
   // Makes the table hold exactly these rotes; what the file holds stays.
   void replaceEntries(const Entries& NewEntries);
+  // Whether a rote of that name is filed.
+  bool contains(const std::string& Name) const { return entries.count(Name) > 0; }
   // The rote at Index in table order, or null past the end.
   const Rote* atPosition(size_t Index) const;
   // Empties the table; what it held no longer counts as removed.

@@ -225,5 +225,7 @@ int runCheck(const std::string& Path, std::ostream& Out, std::ostream& Errors) {
     Out << "loading shows " << Report.readErrors << " \"" << FileReadError << "\" message"
         << (Report.readErrors == 1 ? "" : "s") << '\n';
   if (!Kept.empty()) Out << "loading shows 1 \"" << LedgerReadError << "\" message\n";
+  // A player who ran it sees that it ran.
+  if (Report.findings.empty() && Kept.empty()) Out << Path << ": no problems found.\n";
   return Report.readErrors > 0 || !Kept.empty() ? 1 : 0;
 }

@@ -26,7 +26,8 @@ std::vector<std::string> checkLedger(const std::string& Bytes, const std::string
 // The check command: prints the findings of the character file and then of
 // the ledger file beside it (the path cut at its last "." with ".xp", when
 // there is one), then the count of each kind of message when there are
-// messages. Answers the exit status: 0 when the program would load the file
+// messages; with no finding at all, the path as given and ": no problems
+// found.". Answers the exit status: 0 when the program would load the file
 // without a message, 1 when it would show messages, 2 when the file cannot
 // be read. Only ever reads the files.
 int runCheck(const std::string& Path, std::ostream& Out, std::ostream& Errors);

@@ -61,7 +61,7 @@ bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
     // Add and Delete fill the list again; the Paradox line follows what is
     // selected after (nothing once the selected rote is deleted).
     case IDC_ROTES_ADD:
-      rotesDialog->add();
+      rotesDialog->add(Dialog);
       rotesDialog->showParadox(Dialog);
       return true;
     // Answered as not handled, as the sheet answers its Load.
@@ -155,18 +155,26 @@ bool RotesDialog::onControlChange(HWND RotesWindow, int32_t ControlId) {
   return true;
 }
 
-void RotesDialog::add() {
+void RotesDialog::add(HWND RotesWindow) {
   const std::string Attribute = attributeChoice.getText();
-  if (dotsChoice.getText().empty() || nameField.getText().empty() || Attribute.empty() ||
+  const std::string Name = nameField.getText();
+  if (dotsChoice.getText().empty() || Name.empty() || Attribute.empty() ||
       (Attribute != GnosisChoice && skillChoice.getText().empty()) ||
-      arcanumChoice.getText().empty())
+      arcanumChoice.getText().empty()) {
+    showWhere(RotesWindow, "Choose the Dots, type a Name, and choose the Attribute and Arcanum first.");
     return;
+  }
+  if (rotes.contains(Name)) {
+    showWhere(RotesWindow, "A rote named " + Name + " is in the list: Delete it first to change it.");
+    return;
+  }
   {
     const PlayerStep Step(IDC_ROTES_LIST);
-    rotes.insert(Rote(readDots(dotsChoice.getText()), nameField.getText(), Attribute,
-                      skillChoice.getText(), arcanumChoice.getText(),
-                      roteNotesField.getText()));
+    rotes.insert(Rote(readDots(dotsChoice.getText()), Name, Attribute, skillChoice.getText(),
+                      arcanumChoice.getText(), roteNotesField.getText()));
   }
+  // No word of a rote refused before is left.
+  showWhere(RotesWindow, "");
   refreshList();
 }
 

@@ -29,8 +29,8 @@ class RotesDialog {
   bool onControlChange(HWND RotesWindow, int32_t ControlId);
 
   // Files a rote made from the pickers and edits when every value it needs
-  // is there; a name already listed keeps its rote.
-  void add();
+  // is there and its name is not listed; else the window says why not.
+  void add(HWND RotesWindow);
   void deleteSelected();
   // Writes the selected rote's roll for the chosen table and sends it: for
   // OpenRPG to its chat input (looked for again when the one found before

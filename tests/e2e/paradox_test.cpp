@@ -25,7 +25,7 @@ class ParadoxRolls : public testing::Test {
   }
 
   // Clear of the sheet's Close, Gnosis and Mana, and whole on the screen.
-  HWND openRotes() { return openFromSheet(Running, Sheet, IDC_SHEET_ROTES, "Rotes", {700, 480}); }
+  HWND openRotes() { return openFromSheet(Running, Sheet, IDC_SHEET_ROTES, "Rotes", {500, 480}); }
 
   // Mira: Gnosis 2, Mana 7, and Hound Speech, a rote of Wits, in the first line.
   bool loadMira() {

@@ -106,12 +106,19 @@ TEST_F(RotesAndNotes, ARoteOfATakenNameIsDropped) {
   ASSERT_TRUE(addRote(Rotes, QuietLamp, {QuietLampLine}));
   ASSERT_TRUE(enterRote(Rotes, {"5", "Quiet Lamp", "Wits", "Brawl", "Death", "other"}));
   click(control(Rotes, IDC_ROTES_ADD));
+  HWND Where = control(Rotes, IDC_ROTES_WHERE);
+  EXPECT_TRUE(waitUntil([&] {
+    return text(Where) == "A rote named Quiet Lamp is in the list: Delete it first to change it.";
+  })) << text(Where);
+  // A rote that is added leaves no word of the one refused.
+  ASSERT_TRUE(addRote(Rotes, HoundSpeech, {HoundSpeechLine, QuietLampLine}));
+  EXPECT_EQ(text(Where), "");
   ASSERT_TRUE(closeWindow(Rotes, IDC_ROTES_CLOSE));
 
   // Reopened: the first rote of the name, and empty pickers and edits.
   Rotes = openRotes();
   ASSERT_NE(Rotes, nullptr);
-  EXPECT_EQ(listLines(control(Rotes, IDC_ROTES_LIST)), std::vector<std::string>{QuietLampLine});
+  EXPECT_EQ(listLines(control(Rotes, IDC_ROTES_LIST)), (std::vector<std::string>{HoundSpeechLine, QuietLampLine}));
   for (int Id : {IDC_ROTES_DOTS, IDC_ROTES_NAME, IDC_ROTES_ATTRIBUTE, IDC_ROTES_SKILL,
                  IDC_ROTES_ARCANUM, IDC_ROTES_NOTES, IDC_ROTES_MODIFIER})
     EXPECT_EQ(text(control(Rotes, Id)), "") << "control " << Id;
@@ -134,8 +141,10 @@ TEST_F(RotesAndNotes, AddNeedsEveryPickerAndAName) {
     ASSERT_NE(Rotes, nullptr);
     ASSERT_TRUE(enterRote(Rotes, Case.rote));
     click(control(Rotes, IDC_ROTES_ADD));
-    // Closing comes after the Add in the input queue, so once the window is
-    // gone the Add has been handled.
+    HWND Where = control(Rotes, IDC_ROTES_WHERE);
+    EXPECT_TRUE(waitUntil([&] {
+      return text(Where) == "Choose the Dots, type a Name, and choose the Attribute and Arcanum first.";
+    })) << text(Where);
     ASSERT_TRUE(closeWindow(Rotes, IDC_ROTES_CLOSE));
     Rotes = openRotes();
     ASSERT_NE(Rotes, nullptr);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -170,8 +171,8 @@ TEST_F(DialogTemplates, RotesHasItsControlsInTabOrder) {
   Template Rotes;
   ASSERT_TRUE(load(132, Rotes));
   EXPECT_EQ(Rotes.caption, "Rotes");
-  EXPECT_EQ(Rotes.width, 498);
-  EXPECT_EQ(Rotes.height, 398);
+  EXPECT_EQ(Rotes.width, 612);
+  EXPECT_EQ(Rotes.height, 351);
   // No system menu, so no close box; not visible, the opener shows it.
   EXPECT_EQ(Rotes.style, ModelessFrame | DS_FIXEDSYS);
   EXPECT_EQ(Rotes.fontSize, 8);
@@ -204,20 +205,32 @@ TEST_F(DialogTemplates, RotesHasItsControlsInTabOrder) {
       {-1, "Static", "Roll for", 443, 230, 48, 8, Label},
       {1459, "ComboBox", "", 443, 239, 52, 50, Shown | CBS_DROPDOWNLIST | WS_TABSTOP},
       {1460, "Button", "Rote skill +1", 443, 257, 54, 10, Shown | BS_AUTOCHECKBOX | WS_TABSTOP},
-      // The Paradox of a vulgar spell, under the list and its Close, and the
-      // box around it below them.
-      {1475, "Button", "Sleepers watching", 14, 364, 76, 10, Shown | BS_AUTOCHECKBOX | WS_TABSTOP},
-      {1476, "Button", "Magical tool", 96, 364, 58, 10, Shown | BS_AUTOCHECKBOX | WS_TABSTOP},
-      {-1, "Static", "Mana to spend", 164, 365, 50, 8, Label},
-      {1477, "Edit", "", 216, 362, 24, 14, LineEdit},
-      {1479, "Button", "Paradox", 384, 362, 50, 14, Command},
-      {1480, "Button", "New scene", 438, 362, 50, 14, Command},
-      {1478, "Static", "", 14, 379, 474, 10, Shown | SS_LEFT | SS_NOPREFIX},
-      {-1, "Button", "Paradox", 7, 349, 486, 44, Shown | BS_GROUPBOX},
+      // The Paradox of a vulgar spell beside the cast controls, and the box
+      // around it after them.
+      {1475, "Button", "Sleepers watching", 510, 114, 76, 10, Shown | BS_AUTOCHECKBOX | WS_TABSTOP},
+      {1476, "Button", "Magical tool", 510, 128, 58, 10, Shown | BS_AUTOCHECKBOX | WS_TABSTOP},
+      {-1, "Static", "Mana to spend", 510, 145, 50, 8, Label},
+      {1477, "Edit", "", 562, 142, 24, 14, LineEdit},
+      {1479, "Button", "Paradox", 510, 162, 42, 14, Command},
+      {1480, "Button", "New scene", 556, 162, 42, 14, Command},
+      {1478, "Static", "", 510, 182, 88, 48, Shown | SS_LEFT | SS_NOPREFIX},
+      {-1, "Button", "Paradox", 503, 101, 102, 135, Shown | BS_GROUPBOX},
       {1461, "Static", "", 11, 317, 426, 10, Shown | SS_LEFT | SS_NOPREFIX},
       {1450, "Button", "Close", 209, 330, 50, 14, Command},
   };
   EXPECT_EQ(Rotes.controls, Expected);
+
+  // Close is the window's last control: after every other in the tab order,
+  // in the window, and with every other control (a picker with its list
+  // dropped down) ending above it.
+  ASSERT_FALSE(Rotes.controls.empty());
+  const Control& Close = Rotes.controls.back();
+  EXPECT_EQ(Close.id, 1450);
+  EXPECT_LE(Close.y + Close.height, Rotes.height);
+  for (size_t Index = 0; Index + 1 < Rotes.controls.size(); ++Index) {
+    const Control& Other = Rotes.controls[Index];
+    EXPECT_LE(Other.y + Other.height, Close.y) << Other;
+  }
 }
 
 TEST_F(DialogTemplates, NotesIsOneRichEditAboveItsClose) {

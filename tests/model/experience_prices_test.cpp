@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,7 +106,18 @@ TEST(ExperiencePrices, EachKindOfRaiseAtItsPrice) {
       {"a rating at its top", [](Sheet& S) { S.ratings.at("Strength").value = 5; }, "Strength", std::nullopt, "",
        0, "Already at 5 dots."},
       {"a rating a file gave beyond the dots", [](Sheet& S) { S.ratings.at("Occult").value = 7; }, "Occult",
-       std::nullopt, "", 0, "Already at 7 dots."},
+       std::nullopt, "", 0, "Already at 5 dots."},
+      {"the highest rating a file can give",
+       [](Sheet& S) { S.ratings.at("Occult").value = std::numeric_limits<int32_t>::max(); }, "Occult",
+       std::nullopt, "", 0, "Already at 5 dots."},
+      {"Willpower at the highest rating a file can give",
+       [](Sheet& S) { S.ratings.at("WillpowerMax").value = std::numeric_limits<int32_t>::max(); }, "Willpower",
+       std::nullopt, "", 0, "Already at 10 dots."},
+      {"a rote of the most dots a file can give",
+       [](Sheet& S) {
+         S.rotes.insert(Rote(std::numeric_limits<int32_t>::max(), "Ward", "Wits", "Occult", "Prime", ""));
+       },
+       "Rote: Ward", std::nullopt, "", 4294967294, "Rote: Ward: 4294967294 (rote: 2 a dot)"},
       {"a rating still to be picked", Blank, "Strength", std::nullopt, "", 0, ""},
   };
   for (const auto& Case : Cases) {
@@ -164,6 +176,14 @@ TEST(ExperiencePrices, TheRatingsOfferedRunFromOneAboveToTheDotsShown) {
        },
        "Willpower", {7, 8, 9, 10}},
       {"a rating at its top", [](Sheet& S) { S.ratings.at("Merits1").value = 5; }, "Merit 1", {}},
+      {"a rating a file gave beyond the dots", [](Sheet& S) { S.ratings.at("Merits1").value = 7; }, "Merit 1", {}},
+      {"the highest rating a file can give",
+       [](Sheet& S) { S.ratings.at("Gnosis").value = std::numeric_limits<int32_t>::max(); }, "Gnosis", {}},
+      {"a rote of the most dots a file can give",
+       [](Sheet& S) {
+         S.rotes.insert(Rote(std::numeric_limits<int32_t>::max(), "Ward", "Wits", "Occult", "Prime", ""));
+       },
+       "Rote: Ward", {}},
       {"a Specialty", [](Sheet&) {}, "Specialty", {}},
   };
   for (const auto& Case : Cases) {

@@ -1,4 +1,5 @@
 #include "model/rote.h"
+#include "support/window_stub.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,32 @@ TEST(Rote, ListLinesLineUpInColumns) {
   EXPECT_EQ(Cases[1].line.size(), 43u);
 }
 
+// In code page 932 a name is cut before a two-byte character that would
+// pass the 20th byte, and padded to 20 bytes as ever.
+TEST(Rote, ListLinesCutNamesAtACharactersBoundary) {
+  stub::codePage932 = true;
+  struct Case {
+    const char* why;
+    std::string name;
+    std::string piece;
+  };
+  const std::string Kana = "\x83\x41";  // one two-byte character
+  const Case Cases[] = {
+      {"a character across the 20th byte", std::string(19, 'a') + Kana, std::string(19, 'a') + " "},
+      {"ten characters fill the piece", Kana + Kana + Kana + Kana + Kana + Kana + Kana + Kana + Kana + Kana + "x",
+       Kana + Kana + Kana + Kana + Kana + Kana + Kana + Kana + Kana + Kana},
+      {"a character ending at the 20th byte", std::string(18, 'a') + Kana + "b", std::string(18, 'a') + Kana},
+      {"a one-byte katakana is one character", std::string(19, 'a') + "\xB1\xB2", std::string(19, 'a') + "\xB1"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.why);
+    const std::string Line = Rote(1, C.name, "Wits", "Occult", "Mind", "").listLine();
+    EXPECT_EQ(Line.substr(3, 20), C.piece);
+    EXPECT_EQ(Line.substr(23, 2), "  ");
+  }
+  stub::resetWindow();
+}
+
 std::vector<std::string> namesOf(const RoteTable& Table) {
   std::vector<std::string> Names;
   for (const auto& Entry : Table) Names.push_back(Entry.second.name);
@@ -88,6 +115,8 @@ TEST(RoteTable, KeepsTheFirstRoteOfAName) {
   EXPECT_FALSE(Table.insert(Rote(5, "Ward", "Strength", "Brawl", "Life", "second")));
   EXPECT_TRUE(Table.insert(Rote(3, "ward", "Wits", "Occult", "Mind", "")));
   ASSERT_EQ(Table.size(), 2u);
+  EXPECT_TRUE(Table.contains("Ward") && Table.contains("ward"));
+  EXPECT_FALSE(Table.contains("WARD") || Table.contains("Ward "));
   const Rote& Kept = *Table.atPosition(0);
   EXPECT_EQ(Kept.dots, 2);
   EXPECT_EQ(Kept.attribute, "Wits");

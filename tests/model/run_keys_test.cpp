@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,11 @@ TEST(RunKeys, EachKeyOnRunsOfEverySize) {
       {"a digit or home past the dots", 5, 7, {digit(3), home()}, {3, 0}},
       {"a value below none from a file", 5, -2, {less(), more()}, {-2, 1}},
       {"end below none", 5, -2, {end()}, {5}},
+      {"the highest value a file can give", 5, std::numeric_limits<int32_t>::max(), {more(), less(), end()},
+       {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max() - 1,
+        std::numeric_limits<int32_t>::max() - 1}},
+      {"the lowest value a file can give", 5, std::numeric_limits<int32_t>::min(), {less(), more()},
+       {std::numeric_limits<int32_t>::min(), 1}},
       {"a mark", 1, 0, {more(), more(), less(), digit(1), digit(0), end(), home(), digit(4)},
        {1, 1, 0, 1, 0, 1, 0, 1}},
   };

@@ -57,7 +57,8 @@ expect "Vellumark opens that type" "$(xdg-mime query default "$Type")" vellumark
 expect "the characters folder holds the sample with her notes and ledger" \
   "$(cd "$VELLUMARK_CHARACTERS" && ls)" "$(printf 'Ilse Marwood.%s\n' char notes xp)"
 expect "the companion beside the launcher checks a file" \
-  "$("$HOME/.local/bin/vellumark-sheet" check "$Root/samples/Ilse Marwood.char"; echo "exit $?")" "exit 0"
+  "$("$HOME/.local/bin/vellumark-sheet" check "$Root/samples/Ilse Marwood.char"; echo "exit $?")" \
+  "$Root/samples/Ilse Marwood.char: no problems found."$'\n'"exit 0"
 
 "$Root/scripts/install-linux" --uninstall --prefix "$HOME/.local" >/dev/null
 expect "the uninstall leaves the home as it was" "$(cd "$HOME" && find . | sort)" "$Before"

@@ -158,13 +158,23 @@ TEST_F(CheckCommand, ReportsTheLedgersLinesThatAreNoEntriesAsTheLoaderShowsThem)
   EXPECT_EQ(console::shownMessages()[0].text, "Lines kept as they are, not read as entries: 2, 4.");
 }
 
-TEST_F(CheckCommand, AGoodLedgerOrNoneIsNoFinding) {
+// A sound file is named as given, so that a player who ran the check sees it ran.
+TEST_F(CheckCommand, AGoodLedgerOrNoneIsNoFindingAndSaysSo) {
   std::ostringstream Out, Errors;
   EXPECT_EQ(runCheck(dataPath("sample.char"), Out, Errors), 0) << "beside sample.xp";
   writeBytes(scratch("alone.char"), readBytes(dataPath("sample.char")));
   EXPECT_EQ(runCheck(scratch("alone.char"), Out, Errors), 0);
-  EXPECT_EQ(Out.str(), "");
+  EXPECT_EQ(Out.str(), dataPath("sample.char") + ": no problems found.\n" + scratch("alone.char") +
+                           ": no problems found.\n");
   EXPECT_TRUE(checkLedger("", "empty.xp").empty());
+}
+
+TEST_F(CheckCommand, AFindingWithoutAMessageIsStillAFinding) {
+  std::ostringstream Out, Errors;
+  EXPECT_EQ(runCheck(dataPath("beyond-dots.char"), Out, Errors), 0);
+  EXPECT_EQ(Out.str(),
+            "line 91: \"Strength\" is 7, outside its 0 to 5 dots; the program keeps it but cannot show "
+            "it\n");
 }
 
 TEST_F(CheckCommand, AFileThatDoesNotOpenIsExitStatusTwo) {

@@ -1,8 +1,8 @@
 // Drives vellumark.exe from outside for the screenshots: starts it, checks
 // the sheet's layout, loads a character through the Open dialog, opens the
-// Rotes window beside the sheet and captures both, then the Experience
-// window on the character's ledger with a raise priced, then lowers
-// Academics by one dot and closes the program, saving the sheet.
+// Rotes window beside the sheet, checks its layout and captures both, then
+// the Experience window on the character's ledger with a raise priced, then
+// lowers Academics by one dot and closes the program, saving the sheet.
 //
 // screenshot_driver.exe PROGRAM CHARACTER OUTDIR
 // runs the program in OUTDIR and writes OUTDIR\report.txt, sheet.bmp,
@@ -13,6 +13,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -65,19 +66,25 @@ std::string kindOf(HWND Window) {
     case BS_AUTORADIOBUTTON: return "radio";
     case BS_AUTOCHECKBOX: return "check";
     case BS_PUSHBUTTON: return "button";
+    case BS_GROUPBOX: return "group";
   }
   return "other button";
+}
+
+// Where the control sits in its parent's client area.
+RECT windowRectIn(HWND Child) {
+  RECT Rect;
+  GetWindowRect(Child, &Rect);
+  MapWindowPoints(nullptr, GetParent(Child), reinterpret_cast<POINT*>(&Rect), 2);
+  return Rect;
 }
 
 // Every control of the sheet, where it sits in its parent's client area.
 std::vector<Control> controlsOf(HWND Sheet) {
   std::vector<Control> Controls;
-  for (HWND Child : e2e::children(Sheet)) {
-    RECT Rect;
-    GetWindowRect(Child, &Rect);
-    MapWindowPoints(nullptr, GetParent(Child), reinterpret_cast<POINT*>(&Rect), 2);
-    Controls.push_back({Child, kindOf(Child), onscreen::caption(Child), GetWindowLongA(Child, GWL_ID), Rect});
-  }
+  for (HWND Child : e2e::children(Sheet))
+    Controls.push_back(
+        {Child, kindOf(Child), onscreen::caption(Child), GetWindowLongA(Child, GWL_ID), windowRectIn(Child)});
   return Controls;
 }
 
@@ -103,7 +110,14 @@ void checkTextsFit(HWND Window, const std::vector<Control>& Controls) {
     if (C.Text.empty() || C.Kind == "edit" || C.Kind == "ComboBox" || C.Kind == "ListBox") continue;
     const int Width = C.Rect.right - C.Rect.left, Height = C.Rect.bottom - C.Rect.top;
     int NeededWidth = 0, NeededHeight = Metrics.tmHeight;
-    if (GetWindowLongA(C.Window, GWL_STYLE) & BS_MULTILINE) {
+    const LONG Style = GetWindowLongA(C.Window, GWL_STYLE);
+    if (C.Kind == "static" && (Style & SS_TYPEMASK) == SS_LEFT && Height >= 2 * Metrics.tmHeight) {
+      // A left-aligned static of more than one line breaks its text at words.
+      RECT Lines = {0, 0, Width, 0};
+      DrawTextA(Dc, C.Text.c_str(), -1, &Lines, DT_CALCRECT | DT_WORDBREAK);
+      NeededWidth = Lines.right;
+      NeededHeight = Lines.bottom;
+    } else if (C.Kind != "static" && (Style & BS_MULTILINE)) {
       // Within the button's edge and focus frame.
       RECT Lines = {0, 0, Width - 8, 0};
       DrawTextA(Dc, C.Text.c_str(), -1, &Lines, DT_CALCRECT | DT_WORDBREAK);
@@ -124,6 +138,32 @@ void checkTextsFit(HWND Window, const std::vector<Control>& Controls) {
   ReleaseDC(Window, Dc);
 }
 
+bool inside(const RECT& Area, const RECT& Rect) {
+  RECT Both;
+  IntersectRect(&Both, &Rect, &Area);
+  return EqualRect(&Both, &Rect) != 0;
+}
+
+// Finds the controls that leave the window's client area.
+void checkInClientArea(HWND Window, const std::vector<Control>& Controls) {
+  RECT Client;
+  GetClientRect(Window, &Client);
+  note("\"" + onscreen::caption(Window) + "\": client area " + std::to_string(Client.right) + "x" +
+       std::to_string(Client.bottom));
+  for (const Control& C : Controls)
+    if (!inside(Client, C.Rect)) problem(describe(C) + " leaves the client area");
+}
+
+// Finds any two of the controls that overlap.
+void checkOverlaps(const std::vector<Control>& Controls) {
+  for (size_t I = 0; I < Controls.size(); ++I)
+    for (size_t J = I + 1; J < Controls.size(); ++J) {
+      RECT Both;
+      if (IntersectRect(&Both, &Controls[I].Rect, &Controls[J].Rect))
+        problem(describe(Controls[I]) + " overlaps " + describe(Controls[J]));
+    }
+}
+
 // Counts the controls by kind, and finds any that overlap, leave the
 // client area, or are too small for their text in the dialog's font.
 void checkLayout(HWND Sheet) {
@@ -140,21 +180,41 @@ void checkLayout(HWND Sheet) {
   }
   if (Total != static_cast<int>(Controls.size())) problem("controls of another kind");
 
-  RECT Client;
-  GetClientRect(Sheet, &Client);
-  note("client area " + std::to_string(Client.right) + "x" + std::to_string(Client.bottom));
-  for (size_t I = 0; I < Controls.size(); ++I) {
-    const Control& C = Controls[I];
-    RECT Inside;
-    IntersectRect(&Inside, &C.Rect, &Client);
-    if (!EqualRect(&Inside, &C.Rect)) problem(describe(C) + " leaves the client area");
-    for (size_t J = I + 1; J < Controls.size(); ++J) {
-      RECT Both;
-      if (IntersectRect(&Both, &C.Rect, &Controls[J].Rect))
-        problem(describe(C) + " overlaps " + describe(Controls[J]));
-    }
-  }
+  checkInClientArea(Sheet, Controls);
+  checkOverlaps(Controls);
   checkTextsFit(Sheet, Controls);
+}
+
+// The Rotes window: its controls in the client area with room for their
+// texts, the Paradox box around its own controls, which overlap neither
+// each other nor Close, and Close the last control, after every other in
+// the tab order and lowest in the window.
+void checkRotesLayout(HWND Rotes) {
+  const std::vector<Control> Controls = controlsOf(Rotes);
+  checkInClientArea(Rotes, Controls);
+  checkTextsFit(Rotes, Controls);
+  const auto Box = std::find_if(Controls.begin(), Controls.end(),
+                                [](const Control& C) { return C.Kind == "group"; });
+  if (Box == Controls.end()) {
+    problem("no Paradox box in the Rotes window");
+    return;
+  }
+  HWND Close = e2e::control(Rotes, IDC_ROTES_CLOSE);
+  std::vector<Control> InBox;
+  for (const Control& C : Controls) {
+    RECT Both;
+    if (C.Window == Box->Window || !IntersectRect(&Both, &C.Rect, &Box->Rect)) continue;
+    if (inside(Box->Rect, C.Rect))
+      InBox.push_back(C);
+    else
+      problem(describe(C) + " reaches into the Paradox box");
+  }
+  note("in the Paradox box: " + std::to_string(InBox.size()) + " controls");
+  InBox.push_back({Close, "button", "Close", IDC_ROTES_CLOSE, windowRectIn(Close)});
+  checkOverlaps(InBox);
+  if (Controls.back().Window != Close) problem("Close is not last in the Rotes window's tab order");
+  for (const Control& C : Controls)
+    if (C.Window != Close && C.Rect.top >= windowRectIn(Close).top) problem(describe(C) + " is as low as Close");
 }
 
 // A 24-bit bottom-up BMP of a part of the screen.
@@ -320,8 +380,9 @@ int main(int Count, char** Args) {
     if (HWND Rotes = waitForWindow("Rotes")) {
       const RECT SheetRect = windowRect(Sheet);
       SetWindowPos(Rotes, HWND_TOP, SheetRect.right + 8, SheetRect.top + 24, 0, 0, SWP_NOSIZE);
-      checkTextsFit(Rotes, controlsOf(Rotes));
       castForRoll20(Rotes);
+      // With a rote's Paradox pool shown.
+      checkRotesLayout(Rotes);
       waitIdle(Rotes);
       const RECT RotesRect = windowRect(Rotes);
       RECT Both;
