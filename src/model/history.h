@@ -28,12 +28,14 @@ struct CharacterTables {
 CharacterTables programCharacter();
 
 // Every value of the character as it stands (not as saved), in table order.
+// The rotes and the ledger are shared with their tables, not copied: a step
+// that leaves them alone finds them the same without looking inside.
 struct CharacterState {
   std::vector<std::string> texts;
   std::vector<int32_t> ratings;
   std::vector<bool> flags;
-  RoteTable::Entries rotes;
-  std::vector<LedgerLine> ledger;
+  RoteTable::Shared rotes;
+  Ledger::Shared ledger;
 };
 
 CharacterState stateOf(const CharacterTables& Character);
@@ -53,7 +55,7 @@ struct Step {
   // By name, what the rotes held of the changed ones before and after.
   std::vector<Rote> rotesBefore;
   std::vector<Rote> rotesAfter;
-  std::optional<std::pair<std::vector<LedgerLine>, std::vector<LedgerLine>>> ledger;
+  std::optional<std::pair<Ledger::Shared, Ledger::Shared>> ledger;
   int32_t controlId = 0;
 
   bool empty() const;
