@@ -13,11 +13,14 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -173,16 +176,33 @@ void fillRatings(HWND Dialog, std::optional<int32_t> Kept) {
 
 // Fills the traits from the sheet as it stands, keeping the picks; answers
 // whether the picks still name the raise they named before.
+bool sameTraits(const std::vector<RaisableTrait>& A, const std::vector<RaisableTrait>& B) {
+  return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](const RaisableTrait& X, const RaisableTrait& Y) {
+    return std::tie(X.name, X.kind, X.tableKey, X.rating, X.most) ==
+           std::tie(Y.name, Y.kind, Y.tableKey, Y.rating, Y.most);
+  });
+}
+
 bool fillTraits(HWND Dialog) {
+  std::vector<RaisableTrait> Traits = raisableTraits(ratings, textFields, flags, rotes);
+  // Nothing the lists show has changed: they stay as they are, and so do
+  // the picks; only the Path, in the price, may have.
+  if (!traitsShown.empty() && sameTraits(Traits, traitsShown)) {
+    showPrice(Dialog);
+    return chosenTrait(Dialog) != nullptr;
+  }
   const RaisableTrait* Before = chosenTrait(Dialog);
   const std::string Name = Before ? Before->name : std::string();
   const int32_t From = Before ? Before->rating : 0;
   const std::optional<int32_t> To = chosenRating(Dialog);
   const LRESULT Picked = ask(Dialog, IDC_EXPERIENCE_TRAIT, CB_GETCURSEL);
-  traitsShown = raisableTraits(ratings, textFields, flags, rotes);
+  traitsShown = std::move(Traits);
   ask(Dialog, IDC_EXPERIENCE_TRAIT, CB_RESETCONTENT);
+  // Each rote is a trait: the list is looked up once, not for every one.
+  HWND TraitList = GetDlgItem(Dialog, IDC_EXPERIENCE_TRAIT);
+  SendMessageA(TraitList, CB_INITSTORAGE, traitsShown.size(), 0);
   for (const RaisableTrait& Trait : traitsShown)
-    ask(Dialog, IDC_EXPERIENCE_TRAIT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Trait.name.c_str()));
+    SendMessageA(TraitList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Trait.name.c_str()));
   if (Picked >= 0 && static_cast<size_t>(Picked) < traitsShown.size())
     ask(Dialog, IDC_EXPERIENCE_TRAIT, CB_SETCURSEL, static_cast<WPARAM>(Picked));
   fillRatings(Dialog, To);
