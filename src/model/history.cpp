@@ -1,9 +1,11 @@
 #include "model/history.h"
 
+#include "model/copy_on_write.h"
 #include "model/paradox.h"
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 History history;
 
@@ -57,7 +59,7 @@ void apply(const Step& Made, bool Back, const CharacterTables& Character) {
     RoteTable::Entries Rotes(Character.rotes.begin(), Character.rotes.end());
     for (const Rote& Gone : Back ? Made.rotesAfter : Made.rotesBefore) Rotes.erase(Gone.name);
     for (const Rote& Come : Back ? Made.rotesBefore : Made.rotesAfter) Rotes.insert_or_assign(Come.name, Come);
-    Character.rotes.replaceEntries(Rotes);
+    Character.rotes.replaceEntries(heldValue(std::move(Rotes)));
   }
   if (Made.ledger) Character.ledger.replaceLines(Back ? Made.ledger->first : Made.ledger->second);
   Character.paradoxRolls = std::max(0, Character.paradoxRolls + (Back ? -Made.paradoxRolls : Made.paradoxRolls));
@@ -72,8 +74,8 @@ CharacterState stateOf(const CharacterTables& Character) {
   State.texts = valuesOf<std::string>(Character.textFields, [](const TextField& Field) { return Field.text; });
   State.ratings = valuesOf<int32_t>(Character.ratings, [](const DotRating& Rating) { return Rating.value; });
   State.flags = valuesOf<bool>(Character.flags, [](const FlagField& Flag) { return Flag.value; });
-  State.rotes = RoteTable::Entries(Character.rotes.begin(), Character.rotes.end());
-  State.ledger = Character.ledger.lines();
+  State.rotes = Character.rotes.shared();
+  State.ledger = Character.ledger.shared();
   State.paradoxRolls = Character.paradoxRolls;
   return State;
 }
@@ -89,8 +91,9 @@ Step stepBetween(const CharacterState& Before, const CharacterState& After, int3
   addChanges(Before.texts, After.texts, Made.texts);
   addChanges(Before.ratings, After.ratings, Made.ratings);
   addChanges(Before.flags, After.flags, Made.flags);
-  addRoteChanges(Before.rotes, After.rotes, Made);
-  if (Before.ledger != After.ledger) Made.ledger = std::make_pair(Before.ledger, After.ledger);
+  if (Before.rotes != After.rotes) addRoteChanges(*Before.rotes, *After.rotes, Made);
+  if (Before.ledger != After.ledger && *Before.ledger != *After.ledger)
+    Made.ledger = std::make_pair(Before.ledger, After.ledger);
   Made.paradoxRolls = After.paradoxRolls - Before.paradoxRolls;
   return Made;
 }

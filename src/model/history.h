@@ -31,12 +31,14 @@ struct CharacterTables {
 CharacterTables programCharacter();
 
 // Every value of the character as it stands (not as saved), in table order.
+// The rotes and the ledger are shared with their tables, not copied: a step
+// that leaves them alone finds them the same without looking inside.
 struct CharacterState {
   std::vector<std::string> texts;
   std::vector<int32_t> ratings;
   std::vector<bool> flags;
-  RoteTable::Entries rotes;
-  std::vector<LedgerLine> ledger;
+  RoteTable::Shared rotes;
+  Ledger::Shared ledger;
   int32_t paradoxRolls = 0;
 };
 
@@ -57,7 +59,7 @@ struct Step {
   // By name, what the rotes held of the changed ones before and after.
   std::vector<Rote> rotesBefore;
   std::vector<Rote> rotesAfter;
-  std::optional<std::pair<std::vector<LedgerLine>, std::vector<LedgerLine>>> ledger;
+  std::optional<std::pair<Ledger::Shared, Ledger::Shared>> ledger;
   // The Paradox rolls it counted: undo takes them out of the scene's count
   // and redo counts them again, so that a scene begun since (which holds
   // none of them) never goes below none.

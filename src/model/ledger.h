@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,7 +41,16 @@ struct LedgerTotals {
 
 class Ledger {
  public:
-  const std::vector<LedgerLine>& lines() const { return entries; }
+  Ledger();
+
+  using Lines = std::vector<LedgerLine>;
+  // The lines as they stand, shared with whoever keeps them (the history's
+  // steps): a change makes the ledger lines of its own, so that keeping an
+  // unchanged ledger costs nothing.
+  using Shared = std::shared_ptr<const Lines>;
+
+  const Lines& lines() const { return *entries; }
+  Shared shared() const { return entries; }
   LedgerTotals totals() const;
   // What is left after each line, in order.
   std::vector<int64_t> leftAfterEach() const;
@@ -49,20 +59,20 @@ class Ledger {
   void append(LedgerLine Line);
   void removeAt(size_t Index);
   // Makes the ledger hold exactly these lines; what the file holds stays.
-  void replaceLines(std::vector<LedgerLine> Lines) { entries = std::move(Lines); }
+  void replaceLines(Shared NewLines) { entries = std::move(NewLines); }
   // No lines and no file: a blank sheet's ledger.
   void clear();
 
   // Whether the lines differ from what the file holds; a ledger changed
   // and changed back is unchanged.
-  bool isChanged() const { return entries != savedEntries; }
+  bool isChanged() const { return entries != savedEntries && *entries != *savedEntries; }
   // The character's ledger file now holds the lines as they stand.
   void markSaved() {
     savedEntries = entries;
     hasFile = true;
   }
   // No line is known to be in a file any more.
-  void forgetSaved() { savedEntries.clear(); }
+  void forgetSaved();
 
   // Whether the character has a ledger file: one was read at the load, or
   // a save wrote it.
@@ -72,11 +82,12 @@ class Ledger {
   bool fileUnread = false;
   // Whether a save writes the ledger file: when it has a line, or a file
   // that a ledger emptied by Delete must empty too.
-  bool writesFile() const { return hasFile || !entries.empty(); }
+  bool writesFile() const { return hasFile || !entries->empty(); }
 
  private:
-  std::vector<LedgerLine> entries;
-  std::vector<LedgerLine> savedEntries;
+  Shared entries;
+  // What the file holds; the same lines as entries while they agree.
+  Shared savedEntries;
 };
 
 // A real date written YYYY-MM-DD, from the year 1900 on.

@@ -1,5 +1,6 @@
 #include "model/rote.h"
 
+#include "model/copy_on_write.h"
 #include "platform/window.h"
 
 #include <algorithm>
@@ -58,44 +59,49 @@ bool Rote::sameAs(const Rote& Other) const {
          skill == Other.skill && arcanum == Other.arcanum && notes == Other.notes;
 }
 
+RoteTable::RoteTable() : entries(heldValue<Entries>()), savedEntries(entries) {}
+
 bool RoteTable::insert(const Rote& NewRote) {
+  if (entries->count(NewRote.name)) return false;
   // A file lists its rotes in name order, so each goes at the end: the hint
   // makes loading a long list linear.
-  const size_t Before = entries.size();
-  entries.emplace_hint(entries.end(), NewRote.name, NewRote);
-  if (entries.size() == Before) return false;
-  if (NewRote.saved) savedEntries.emplace_hint(savedEntries.end(), NewRote.name, NewRote);
+  Entries& Rotes = unshared(entries);
+  Rotes.emplace_hint(Rotes.end(), NewRote.name, NewRote);
+  if (NewRote.saved) {
+    Entries& Saved = unshared(savedEntries);
+    Saved.emplace_hint(Saved.end(), NewRote.name, NewRote);
+  }
   return true;
 }
 
 void RoteTable::removeAt(size_t Index) {
-  if (Index >= entries.size()) return;
-  entries.erase(std::next(entries.begin(), static_cast<std::ptrdiff_t>(Index)));
+  if (Index >= entries->size()) return;
+  Entries& Rotes = unshared(entries);
+  Rotes.erase(std::next(Rotes.begin(), static_cast<std::ptrdiff_t>(Index)));
 }
 
-void RoteTable::replaceEntries(const Entries& NewEntries) { entries = NewEntries; }
-
 const Rote* RoteTable::atPosition(size_t Index) const {
-  if (Index >= entries.size()) return nullptr;
-  return &std::next(entries.begin(), static_cast<std::ptrdiff_t>(Index))->second;
+  if (Index >= entries->size()) return nullptr;
+  return &std::next(entries->begin(), static_cast<std::ptrdiff_t>(Index))->second;
 }
 
 void RoteTable::clear() {
-  entries.clear();
-  savedEntries.clear();
+  entries = heldValue<Entries>();
+  savedEntries = entries;
 }
 
 void RoteTable::markSaved() {
-  for (auto& Entry : entries) Entry.second.saved = true;
+  for (auto& Entry : unshared(entries)) Entry.second.saved = true;
   savedEntries = entries;
 }
 
 void RoteTable::forgetSaved() {
-  for (auto& Entry : entries) Entry.second.saved = false;
-  savedEntries.clear();
+  for (auto& Entry : unshared(entries)) Entry.second.saved = false;
+  savedEntries = heldValue<Entries>();
 }
 
 bool RoteTable::isChanged() const {
-  return !std::equal(entries.begin(), entries.end(), savedEntries.begin(), savedEntries.end(),
+  return entries != savedEntries &&
+         !std::equal(entries->begin(), entries->end(), savedEntries->begin(), savedEntries->end(),
                      [](const auto& A, const auto& B) { return A.second.sameAs(B.second); });
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 // The dots of the empty rote, which the character file never writes.
@@ -41,7 +42,13 @@ struct Rote {
 // The rotes by name, in byte order of the names.
 class RoteTable {
  public:
+  RoteTable();
+
   using Entries = std::map<std::string, Rote>;
+  // The rotes as they stand, shared with whoever keeps them (the history's
+  // steps): a change makes the table a map of its own, so that keeping an
+  // unchanged table costs nothing.
+  using Shared = std::shared_ptr<const Entries>;
 
   // Files the rote under its name; a rote of that name already present wins
   // and the new one is dropped (answers false). A saved rote is one the
@@ -51,9 +58,9 @@ class RoteTable {
   // nothing. Removing a rote the character file holds counts as a change.
   void removeAt(size_t Index);
   // Makes the table hold exactly these rotes; what the file holds stays.
-  void replaceEntries(const Entries& NewEntries);
+  void replaceEntries(Shared NewEntries) { entries = std::move(NewEntries); }
   // Whether a rote of that name is filed.
-  bool contains(const std::string& Name) const { return entries.count(Name) > 0; }
+  bool contains(const std::string& Name) const { return entries->count(Name) > 0; }
   // The rote at Index in table order, or null past the end.
   const Rote* atPosition(size_t Index) const;
   // Empties the table; what it held no longer counts as removed.
@@ -67,15 +74,14 @@ class RoteTable {
   // No rote is known to be in a file any more: each counts as added.
   void forgetSaved();
 
-  size_t size() const { return entries.size(); }
-  bool empty() const { return entries.empty(); }
-  Entries::iterator begin() { return entries.begin(); }
-  Entries::iterator end() { return entries.end(); }
-  Entries::const_iterator begin() const { return entries.begin(); }
-  Entries::const_iterator end() const { return entries.end(); }
+  Shared shared() const { return entries; }
+  size_t size() const { return entries->size(); }
+  bool empty() const { return entries->empty(); }
+  Entries::const_iterator begin() const { return entries->begin(); }
+  Entries::const_iterator end() const { return entries->end(); }
 
  private:
-  Entries entries;
-  // What the character file holds.
-  Entries savedEntries;
+  Shared entries;
+  // What the character file holds; the same map as entries while they agree.
+  Shared savedEntries;
 };

@@ -3,6 +3,7 @@
 #include "model/control_ids.h"
 #include "model/experience_prices.h"
 #include "model/sheet.h"
+#include "ui/accessible.h"
 #include "ui/caret.h"
 #include "ui/modeless_keys.h"
 #include "ui/open_windows.h"
@@ -10,18 +11,28 @@
 #include "ui/undo.h"
 #include "ui/window_messages.h"
 
+#include <oleacc.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
 
 // The traits the list shows, as the sheet stood when it was last filled.
 std::vector<RaisableTrait> traitsShown;
+// What is left after each line of the ledger's list. The list holds no
+// lines, only their count, and draws each it shows: a long ledger fills it
+// at once.
+std::vector<int64_t> leftShown;
+// The list's own window procedure.
+WNDPROC listProcedure = nullptr;
 
 // The ledger line selected, as it stood then: the ledger may have changed
 // (an undo, say) by the time the list is filled again.
@@ -81,17 +92,87 @@ void selectChosenLine(HWND Dialog) {
   noteChosenLine(Dialog);
 }
 
+// The list line at Index, as drawn and as a screen reader hears it.
+std::optional<std::string> shownLine(LONG Index) {
+  if (Index < 0 || static_cast<size_t>(Index) >= leftShown.size() ||
+      static_cast<size_t>(Index) >= ledger.lines().size())
+    return std::nullopt;
+  return ledgerListLine(ledger.lines()[static_cast<size_t>(Index)], leftShown[static_cast<size_t>(Index)]);
+}
+
 void showLedger(HWND Dialog) {
+  leftShown = ledger.leftAfterEach();
   ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_RESETCONTENT);
-  const std::vector<int64_t> Left = ledger.leftAfterEach();
-  for (size_t Index = 0; Index < Left.size(); ++Index) {
-    const std::string Line = ledgerListLine(ledger.lines()[Index], Left[Index]);
-    ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Line.c_str()));
-  }
+  ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_SETCOUNT, leftShown.size());
   // The newest lines in view.
-  if (!Left.empty()) ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_SETTOPINDEX, Left.size() - 1);
+  if (!leftShown.empty()) ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_SETTOPINDEX, leftShown.size() - 1);
+  InvalidateRect(GetDlgItem(Dialog, IDC_EXPERIENCE_LEDGER), nullptr, TRUE);
   selectChosenLine(Dialog);
   show(Dialog, IDC_EXPERIENCE_TOTALS, totalsLine(ledger.totals()));
+}
+
+void drawLine(const DRAWITEMSTRUCT& Item) {
+  const bool Chosen = Item.itemState & ODS_SELECTED;
+  if (Item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) {
+    FillRect(Item.hDC, &Item.rcItem, GetSysColorBrush(Chosen ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    if (const std::optional<std::string> Line = shownLine(static_cast<LONG>(Item.itemID))) {
+      SetBkMode(Item.hDC, TRANSPARENT);
+      SetTextColor(Item.hDC, GetSysColor(Chosen ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+      const HGDIOBJ Before = SelectObject(Item.hDC, GetStockObject(SYSTEM_FIXED_FONT));
+      TextOutA(Item.hDC, Item.rcItem.left + 2, Item.rcItem.top, Line->c_str(), static_cast<int>(Line->size()));
+      SelectObject(Item.hDC, Before);
+    }
+  }
+  if ((Item.itemAction & ODA_FOCUS) || (Item.itemState & ODS_FOCUS)) DrawFocusRect(Item.hDC, &Item.rcItem);
+}
+
+// What a screen reader hears of the list: a list of its lines, each one
+// chosen or not, where the list box would tell it no text.
+std::optional<std::string> nameOfLine(HWND, LONG Child) {
+  return Child == CHILDID_SELF ? std::nullopt : shownLine(Child - 1);
+}
+
+std::optional<LONG> roleOfLine(HWND, LONG Child) {
+  return Child == CHILDID_SELF ? ROLE_SYSTEM_LIST : ROLE_SYSTEM_LISTITEM;
+}
+
+std::optional<LONG> chosenChildOf(HWND List) {
+  const LRESULT Index = SendMessageA(List, LB_GETCURSEL, 0, 0);
+  return Index >= 0 ? std::optional<LONG>(static_cast<LONG>(Index) + 1) : std::nullopt;
+}
+
+LONG stateOfLine(HWND List, LONG Child, LONG Standard) {
+  if (Child == CHILDID_SELF) return Standard;
+  LONG State = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
+  if (chosenChildOf(List) == Child) State |= STATE_SYSTEM_SELECTED | (GetFocus() == List ? STATE_SYSTEM_FOCUSED : 0);
+  return State;
+}
+
+std::optional<LONG> lineCount(HWND List) { return static_cast<LONG>(SendMessageA(List, LB_GETCOUNT, 0, 0)); }
+
+std::optional<RECT> placeOfLine(HWND List, LONG Child) {
+  RECT Place = {};
+  if (SendMessageA(List, LB_GETITEMRECT, static_cast<WPARAM>(Child - 1), reinterpret_cast<LPARAM>(&Place)) == LB_ERR)
+    return std::nullopt;
+  MapWindowPoints(List, nullptr, reinterpret_cast<POINT*>(&Place), 2);
+  return Place;
+}
+
+const AccessibleAnswers LedgerAnswers = [] {
+  AccessibleAnswers Answers;
+  Answers.name = nameOfLine;
+  Answers.role = roleOfLine;
+  Answers.state = stateOfLine;
+  Answers.childCount = lineCount;
+  Answers.chosenChild = chosenChildOf;
+  Answers.childPlace = placeOfLine;
+  return Answers;
+}();
+
+LRESULT CALLBACK ledgerListProcedure(HWND List, UINT Message, WPARAM First, LPARAM Second) {
+  if (Message == WM_GETOBJECT)
+    if (const LRESULT Answer = answerObjectQuery(List, First, Second, LedgerAnswers)) return Answer;
+  return CallWindowProcA(listProcedure, List, Message, First, Second);
 }
 
 const RaisableTrait* chosenTrait(HWND Dialog) {
@@ -131,16 +212,33 @@ void fillRatings(HWND Dialog, std::optional<int32_t> Kept) {
 
 // Fills the traits from the sheet as it stands, keeping the picks; answers
 // whether the picks still name the raise they named before.
+bool sameTraits(const std::vector<RaisableTrait>& A, const std::vector<RaisableTrait>& B) {
+  return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](const RaisableTrait& X, const RaisableTrait& Y) {
+    return std::tie(X.name, X.kind, X.tableKey, X.rating, X.most) ==
+           std::tie(Y.name, Y.kind, Y.tableKey, Y.rating, Y.most);
+  });
+}
+
 bool fillTraits(HWND Dialog) {
+  std::vector<RaisableTrait> Traits = raisableTraits(ratings, textFields, flags, rotes);
+  // Nothing the lists show has changed: they stay as they are, and so do
+  // the picks; only the Path, in the price, may have.
+  if (!traitsShown.empty() && sameTraits(Traits, traitsShown)) {
+    showPrice(Dialog);
+    return chosenTrait(Dialog) != nullptr;
+  }
   const RaisableTrait* Before = chosenTrait(Dialog);
   const std::string Name = Before ? Before->name : std::string();
   const int32_t From = Before ? Before->rating : 0;
   const std::optional<int32_t> To = chosenRating(Dialog);
   const LRESULT Picked = ask(Dialog, IDC_EXPERIENCE_TRAIT, CB_GETCURSEL);
-  traitsShown = raisableTraits(ratings, textFields, flags, rotes);
+  traitsShown = std::move(Traits);
   ask(Dialog, IDC_EXPERIENCE_TRAIT, CB_RESETCONTENT);
+  // Each rote is a trait: the list is looked up once, not for every one.
+  HWND TraitList = GetDlgItem(Dialog, IDC_EXPERIENCE_TRAIT);
+  SendMessageA(TraitList, CB_INITSTORAGE, traitsShown.size(), 0);
   for (const RaisableTrait& Trait : traitsShown)
-    ask(Dialog, IDC_EXPERIENCE_TRAIT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Trait.name.c_str()));
+    SendMessageA(TraitList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Trait.name.c_str()));
   if (Picked >= 0 && static_cast<size_t>(Picked) < traitsShown.size())
     ask(Dialog, IDC_EXPERIENCE_TRAIT, CB_SETCURSEL, static_cast<WPARAM>(Picked));
   fillRatings(Dialog, To);
@@ -230,10 +328,23 @@ void deleteSelected(HWND Dialog) {
   showPrice(Dialog);
 }
 
+// A line as high as the fixed-pitch font, so that the columns of the list
+// lines line up.
+void setLineHeight(HWND List) {
+  HDC Surface = GetDC(List);
+  const HGDIOBJ Before = SelectObject(Surface, GetStockObject(SYSTEM_FIXED_FONT));
+  TEXTMETRICA Metrics = {};
+  GetTextMetricsA(Surface, &Metrics);
+  SelectObject(Surface, Before);
+  ReleaseDC(List, Surface);
+  SendMessageA(List, LB_SETITEMHEIGHT, 0, Metrics.tmHeight);
+}
+
 void open(HWND Dialog) {
-  // Fixed pitch, so that the columns of the list lines line up.
-  ask(Dialog, IDC_EXPERIENCE_LEDGER, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(SYSTEM_FIXED_FONT)),
-      FALSE);
+  HWND List = GetDlgItem(Dialog, IDC_EXPERIENCE_LEDGER);
+  setLineHeight(List);
+  listProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(List, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ledgerListProcedure)));
   showLedger(Dialog);
   show(Dialog, IDC_EXPERIENCE_DATE, today());
   fillTraits(Dialog);
@@ -275,7 +386,7 @@ bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
 
 }  // namespace
 
-INT_PTR CALLBACK ExperienceDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARAM) {
+INT_PTR CALLBACK ExperienceDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARAM LParam) {
   switch (Message) {
     case WM_INITDIALOG:
       open(Dialog);
@@ -288,6 +399,10 @@ INT_PTR CALLBACK ExperienceDialogProc(HWND Dialog, UINT Message, WPARAM WParam, 
       return FALSE;
     case WM_COMMAND:
       return onCommand(Dialog, LOWORD(WParam), HIWORD(WParam));
+    case WM_DRAWITEM:
+      if (WParam != IDC_EXPERIENCE_LEDGER) return FALSE;
+      drawLine(*reinterpret_cast<const DRAWITEMSTRUCT*>(LParam));
+      return TRUE;
     case CharacterChangedMessage:
       showLedger(Dialog);
       fillTraits(Dialog);
@@ -298,6 +413,10 @@ INT_PTR CALLBACK ExperienceDialogProc(HWND Dialog, UINT Message, WPARAM WParam, 
       experienceWindow = nullptr;
       traitsShown.clear();
       chosenLine.reset();
+      leftShown.clear();
+      // The list leaves with its own procedure.
+      SetWindowLongPtrA(GetDlgItem(Dialog, IDC_EXPERIENCE_LEDGER), GWLP_WNDPROC,
+                        reinterpret_cast<LONG_PTR>(listProcedure));
       removeModelessKeys();
       return TRUE;
   }

@@ -3,7 +3,7 @@
 #include "model/run_keys.h"
 #include "model/sheet.h"
 #include "model/sheet_rows.h"
-#include "ui/dot_accessible.h"
+#include "ui/accessible.h"
 #include "ui/player_change.h"
 
 #include <algorithm>
@@ -97,7 +97,7 @@ LRESULT CALLBACK dotProcedure(HWND Control, UINT Message, WPARAM First, LPARAM S
       if (First >= '0' && First <= '9') return 0;
       break;
     case WM_GETOBJECT:
-      if (const LRESULT Answer = answerObjectQuery(Control, First, Second)) return Answer;
+      if (const LRESULT Answer = answerObjectQuery(Control, First, Second, DotAnswers)) return Answer;
       break;
     case WM_SETFOCUS: {
       const LRESULT Checked = SendMessageA(Control, BM_GETCHECK, 0, 0);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <oleacc.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -165,7 +167,56 @@ bool openInWorkFolder(const Program& Running, const std::string& Name) {
   return true;
 }
 
+namespace {
+
+std::string narrowed(BSTR Text) {
+  const int Size = WideCharToMultiByte(CP_ACP, 0, Text, -1, nullptr, 0, nullptr, nullptr);
+  std::string Bytes(static_cast<size_t>(std::max(Size, 1)), '\0');
+  WideCharToMultiByte(CP_ACP, 0, Text, -1, Bytes.data(), Size, nullptr, nullptr);
+  Bytes.pop_back();
+  return Bytes;
+}
+
+// The lines as a screen reader hears them: the names of the list's
+// children, which must be as many as the list's lines. A child without a
+// name is a test failure.
+std::vector<std::string> heardLines(HWND List) {
+  std::vector<std::string> Lines;
+  const HRESULT Started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  IAccessible* Object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(List, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                        reinterpret_cast<void**>(&Object)))) {
+    ADD_FAILURE() << "no accessible object for the list";
+  } else {
+    LONG Count = 0;
+    if (Object->get_accChildCount(&Count) != S_OK || Count != ask(List, LB_GETCOUNT))
+      ADD_FAILURE() << "the list tells " << Count << " children for " << ask(List, LB_GETCOUNT) << " lines";
+    for (LONG Child = 1; Child <= Count; ++Child) {
+      VARIANT Which;
+      VariantInit(&Which);
+      Which.vt = VT_I4;
+      Which.lVal = Child;
+      BSTR Name = nullptr;
+      if (Object->get_accName(Which, &Name) != S_OK || !Name) {
+        ADD_FAILURE() << "line " << Child << " has no name";
+        Lines.emplace_back();
+        continue;
+      }
+      Lines.push_back(narrowed(Name));
+      SysFreeString(Name);
+    }
+    Object->Release();
+  }
+  if (SUCCEEDED(Started)) CoUninitialize();
+  return Lines;
+}
+
+}  // namespace
+
 std::vector<std::string> listLines(HWND List) {
+  // A list that draws its lines itself holds no text to ask for.
+  const LONG Style = GetWindowLongA(List, GWL_STYLE);
+  if ((Style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) && !(Style & LBS_HASSTRINGS)) return heardLines(List);
   return itemTexts(List, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
 }
 

@@ -38,7 +38,8 @@ bool closeWindow(HWND Window, int CloseId);
 // folder there, so that the next save would go there.
 bool openInWorkFolder(const Program& Running, const std::string& Name);
 
-// Lines of a list box, or entries of a combo box, as the control holds them.
+// Lines of a list box, or entries of a combo box, as the control holds them;
+// the lines of a list that draws its own, as a screen reader hears them.
 std::vector<std::string> listLines(HWND List);
 std::vector<std::string> comboEntries(HWND Combo);
 // Index of the selected list line, -1 when none.

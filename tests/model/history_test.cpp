@@ -18,7 +18,8 @@ bool operator==(const CharacterState& A, const CharacterState& B) {
                       [](const auto& P, const auto& Q) { return P.first == Q.first && P.second.sameAs(Q.second); });
   };
   return A.texts == B.texts && A.ratings == B.ratings && A.flags == B.flags &&
-         sameRotes(A.rotes, B.rotes) && A.ledger == B.ledger && A.paradoxRolls == B.paradoxRolls;
+         sameRotes(*A.rotes, *B.rotes) && *A.ledger == *B.ledger &&
+         A.paradoxRolls == B.paradoxRolls;
 }
 
 // A character of its own, changed as the player's paths change the sheet:
@@ -192,6 +193,35 @@ TEST(History, UndoingToWhatWasSavedLeavesTheCharacterUnchanged) {
   EXPECT_TRUE(C.changed()) << "the click before the save is taken back too";
   ASSERT_TRUE(C.redo());
   EXPECT_FALSE(C.changed()) << "as saved";
+}
+
+// A state keeps the rotes and the ledger as the tables hold them, without a
+// copy: a step that changed neither finds them the same at once, and a
+// change gives the table lines of its own, leaving the state's as they were.
+TEST(History, AStateSharesTheRotesAndTheLedgerUntilTheTablesChange) {
+  Character C;
+  C.rotes.insert(Rote(2, "Ward", "Intelligence", "Occult", "Forces", ""));
+  C.ledger.append({true, "2026-01-02", 30, "Session 1"});
+  const CharacterState Before = C.state();
+  EXPECT_EQ(Before.rotes, C.rotes.shared());
+  EXPECT_EQ(Before.ledger, C.ledger.shared());
+  C.rate("Strength", 3);
+  EXPECT_EQ(C.state().rotes, Before.rotes) << "a click leaves them shared";
+  EXPECT_EQ(C.state().ledger, Before.ledger);
+
+  C.step(0, [&] {
+    C.ledger.append({true, "2026-01-03", 5, "Session 2"});
+    C.rotes.removeAt(0);
+  });
+  EXPECT_EQ(Before.ledger->size(), 1u) << "the state's ledger is not changed with the table's";
+  EXPECT_EQ(Before.rotes->size(), 1u);
+  EXPECT_EQ(C.ledger.lines().size(), 2u);
+  EXPECT_TRUE(C.rotes.empty());
+  ASSERT_TRUE(C.undo());
+  EXPECT_EQ(C.ledger.lines(), *Before.ledger);
+  EXPECT_EQ(C.rotes.size(), 1u);
+  C.ledger.removeAt(0);
+  EXPECT_EQ(Before.ledger->size(), 1u) << "nor by a change after an undo";
 }
 
 // A long random walk of changes of every kind, with undo and redo among

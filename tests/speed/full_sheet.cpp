@@ -1,5 +1,6 @@
 #include "full_sheet.h"
 
+#include "model/ledger.h"
 #include "model/sheet.h"
 #include "model/sheet_rows.h"
 
@@ -43,5 +44,13 @@ void fillFullSheet() {
     std::snprintf(Name, sizeof Name, "Rote %04d", Index + 1);
     rotes.insert(Rote(1 + Index % 5, Name, pick(Attributes, Index), pick(Skills, Index),
                       pick(Arcana, Index), "cast at dusk"));
+  }
+}
+
+void fillLedger(int Entries) {
+  for (int Index = 0; Index < Entries; ++Index) {
+    char Text[32];
+    std::snprintf(Text, sizeof Text, "Session %d", Index / 2 + 1);
+    ledger.append({true, "2026-01-02", Index % 2 == 0 ? 3 : -2, Text});
   }
 }

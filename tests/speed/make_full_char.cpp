@@ -1,9 +1,12 @@
 // Writes the characters of the speed measurements through the program's own
-// writers: the full one, and a blank one to load between two timed Loads.
+// writers: the full one, and a blank one to load between two timed Loads;
+// for the costs that grow with the character, the full one with a ledger of
+// 10,000 entries (Large) and without its rotes (Small).
 //
-//   make_full_char FOLDER     writes Full.char, Full.notes, Blank.char and
-//                             Blank.notes in FOLDER
+//   make_full_char FOLDER     writes Full, Blank, Large and Small in FOLDER:
+//                             each a .char and a .notes, and Large.xp
 #include "files/character_file.h"
+#include "files/ledger_file.h"
 #include "files/sheet_file.h"
 #include "full_sheet.h"
 #include "model/sheet.h"
@@ -13,6 +16,8 @@
 #include <string>
 
 namespace {
+
+constexpr int LargeLedgerEntries = 10000;
 
 bool writeCharacter(const std::string& Base) {
   std::ofstream Char(Base + ".char", std::ios::binary);
@@ -37,5 +42,12 @@ int main(int ArgumentCount, char** Arguments) {
   buildSheetFields(ratings, textFields, flags);
   if (!writeCharacter(Folder + "/Blank")) return 1;
   fillFullSheet();
-  return writeCharacter(Folder + "/Full") ? 0 : 1;
+  if (!writeCharacter(Folder + "/Full")) return 1;
+  fillLedger(LargeLedgerEntries);
+  std::ofstream Ledger(Folder + "/Large.xp", std::ios::binary);
+  writeLedger(Ledger, ledger);
+  Ledger.close();
+  if (!Ledger || !writeCharacter(Folder + "/Large")) return 1;
+  rotes.clear();
+  return writeCharacter(Folder + "/Small") ? 0 : 1;
 }

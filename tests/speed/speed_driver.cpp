@@ -7,7 +7,13 @@
 // of the sheet's size is timed beside them, for what the controls cost. Prints
 // one line per figure.
 //
-//   speed_driver SHEET_EXE BARE_DIALOG_EXE FULL_CHAR BLANK_CHAR [RUNS]
+//   speed_driver SHEET_EXE BARE_DIALOG_EXE FULL_CHAR BLANK_CHAR [RUNS
+//                [SLOW_DISK_SHEET_EXE [LARGE_CHAR SMALL_CHAR]]]
+//
+// With the large and the small character (the full one with 1,000 rotes
+// and a ledger of 10,000 entries, and without either), the costs that grow
+// with the character are timed on both, side by side and in turns: a click
+// on a dot, and the Experience window's opening and activation.
 //
 // For the clicks and keys both programs are on screen side by side and take
 // turns, a round at a time. Each timed Load of the full character follows an
@@ -40,6 +46,8 @@ struct Targets {
   double clickRatio = 1.05;
   double keyMs = 16;
   double loadMs = 100;
+  // The large character's to the small one's.
+  double growthRatio = 1.05;
 };
 
 // A running program, ended when the object goes.
@@ -262,6 +270,67 @@ struct Answers {
   Figures floorClicks, clicks, floorKeys, keys, openDialog, loads;
 };
 
+// Ends the program's Experience window by its Close button.
+bool closeExperience(OnScreen& Sheet, HWND Window) {
+  PostMessageA(GetDlgItem(Window, IDC_EXPERIENCE_CLOSE), BM_CLICK, 0, 0);
+  return probe::waitFor([&] { return !IsWindow(Window); }) && Sheet.probe->settle();
+}
+
+// Opens the Experience window with a click on the sheet's button and then,
+// the sheet activated meanwhile, activates it again; both timed until
+// settled. The window is closed again.
+bool timeExperience(OnScreen& Sheet, Figures& Opens, Figures& Activations) {
+  if (!activate(Sheet)) return false;
+  const double Start = probe::nowMs();
+  probe::click(GetDlgItem(Sheet.window, IDC_SHEET_EXPERIENCE));
+  HWND Window = nullptr;
+  if (!probe::waitFor([&] { return (Window = probe::topWindow(Sheet.program.id(), "Experience")); }) ||
+      !Sheet.probe->settle())
+    return false;
+  Opens.add(probe::nowMs() - Start);
+  if (!activate(Sheet)) return false;
+  const double Again = probe::nowMs();
+  probe::focus(GetDlgItem(Window, IDC_EXPERIENCE_AMOUNT));
+  if (!probe::waitFor([&] { return GetForegroundWindow() == Window; }) || !Sheet.probe->settle()) return false;
+  Activations.add(probe::nowMs() - Again);
+  return closeExperience(Sheet, Window);
+}
+
+struct Growth {
+  bool started = false;
+  Figures smallClicks, largeClicks, smallOpens, largeOpens, smallActivations, largeActivations;
+};
+
+// The costs that grow with the character: the sheet started with the large
+// character and with the small one, side by side, taking turns a round at
+// a time, each round a click on a dot and the Experience window's opening
+// and activation.
+Growth timeGrowth(const std::string& SheetExe, int Runs, const std::string& LargePath,
+                  const std::string& SmallPath) {
+  Growth Result;
+  OnScreen Large(SheetExe, "\"" + LargePath + "\"");
+  OnScreen Small(SheetExe, "\"" + SmallPath + "\"");
+  if (!Large.shown() || !Small.shown()) return Result;
+  for (OnScreen* Loaded : {&Large, &Small})
+    if (!probe::waitFor([&] { return probe::textOf(GetDlgItem(Loaded->window, IDC_IDENTITY_NAME)) == FullSheetName; }))
+      return Result;
+  RECT Box;
+  GetWindowRect(Large.window, &Box);
+  SetWindowPos(Small.window, nullptr, Box.right + 8, Box.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  for (int Round = 0; Round < Runs; ++Round) {
+    for (OnScreen* Subject : {&Small, &Large}) {
+      const bool IsLarge = Subject == &Large;
+      if (!activate(*Subject)) return Result;
+      timeClicks(*Subject, IsLarge ? Result.largeClicks : Result.smallClicks);
+      if (!timeExperience(*Subject, IsLarge ? Result.largeOpens : Result.smallOpens,
+                          IsLarge ? Result.largeActivations : Result.smallActivations))
+        return Result;
+    }
+  }
+  Result.started = true;
+  return Result;
+}
+
 // Shows the floor and the sheet side by side and times their clicks and keys
 // in turns, then the sheet's Loads.
 Answers timeAnswers(const std::string& SheetExe, const std::string& BareExe, int Runs,
@@ -308,7 +377,7 @@ int main(int ArgumentCount, char** Arguments) {
   if (ArgumentCount < 5) {
     std::fprintf(stderr,
                  "usage: speed_driver SHEET_EXE BARE_DIALOG_EXE FULL_CHAR BLANK_CHAR [RUNS "
-                 "[SLOW_DISK_SHEET_EXE]]\n");
+                 "[SLOW_DISK_SHEET_EXE [LARGE_CHAR SMALL_CHAR]]]\n");
     return 2;
   }
   const std::string SheetExe = Arguments[1];
@@ -358,6 +427,28 @@ int main(int ArgumentCount, char** Arguments) {
     reportTimes("on this disk", timeKeysAroundCopies(SheetExe, Seconds));
     reportAnswer("on a disk that takes 300 ms to flush", timeKeysAroundCopies(Arguments[6], Seconds),
                  Goal.keyMs);
+  }
+  if (ArgumentCount > 8) {
+    const Growth Costs = timeGrowth(SheetExe, Runs, Arguments[7], Arguments[8]);
+    onscreen::clearRecoveryFolder();
+    if (!Costs.started) {
+      std::printf("a sheet with the large or the small character did not start or answer\n");
+      return 2;
+    }
+    std::printf("With 1,000 rotes and 10,000 ledger entries, against neither, until settled:\n");
+    const struct {
+      const char* what;
+      const Figures& small;
+      const Figures& large;
+    } Rows[] = {{"click on a dot", Costs.smallClicks, Costs.largeClicks},
+                {"Experience window opened", Costs.smallOpens, Costs.largeOpens},
+                {"Experience window activated", Costs.smallActivations, Costs.largeActivations}};
+    for (const auto& Row : Rows) {
+      std::printf("  %s:\n", Row.what);
+      reportTimes("neither", Row.small);
+      reportTimes("1,000 rotes and 10,000 ledger entries", Row.large);
+      reportRatio("ratio of the medians", Row.large, Row.small, Goal.growthRatio);
+    }
   }
   return Status;
 }

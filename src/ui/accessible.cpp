@@ -1,4 +1,4 @@
-#include "ui/dot_accessible.h"
+#include "ui/accessible.h"
 
 #include "model/dot_names.h"
 
@@ -65,15 +65,15 @@ bool childArgument(const DISPPARAMS* Parameters, VARIANT& Child) {
   return true;
 }
 
-// COM asks for an object with a vtable: every call but the name and the
-// value goes to the standard object, so the role, the checked state, the
-// place and the default action stay the button's own.
-class DotAccessible final : public IAccessible {
+// COM asks for an object with a vtable: every call the program does not
+// answer goes to the standard object, so that the role, the place and the
+// default action stay the control's own.
+class WrappedAccessible final : public IAccessible {
  public:
-  DotAccessible(HWND Control, IAccessible* Standard)
-      : control(Control), controlId(GetDlgCtrlID(Control)), standard(Standard) {}
-  DotAccessible(const DotAccessible&) = delete;
-  DotAccessible& operator=(const DotAccessible&) = delete;
+  WrappedAccessible(HWND Control, IAccessible* Standard, const AccessibleAnswers& Answers)
+      : control(Control), standard(Standard), answers(Answers) {}
+  WrappedAccessible(const WrappedAccessible&) = delete;
+  WrappedAccessible& operator=(const WrappedAccessible&) = delete;
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID Id, void** Out) override {
     if (!Out) return E_POINTER;
@@ -124,15 +124,15 @@ class DotAccessible final : public IAccessible {
   }
 
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT Child, BSTR* Name) override {
-    const std::optional<std::string> Words = dotName(controlId);
-    if (!isSelf(Child) || !Words) return standard->get_accName(Child, Name);
+    const std::optional<std::string> Words = ask(answers.name, Child);
+    if (!Words) return standard->get_accName(Child, Name);
     if (!Name) return E_POINTER;
     *Name = wideText(*Words);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT Child, BSTR* Value) override {
-    const std::optional<std::string> Words = runValue(controlId);
-    if (!isSelf(Child) || !Words) return standard->get_accValue(Child, Value);
+    const std::optional<std::string> Words = ask(answers.value, Child);
+    if (!Words) return standard->get_accValue(Child, Value);
     if (!Value) return E_POINTER;
     *Value = wideText(*Words);
     return S_OK;
@@ -142,36 +142,36 @@ class DotAccessible final : public IAccessible {
     return standard->get_accParent(Parent);
   }
   HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* Count) override {
-    return standard->get_accChildCount(Count);
+    const std::optional<LONG> Children = answers.childCount ? answers.childCount(control) : std::nullopt;
+    if (!Children) return standard->get_accChildCount(Count);
+    if (!Count) return E_POINTER;
+    *Count = *Children;
+    return S_OK;
   }
+  // Children that are no windows are simple elements, asked of this object.
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT Child, IDispatch** Out) override {
-    return standard->get_accChild(Child, Out);
+    if (!answers.childCount || isSelf(Child)) return standard->get_accChild(Child, Out);
+    if (!Out) return E_POINTER;
+    *Out = nullptr;
+    return S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT Child, BSTR* Out) override {
     return standard->get_accDescription(Child, Out);
   }
-  // Not every standard object tells a radio button or check box from any
-  // other button, nor whether it is checked.
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT Child, VARIANT* Out) override {
-    if (!isSelf(Child)) return standard->get_accRole(Child, Out);
+    const std::optional<LONG> Role = ask(answers.role, Child);
+    if (!Role) return standard->get_accRole(Child, Out);
     if (!Out) return E_POINTER;
-    const LONG Kind = GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK;
     Out->vt = VT_I4;
-    Out->lVal = Kind == BS_AUTORADIOBUTTON || Kind == BS_RADIOBUTTON ? ROLE_SYSTEM_RADIOBUTTON
-                                                                    : ROLE_SYSTEM_CHECKBUTTON;
+    Out->lVal = *Role;
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT Child, VARIANT* Out) override {
     const HRESULT Standard = standard->get_accState(Child, Out);
-    if (!isSelf(Child) || !Out) return Standard;
-    if (Standard != S_OK || Out->vt != VT_I4) {
-      Out->vt = VT_I4;
-      Out->lVal = 0;
-    }
-    if (SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED)
-      Out->lVal |= STATE_SYSTEM_CHECKED;
-    else
-      Out->lVal &= ~STATE_SYSTEM_CHECKED;
+    if (!answers.state || Child.vt != VT_I4 || !Out) return Standard;
+    const LONG Given = Standard == S_OK && Out->vt == VT_I4 ? Out->lVal : 0;
+    Out->vt = VT_I4;
+    Out->lVal = answers.state(control, Child.lVal, Given);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT Child, BSTR* Out) override {
@@ -183,9 +183,13 @@ class DotAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT Child, BSTR* Out) override {
     return standard->get_accKeyboardShortcut(Child, Out);
   }
-  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* Out) override { return standard->get_accFocus(Out); }
+  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* Out) override {
+    if (!answers.chosenChild || GetFocus() != control) return standard->get_accFocus(Out);
+    return chosen(Out);
+  }
   HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* Out) override {
-    return standard->get_accSelection(Out);
+    if (!answers.chosenChild) return standard->get_accSelection(Out);
+    return chosen(Out);
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT Child, BSTR* Out) override {
     return standard->get_accDefaultAction(Child, Out);
@@ -195,7 +199,16 @@ class DotAccessible final : public IAccessible {
   }
   HRESULT STDMETHODCALLTYPE accLocation(LONG* Left, LONG* Top, LONG* Width, LONG* Height,
                                         VARIANT Child) override {
-    return standard->accLocation(Left, Top, Width, Height, Child);
+    const std::optional<RECT> Place =
+        answers.childPlace && Child.vt == VT_I4 && !isSelf(Child) ? answers.childPlace(control, Child.lVal)
+                                                                 : std::nullopt;
+    if (!Place) return standard->accLocation(Left, Top, Width, Height, Child);
+    if (!Left || !Top || !Width || !Height) return E_POINTER;
+    *Left = Place->left;
+    *Top = Place->top;
+    *Width = Place->right - Place->left;
+    *Height = Place->bottom - Place->top;
+    return S_OK;
   }
   HRESULT STDMETHODCALLTYPE accNavigate(LONG Direction, VARIANT Start, VARIANT* End) override {
     return standard->accNavigate(Direction, Start, End);
@@ -214,17 +227,64 @@ class DotAccessible final : public IAccessible {
   }
 
  private:
-  ~DotAccessible() { standard->Release(); }
+  ~WrappedAccessible() { standard->Release(); }
+
+  template <typename Said>
+  std::optional<Said> ask(std::optional<Said> (*Function)(HWND, LONG), const VARIANT& Child) const {
+    if (!Function || Child.vt != VT_I4) return std::nullopt;
+    return Function(control, Child.lVal);
+  }
+
+  HRESULT chosen(VARIANT* Out) const {
+    if (!Out) return E_POINTER;
+    const std::optional<LONG> Child = answers.chosenChild(control);
+    Out->vt = Child ? VT_I4 : VT_EMPTY;
+    if (Child) Out->lVal = *Child;
+    return Child ? S_OK : S_FALSE;
+  }
 
   const HWND control;
-  const int controlId;
   IAccessible* const standard;
+  const AccessibleAnswers& answers;
   LONG references = 1;
 };
 
+// A dot's or mark's name and value are the sheet's words for it.
+std::optional<std::string> nameOfDot(HWND Control, LONG Child) {
+  return Child == CHILDID_SELF ? dotName(GetDlgCtrlID(Control)) : std::nullopt;
+}
+
+std::optional<std::string> valueOfDot(HWND Control, LONG Child) {
+  return Child == CHILDID_SELF ? runValue(GetDlgCtrlID(Control)) : std::nullopt;
+}
+
+// Not every standard object tells a radio button or check box from any
+// other button, nor whether it is checked.
+std::optional<LONG> roleOfDot(HWND Control, LONG Child) {
+  if (Child != CHILDID_SELF) return std::nullopt;
+  const LONG Kind = GetWindowLongA(Control, GWL_STYLE) & BS_TYPEMASK;
+  return Kind == BS_AUTORADIOBUTTON || Kind == BS_RADIOBUTTON ? ROLE_SYSTEM_RADIOBUTTON
+                                                              : ROLE_SYSTEM_CHECKBUTTON;
+}
+
+LONG stateOfDot(HWND Control, LONG Child, LONG Standard) {
+  if (Child != CHILDID_SELF) return Standard;
+  return SendMessageA(Control, BM_GETCHECK, 0, 0) == BST_CHECKED ? Standard | STATE_SYSTEM_CHECKED
+                                                                  : Standard & ~STATE_SYSTEM_CHECKED;
+}
+
 }  // namespace
 
-LRESULT answerObjectQuery(HWND Control, WPARAM Flags, LPARAM Object) {
+const AccessibleAnswers DotAnswers = [] {
+  AccessibleAnswers Answers;
+  Answers.name = nameOfDot;
+  Answers.value = valueOfDot;
+  Answers.role = roleOfDot;
+  Answers.state = stateOfDot;
+  return Answers;
+}();
+
+LRESULT answerObjectQuery(HWND Control, WPARAM Flags, LPARAM Object, const AccessibleAnswers& Answers) {
   if (static_cast<LONG>(Object) != OBJID_CLIENT) return 0;
   const Accessibility& Library = accessibility();
   if (!Library.ready) return 0;
@@ -232,7 +292,7 @@ LRESULT answerObjectQuery(HWND Control, WPARAM Flags, LPARAM Object) {
   if (FAILED(Library.createStandard(Control, OBJID_CLIENT, IID_IAccessible,
                                     reinterpret_cast<void**>(&Standard))))
     return 0;
-  auto* Named = new DotAccessible(Control, Standard);
+  auto* Named = new WrappedAccessible(Control, Standard, Answers);
   const LRESULT Answer = Library.resultFromObject(IID_IAccessible, Flags, Named);
   Named->Release();
   return Answer;
