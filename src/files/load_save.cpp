@@ -88,8 +88,7 @@ bool loadFile(platform::Window Sheet, PauseInput Pause, const std::string& Path)
   if (Read) {
     ledger.fileUnread = !ledger.hasFile && platform::fileAccess(Xp) != platform::FileAccess::Missing;
     if (ledger.fileUnread)
-      platform::messageBox(nullptr, "The ledger file could not be read; it is left as it is.", LedgerReadError,
-                           platform::ButtonsOk);
+      platform::messageBox(nullptr, LedgerFileUnread, LedgerReadError, platform::ButtonsOk);
   }
   Pause(Sheet, false);
   return Read;

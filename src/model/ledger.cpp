@@ -134,6 +134,7 @@ std::string followingBox(const TextField& Box, int64_t LeftBefore, const Ledger&
 
 LedgerOutcome addEntry(Ledger& Book, const std::string& Date, const std::string& TypedAmount,
                        const std::string& Text, const TextField& Box) {
+  if (Book.fileUnread) return {LedgerFileUnread, Box.text};
   if (!isLedgerDate(Date)) return {DateRefusal, Box.text};
   const std::optional<int32_t> Amount = readTypedAmount(TypedAmount);
   if (!Amount) return {"Write the amount as a whole number from -999 to 999, not 0.", Box.text};
@@ -142,6 +143,7 @@ LedgerOutcome addEntry(Ledger& Book, const std::string& Date, const std::string&
 
 LedgerOutcome spendEntry(Ledger& Book, const std::string& Date, int64_t Price, const std::string& Text,
                          const TextField& Box) {
+  if (Book.fileUnread) return {LedgerFileUnread, Box.text};
   if (!isLedgerDate(Date)) return {DateRefusal, Box.text};
   // More than a file's line holds; no price of the rules comes near.
   if (Price > MostFiled) return {"No spend above " + std::to_string(MostFiled) + " is entered.", Box.text};
@@ -149,6 +151,7 @@ LedgerOutcome spendEntry(Ledger& Book, const std::string& Date, int64_t Price, c
 }
 
 LedgerOutcome deleteLine(Ledger& Book, size_t Index, const TextField& Box) {
+  if (Book.fileUnread) return {LedgerFileUnread, Box.text};
   if (Index >= Book.lines().size()) return {"Select the line to delete.", Box.text};
   const int64_t Before = Book.totals().left();
   Book.removeAt(Index);

@@ -100,6 +100,11 @@ std::string totalsLine(const LedgerTotals& Totals);
 // it: date, amount and text in columns, then "left N"; a kept line as it is.
 std::string ledgerListLine(const LedgerLine& Line, int64_t LeftAfter);
 
+// What the Load says of a ledger file that is there but does not open, and
+// what each change of the ledger is refused with until a Load reads it: no
+// save writes the file then, so a change would be lost.
+constexpr const char* LedgerFileUnread = "The ledger file could not be read; it is left as it is.";
+
 // What an Add, a Spend or a Delete came to.
 struct LedgerOutcome {
   // Why nothing changed; empty when the ledger changed.
@@ -139,4 +144,7 @@ LedgerOutcome spendEntry(Ledger& Book, const std::string& Date, int64_t Price, c
 
 // Delete: removes the line at Index; an index past the end (none selected)
 // is refused ("Select the line to delete.").
+//
+// While the ledger's file is unread, each of the three is refused with
+// LedgerFileUnread.
 LedgerOutcome deleteLine(Ledger& Book, size_t Index, const TextField& Box);

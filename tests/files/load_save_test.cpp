@@ -591,15 +591,17 @@ TEST_F(LoadSave, ALedgerFileThatDoesNotOpenIsSaidSoAndNoSaveWritesOverItUntilALo
   EXPECT_EQ(stub::windowEvents.front().what, "no input") << "the box comes within the load's pause";
   EXPECT_TRUE(ledger.lines().empty());
 
-  // The other files save as before, by the prompt and by Ctrl+S alike.
+  // No entry is made that no save would keep; the other files save as
+  // before, by the prompt and by Ctrl+S alike.
   addToLedger("+4", "Session 4");
+  EXPECT_TRUE(ledger.lines().empty());
   ratings.at("Wits").onClick(1005);
   resetStubs();
   EXPECT_TRUE(promptAnswered(platform::AnswerYes));
   EXPECT_NE(readFile("Ada Quill.char").find("\r\nWits 1\r\n"), std::string::npos);
   ratings.at("Wits").onClick(1007);
   EXPECT_TRUE(saveNow(mainWindow()));
-  EXPECT_EQ(readFile("Ada Quill.char"), adaCharWith("Experience ", "Experience 4"));
+  EXPECT_EQ(readFile("Ada Quill.char"), readFile(goldenPath("ada.char")));
   for (const std::string& Call : stub::diskCalls) EXPECT_EQ(Call.find(".xp"), std::string::npos) << Call;
   EXPECT_EQ(readFile("Ada Quill.xp"), Held);
 

@@ -228,3 +228,14 @@ TEST(Ledger, ALedgerChangedAndChangedBackIsUnchangedAndAFileOnceThereIsWrittenAg
 }
 
 }  // namespace
+
+TEST(Ledger, NoChangeIsMadeWhileTheLedgersFileIsUnread) {
+  Ledger Book = ledgerOf({entry("2026-01-02", 10, "Session 1")});
+  Book.fileUnread = true;
+  const TextField Box = box("");
+  for (const LedgerOutcome& Done : {addEntry(Book, "2026-01-03", "5", "Session 2", Box),
+                                    spendEntry(Book, "2026-01-03", 5, "Strength 1 to 2", Box),
+                                    deleteLine(Book, 0, Box)})
+    EXPECT_EQ(Done.refusal, "The ledger file could not be read; it is left as it is.");
+  EXPECT_EQ(Book.lines(), std::vector<LedgerLine>{entry("2026-01-02", 10, "Session 1")});
+}
