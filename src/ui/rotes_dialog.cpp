@@ -1,6 +1,6 @@
 #include "ui/rotes_dialog.h"
 
-#include "dice/chat_bridge.h"
+#include "bridge/chat_bridge.h"
 #include "dice/modifier.h"
 #include "dice/roll_expression.h"
 #include "dice/roll_tables.h"

@@ -1,6 +1,6 @@
 // The chat bridge against stand-in OpenRPG processes on the same desktop:
 // which chat input the search settles on, and where a Cast ends up.
-#include "dice/chat_bridge.h"
+#include "bridge/chat_bridge.h"
 #include "support/windows_on_screen.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "dice/chat_bridge.h"
+#include "bridge/chat_bridge.h"
 
 #include <algorithm>
 #include <vector>
