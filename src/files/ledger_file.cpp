@@ -2,7 +2,6 @@
 
 #include "model/numbers.h"
 
-#include <charconv>
 #include <string>
 
 namespace {
@@ -15,16 +14,13 @@ constexpr const char* Ellipsis = "\x85";
 // Only as the writer puts it: a sign, no leading zeros, within the bounds,
 // so that every entry read is written back as it was.
 bool readFiledAmount(const std::string& Text, int32_t& Amount) {
-  if (Text.size() < 2 || (Text[0] != '+' && Text[0] != '-')) return false;
-  // from_chars would take a second sign, and the lowest int32_t has no
-  // negation.
-  if (Text[1] < '0' || Text[1] > '9') return false;
-  const char* const End = Text.data() + Text.size();
+  if (Text.empty() || (Text[0] != '+' && Text[0] != '-')) return false;
   int32_t Value = 0;
-  const auto [Rest, Error] = std::from_chars(Text.data() + 1, End, Value);
-  if (Error != std::errc() || Rest != End || Value > MostFiled) return false;
-  Amount = Text[0] == '-' ? -Value : Value;
-  return signedNumber(Amount) == Text;
+  if (!readFiledNumber(Text[0] == '+' ? Text.substr(1) : Text, Value) || (Text[0] == '+') != (Value >= 0) ||
+      Value < -MostFiled || Value > MostFiled)
+    return false;
+  Amount = Value;
+  return true;
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "files/recovery_copy.h"
 
 #include "files/replace_file.h"
+#include "model/numbers.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 
 namespace {
@@ -21,14 +21,6 @@ void putPart(std::string& Out, const char* Key, const std::string& Bytes) {
   Out += ' ' + std::to_string(Bytes.size()) + "\r\n";
   Out += Bytes;
   Out += "\r\n";
-}
-
-// Only as the writer puts it: no leading zeros, no "-0".
-template <typename Number>
-bool readNumber(const std::string& Text, Number& Value) {
-  const char* const End = Text.data() + Text.size();
-  const auto [Rest, Error] = std::from_chars(Text.data(), End, Value);
-  return Error == std::errc() && Rest == End && std::to_string(Value) == Text;
 }
 
 class PartReader {
@@ -54,7 +46,7 @@ class PartReader {
   bool part(const char* Key, std::string& Value) {
     std::string Length;
     size_t Size = 0;
-    if (!keyLine(Key, Length) || !readNumber(Length, Size) || Size > bytes.size() - at) return false;
+    if (!keyLine(Key, Length) || !readFiledNumber(Length, Size) || Size > bytes.size() - at) return false;
     Value = bytes.substr(at, Size);
     at += Size;
     return literal("\r\n");
@@ -97,7 +89,7 @@ std::optional<RecoveryCopy> decodeCopy(const std::string& Bytes) {
   std::string Time, LedgerFile;
   const bool WithLedger = Reader.literal(FirstLine);
   bool Read = (WithLedger || Reader.literal(FirstLineWithoutLedger)) && Reader.part("Folder", Copy.folder) &&
-              Reader.keyLine("Time", Time) && readNumber(Time, Copy.time) && Reader.part("Name", Copy.name) &&
+              Reader.keyLine("Time", Time) && readFiledNumber(Time, Copy.time) && Reader.part("Name", Copy.name) &&
               Reader.part("Character", Copy.character) && Reader.part("Notes", Copy.notes);
   if (WithLedger)
     Read = Read && Reader.part("Ledger", Copy.ledger) && Reader.keyLine("LedgerFile", LedgerFile) &&
@@ -129,8 +121,8 @@ std::optional<RecoveryFileName> readRecoveryFileName(const std::string& FileName
   File.kind = Kind->kind;
   const std::string Stem = FileName.substr(0, FileName.size() - Kind->tail.size());
   const size_t Dash = Stem.find('-');
-  if (Dash == std::string::npos || !readNumber(Stem.substr(0, Dash), File.owner.id) ||
-      !readNumber(Stem.substr(Dash + 1), File.owner.started))
+  if (Dash == std::string::npos || !readFiledNumber(Stem.substr(0, Dash), File.owner.id) ||
+      !readFiledNumber(Stem.substr(Dash + 1), File.owner.started))
     return std::nullopt;
   return File;
 }

@@ -1,7 +1,8 @@
 #include "model/derived_traits.h"
 
+#include "model/numbers.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <limits>
 
@@ -101,13 +102,8 @@ const std::vector<DerivedTrait>& derivedTraits() {
 }
 
 int32_t sizeValue(const std::string& Text) {
-  if (Text.empty() || (Text.size() > 1 && Text[0] == '0')) return AdultSize;
   int32_t Value = 0;
-  const char* const End = Text.data() + Text.size();
-  const auto [Rest, Error] = std::from_chars(Text.data(), End, Value);
-  // from_chars takes a minus sign, which a size has not.
-  if (Error != std::errc() || Rest != End || Text[0] == '-') return AdultSize;
-  return Value;
+  return readFiledNumber(Text, Value) && Value >= 0 ? Value : AdultSize;
 }
 
 int32_t manaPerTurn(int32_t Gnosis) {

@@ -39,9 +39,9 @@ std::string padRight(const std::string& Text, size_t Width) {
 }
 
 std::optional<int32_t> readTypedAmount(const std::string& Text) {
-  const std::optional<int32_t> Value = readSignedNumber(Text);
+  const std::optional<int64_t> Value = readTypedNumber(Text, TypedSign::Allowed);
   if (!Value || *Value == 0 || *Value < -MostTyped || *Value > MostTyped) return std::nullopt;
-  return Value;
+  return static_cast<int32_t>(*Value);
 }
 
 const char* const DateRefusal = "Write the date as YYYY-MM-DD.";
@@ -121,10 +121,9 @@ std::string ledgerListLine(const LedgerLine& Line, int64_t LeftAfter) {
 }
 
 int32_t carriedOver(const Ledger& Book, const std::string& Box) {
-  if (!Book.lines().empty() || Box.empty() || Box.size() > 5 || Box[0] == '0') return 0;
-  for (char Byte : Box)
-    if (!isDigit(Byte)) return 0;
-  return digitsAt(Box, 0, Box.size());
+  int32_t Left = 0;
+  if (!Book.lines().empty() || !readFiledNumber(Box, Left) || Left < 1 || Left > MostFiled) return 0;
+  return Left;
 }
 
 std::string followingBox(const TextField& Box, int64_t LeftBefore, const Ledger& Book) {

@@ -2,18 +2,21 @@
 
 #include "model/sheet_fields.h"
 
-#include <charconv>
+#include <limits>
 
-std::optional<int32_t> readSignedNumber(const std::string& Text) {
+std::optional<int64_t> readTypedNumber(const std::string& Text, TypedSign Sign) {
   const std::string Number = trimSpaces(Text);
-  const char* Start = Number.data();
-  const char* const Stop = Start + Number.size();
-  // from_chars takes a minus sign only.
-  if (Stop - Start > 1 && *Start == '+' && Start[1] >= '0' && Start[1] <= '9') ++Start;
-  int32_t Value = 0;
-  const auto [Rest, Error] = std::from_chars(Start, Stop, Value);
-  if (Start == Stop || Error != std::errc() || Rest != Stop) return std::nullopt;
-  return Value;
+  const bool Signed = Sign == TypedSign::Allowed && !Number.empty() && (Number[0] == '+' || Number[0] == '-');
+  size_t At = Signed ? 1 : 0;
+  if (At == Number.size()) return std::nullopt;
+  constexpr int64_t Most = std::numeric_limits<int64_t>::max();
+  int64_t Value = 0;
+  for (; At < Number.size(); ++At) {
+    if (Number[At] < '0' || Number[At] > '9') return std::nullopt;
+    const int64_t Digit = Number[At] - '0';
+    Value = Value > (Most - Digit) / 10 ? Most : Value * 10 + Digit;
+  }
+  return Signed && Number[0] == '-' ? -Value : Value;
 }
 
 std::string signedNumber(int64_t Value) { return (Value >= 0 ? "+" : "") + std::to_string(Value); }

@@ -28,18 +28,6 @@ const ParadoxRule Rules[] = {
     {"Mana", true, [](const ParadoxCast& C) -> int64_t { return -int64_t{C.manaSpent}; }},
 };
 
-// A whole number in decimal digits, held at Most; nothing for other text.
-bool readWholeNumber(const std::string& Text, int32_t Most, int32_t& Value) {
-  if (Text.empty()) return false;
-  int64_t Number = 0;
-  for (char Digit : Text) {
-    if (Digit < '0' || Digit > '9') return false;
-    Number = std::min<int64_t>(Number * 10 + (Digit - '0'), Most);
-  }
-  Value = static_cast<int32_t>(Number);
-  return true;
-}
-
 }  // namespace
 
 ParadoxPool paradoxPool(const ParadoxCast& Cast) {
@@ -71,10 +59,13 @@ ManaToSpend readManaToSpend(const std::string& Text, int32_t SheetMana, int32_t 
   ManaToSpend Spend;
   const std::string Number = trimSpaces(Text);
   if (Number.empty()) return Spend;
-  if (!readWholeNumber(Number, std::numeric_limits<int32_t>::max(), Spend.mana)) {
+  // A count has no sign; one past any sheet's Mana is held at the most.
+  const std::optional<int64_t> Typed = readTypedNumber(Number, TypedSign::Refused);
+  if (!Typed) {
     Spend.refusal = "Type the Mana to spend as a whole number.";
     return Spend;
   }
+  Spend.mana = static_cast<int32_t>(std::min<int64_t>(*Typed, std::numeric_limits<int32_t>::max()));
   // A file's Mana below 0 shows, and pays, as none.
   const int32_t OnSheet = std::max(SheetMana, 0);
   const int32_t PerTurn = manaPerTurn(Gnosis);

@@ -2,6 +2,7 @@
 
 #include "model/control_ids.h"
 #include "model/experience_prices.h"
+#include "model/numbers.h"
 #include "model/sheet.h"
 #include "ui/accessible.h"
 #include "ui/caret.h"
@@ -14,7 +15,6 @@
 #include <oleacc.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -182,10 +182,8 @@ const RaisableTrait* chosenTrait(HWND Dialog) {
 
 // The rating picked; none while the list is empty or nothing is picked.
 std::optional<int32_t> chosenRating(HWND Dialog) {
-  const std::string Text = textOf(Dialog, IDC_EXPERIENCE_RATING);
   int32_t Rating = 0;
-  const auto [Rest, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Rating);
-  if (Text.empty() || Error != std::errc() || Rest != Text.data() + Text.size()) return std::nullopt;
+  if (!readFiledNumber(textOf(Dialog, IDC_EXPERIENCE_RATING), Rating)) return std::nullopt;
   return Rating;
 }
 

@@ -6,6 +6,7 @@
 #include "dice/roll_tables.h"
 #include "files/player_settings.h"
 #include "model/control_ids.h"
+#include "model/numbers.h"
 #include "model/sheet.h"
 #include "model/sheet_rows.h"
 #include "ui/cast_controls.h"
@@ -16,7 +17,6 @@
 #include "ui/undo.h"
 #include "ui/window_messages.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -43,12 +43,6 @@ const char* const DotsChoices[] = {"0", "1", "2", "3", "4", "5"};
 template <typename Row>
 void addLabels(const ChoiceField& Field, const std::vector<Row>& Rows, SheetArea Area) {
   for (const Row& Each : rowsOf(Rows, Area)) Field.addChoice(Each.label);
-}
-
-int32_t readDots(const std::string& Text) {
-  int32_t Dots = 0;
-  std::from_chars(Text.data(), Text.data() + Text.size(), Dots);
-  return Dots;
 }
 
 bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
@@ -170,7 +164,10 @@ void RotesDialog::add(HWND RotesWindow) {
   }
   {
     const PlayerStep Step(IDC_ROTES_LIST);
-    rotes.insert(Rote(readDots(dotsChoice.getText()), Name, Attribute, skillChoice.getText(),
+    // The list holds the dots as the program writes them.
+    int32_t Dots = 0;
+    readFiledNumber(dotsChoice.getText(), Dots);
+    rotes.insert(Rote(Dots, Name, Attribute, skillChoice.getText(),
                       arcanumChoice.getText(), roteNotesField.getText()));
   }
   // No word of a rote refused before is left.
