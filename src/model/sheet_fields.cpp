@@ -12,19 +12,26 @@ platform::Window lookUp(const platform::ControlMap& Controls, int32_t Id) {
 
 }  // namespace
 
-TextField::TextField(std::string Key, platform::Window Dialog, int32_t ControlId)
-    : key(std::move(Key)),
-      control(platform::dialogItem(Dialog, ControlId)),
-      controlId(ControlId) {}
+template <typename Field>
+OneControlField<Field>::OneControlField(std::string Key, platform::Window Control, int32_t ControlId)
+    : key(std::move(Key)), control(Control), controlId(ControlId) {}
 
-void TextField::bindControls(platform::Window Dialog) {
+template <typename Field>
+void OneControlField<Field>::bindControls(platform::Window Dialog) {
   bindControls(platform::dialogItems(Dialog));
 }
 
-void TextField::bindControls(const platform::ControlMap& Controls) {
+template <typename Field>
+void OneControlField<Field>::bindControls(const platform::ControlMap& Controls) {
   control = lookUp(Controls, controlId);
-  refreshControls();
+  static_cast<const Field&>(*this).refreshControls();
 }
+
+template class OneControlField<TextField>;
+template class OneControlField<FlagField>;
+
+TextField::TextField(std::string Key, platform::Window Dialog, int32_t ControlId)
+    : OneControlField(std::move(Key), platform::dialogItem(Dialog, ControlId), ControlId) {}
 
 void TextField::refreshControls() const {
   if (control) platform::setText(control, text);
@@ -93,17 +100,7 @@ void DotRating::setValue(int32_t NewValue) {
   showValue(true);
 }
 
-FlagField::FlagField(std::string Key, int32_t ControlId)
-    : key(std::move(Key)), controlId(ControlId) {}
-
-void FlagField::bindControls(platform::Window Dialog) {
-  bindControls(platform::dialogItems(Dialog));
-}
-
-void FlagField::bindControls(const platform::ControlMap& Controls) {
-  control = lookUp(Controls, controlId);
-  refreshControls();
-}
+FlagField::FlagField(std::string Key, int32_t ControlId) : OneControlField(std::move(Key), nullptr, ControlId) {}
 
 void FlagField::refreshControls() const {
   if (control) platform::setCheck(control, value);

@@ -10,8 +10,25 @@
 #include <string>
 #include <vector>
 
+// A field shown in one control, which Field draws with its refreshControls.
+template <typename Field>
+class OneControlField {
+ public:
+  // Binds to the control in Dialog (replacing any earlier one) and draws.
+  void bindControls(platform::Window Dialog);
+  // The same with the dialog's controls already found (platform::dialogItems).
+  void bindControls(const platform::ControlMap& Controls);
+
+  std::string key;
+  platform::Window control = nullptr;
+  int32_t controlId;
+
+ protected:
+  OneControlField(std::string Key, platform::Window Control, int32_t ControlId);
+};
+
 // Free text in one edit control.
-class TextField {
+class TextField : public OneControlField<TextField> {
  public:
   // Looks the control up in Dialog when one is given; does not draw it.
   TextField(std::string Key, platform::Window Dialog, int32_t ControlId);
@@ -19,10 +36,6 @@ class TextField {
   TextField& operator=(const TextField&) = default;
   virtual ~TextField() = default;
 
-  // Binds to the control in Dialog (replacing any earlier one) and draws.
-  void bindControls(platform::Window Dialog);
-  // The same with the dialog's controls already found (platform::dialogItems).
-  void bindControls(const platform::ControlMap& Controls);
   void refreshControls() const;
   // For its own identifier re-reads the whole text from the control and
   // answers true; any other identifier is left alone.
@@ -33,11 +46,8 @@ class TextField {
   // Replaces the current text and draws it; the saved copy stays.
   void setText(const std::string& NewText);
 
-  std::string key;
   std::string text;
   std::string savedText;
-  platform::Window control = nullptr;
-  int32_t controlId;
 };
 
 // The sheet's notes; behaves exactly as a TextField.
@@ -91,21 +101,16 @@ class DotRating {
 };
 
 // Yes or no in one check box or radio button.
-class FlagField {
+class FlagField : public OneControlField<FlagField> {
  public:
   FlagField(std::string Key, int32_t ControlId);
 
-  void bindControls(platform::Window Dialog);
-  void bindControls(const platform::ControlMap& Controls);
   void refreshControls() const;
   // For its own identifier inverts the value and draws.
   bool onClick(int32_t ControlId);
   bool isChanged() const { return savedValue != value; }
   void markSaved() { savedValue = value; }
 
-  std::string key;
-  platform::Window control = nullptr;
-  int32_t controlId;
   bool value = false;
   bool savedValue = false;
 };
