@@ -8,6 +8,7 @@ merely touch can overlap once their edges are rounded to pixels.
 
 Usage: make_sheet_rc.py LAYOUT CONTROL_IDS OUTPUT"""
 
+import os
 import re
 import shlex
 import sys
@@ -39,7 +40,9 @@ class LayoutError(Exception):
 
 def readIds(Path):
     """The identifiers of control_ids.h by name, and the set the sheet's
-    template must place: every one in a "Sheet" section, runs expanded."""
+    template must place: every one in a "Sheet" section, runs expanded.
+    A header it includes is read in its place, named from src/ as the code
+    names it."""
     Ids = {}
     Wanted = set()
     InSheet = False
@@ -47,6 +50,13 @@ def readIds(Path):
     AfterBlank = True
     with open(Path) as File:
         for Line in File:
+            Include = re.match(r'#include\s+"([^"]+)"', Line)
+            if Include:
+                Source = os.path.dirname(os.path.dirname(os.path.abspath(Path)))
+                Included, IncludedWanted = readIds(os.path.join(Source, Include.group(1)))
+                Ids.update(Included)
+                Wanted |= IncludedWanted
+                continue
             # A section's comment follows a blank line.
             if AfterBlank and Line.startswith("//"):
                 InSheet = Line.startswith("// Sheet")

@@ -11,6 +11,9 @@ import sys
 import tempfile
 import unittest
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_sheet_rc  # noqa: E402
+
 GENERATOR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "make_sheet_rc.py")
 LAYOUT, CONTROL_IDS = sys.argv[1:3]
 
@@ -78,8 +81,9 @@ class GeneratorTest(unittest.TestCase):
         # Tab stops: the edits, the five commands, each run at its first dot
         # (the two rows of Mana are one run) and each mark standing alone.
         Stops = [C[1] for C in Controls if "WS_TABSTOP" in C[3]]
-        Runs = re.findall(r"^#define (IDC_\w+)_FIRST", open(CONTROL_IDS).read(), re.M)
-        Runs = [Run + "_FIRST" for Run in Runs if not Run.startswith(("IDC_WISDOM_", "IDC_ROTES_"))]
+        Ids, _ = make_sheet_rc.readIds(CONTROL_IDS)
+        Runs = [Name for Name in Ids
+                if Name.endswith("_FIRST") and not Name.startswith(("IDC_WISDOM_", "IDC_ROTES_"))]
         Marks = [C[1] for C in Controls if C[1].endswith("_ROTE") or C[1].startswith("IDC_WISDOM_MARK_")]
         Commands = ["IDC_SHEET_LOAD", "IDC_SHEET_CLOSE", "IDC_SHEET_EXPERIENCE", "IDC_SHEET_ROTES",
                     "IDC_SHEET_NOTES"]
