@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the main sheet's dialog template (sheet.rc) from the layout
-description src/ui/sheet_layout.txt, checking it against src/model/control_ids.h (every
+description src/ui/sheet_layout.txt, checking it against src/ui/control_ids.h (every
 sheet identifier placed exactly once, no unknown name), against the control
 counts the description expects, and for spacing: every control inside the
 dialog and at least one dialog unit clear of every other, since controls that

@@ -1,6 +1,6 @@
 #include "model/sheet.h"
 
-#include "model/control_ids.h"
+#include "model/field_ids.h"
 #include "model/sheet_rows.h"
 
 RatingTable ratings;

@@ -1,6 +1,6 @@
 #include "model/sheet_rows.h"
 
-#include "model/control_ids.h"
+#include "model/field_ids.h"
 
 #include <cstring>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 
 #include "dice/roll_tables.h"
 #include "files/player_settings.h"
-#include "model/control_ids.h"
+#include "ui/control_ids.h"
 
 #include <iterator>
 #include <vector>

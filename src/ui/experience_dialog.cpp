@@ -1,11 +1,11 @@
 #include "ui/experience_dialog.h"
 
-#include "model/control_ids.h"
 #include "model/experience_prices.h"
 #include "model/numbers.h"
 #include "model/sheet.h"
 #include "ui/accessible.h"
 #include "ui/caret.h"
+#include "ui/control_ids.h"
 #include "ui/modeless_keys.h"
 #include "ui/open_windows.h"
 #include "ui/player_change.h"

@@ -1,6 +1,6 @@
-#include "model/control_ids.h"
 #include "model/sheet.h"
 #include "ui/caret.h"
+#include "ui/control_ids.h"
 #include "ui/dialogs.h"
 #include "ui/open_windows.h"
 

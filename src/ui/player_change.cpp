@@ -1,8 +1,8 @@
 #include "ui/player_change.h"
 
-#include "model/control_ids.h"
 #include "model/derived_traits.h"
 #include "model/sheet.h"
+#include "ui/control_ids.h"
 #include "ui/open_windows.h"
 #include "ui/undo.h"
 #include "ui/window_messages.h"

@@ -1,6 +1,6 @@
 #include "files/load_save.h"
 #include "files/recovery.h"
-#include "model/control_ids.h"
+#include "ui/control_ids.h"
 #include "ui/dialogs.h"
 #include "ui/experience_dialog.h"
 #include "ui/open_windows.h"
@@ -8,8 +8,8 @@
 #include "ui/player_change.h"
 #include "ui/recovery_timer.h"
 #include "ui/sheet_keys.h"
-#include "ui/undo.h"
 #include "ui/shortcuts.h"
+#include "ui/undo.h"
 #include "ui/window_messages.h"
 
 namespace {

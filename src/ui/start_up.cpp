@@ -2,22 +2,22 @@
 
 #include "files/load_save.h"
 #include "files/recovery.h"
-#include "model/control_ids.h"
 #include "model/sheet.h"
 #include "platform/system.h"
 #include "platform/thread_start.h"
 #include "platform/window.h"
 #include "ui/caret.h"
 #include "ui/command_line.h"
+#include "ui/control_ids.h"
 #include "ui/dialogs.h"
 #include "ui/open_windows.h"
 #include "ui/pause_windows.h"
 #include "ui/player_change.h"
 #include "ui/recovery_timer.h"
 #include "ui/sheet_keys.h"
+#include "ui/shortcuts.h"
 #include "ui/undo.h"
 #include "ui/window_messages.h"
-#include "ui/shortcuts.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
 #include "ui/undo.h"
 
-#include "model/control_ids.h"
 #include "model/history.h"
 #include "model/sheet_rows.h"
+#include "ui/control_ids.h"
 #include "ui/open_windows.h"
 #include "ui/player_change.h"
 #include "ui/window_messages.h"

@@ -3,8 +3,8 @@
 // ledger file saved beside the character and read back, damaged lines and
 // all, and a ledger brought back after a crash.
 #include "harness.h"
-#include "model/control_ids.h"
 #include "rotes_window.h"
+#include "ui/control_ids.h"
 
 #include <gtest/gtest.h>
 

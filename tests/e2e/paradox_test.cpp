@@ -3,8 +3,8 @@
 // roll goes where a cast goes, counts in the scene and spends its Mana from
 // the sheet; Mana the sheet cannot pay rolls nothing; a Load begins a scene.
 #include "harness.h"
-#include "model/control_ids.h"
 #include "rotes_window.h"
+#include "ui/control_ids.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // deleting and casting rotes, keeping notes, and how both windows live
 // beside the sheet through closing, reopening and loading.
 #include "harness.h"
-#include "model/control_ids.h"
 #include "rotes_window.h"
+#include "ui/control_ids.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "rotes_window.h"
 
-#include "model/control_ids.h"
+#include "ui/control_ids.h"
 
 #include <gtest/gtest.h>
 

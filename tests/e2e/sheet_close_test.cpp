@@ -2,7 +2,7 @@
 // the saves that must not happen.
 #include "harness.h"
 
-#include "model/control_ids.h"
+#include "ui/control_ids.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // not end the dialog.
 #include "harness.h"
 
-#include "model/control_ids.h"
+#include "ui/control_ids.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "harness.h"
 #include "rotes_window.h"
 
-#include "model/control_ids.h"
+#include "ui/control_ids.h"
 
 #include <oleacc.h>
 

@@ -4,7 +4,7 @@
 #include "rotes_window.h"
 #include "sheet_steps.h"
 
-#include "model/control_ids.h"
+#include "ui/control_ids.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "sheet_steps.h"
 
-#include "model/control_ids.h"
+#include "ui/control_ids.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "model/dot_names.h"
 #include "model/run_keys.h"
 #include "model/sheet.h"
-#include "model/control_ids.h"
 #include "support/program_sheet.h"
+#include "ui/control_ids.h"
 
 #include <gtest/gtest.h>
 

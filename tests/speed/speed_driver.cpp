@@ -23,8 +23,8 @@
 // measurement could not be made.
 #include "full_sheet.h"
 #include "probe.h"
-#include "model/control_ids.h"
 #include "support/recovery_folder.h"
+#include "ui/control_ids.h"
 
 #include <algorithm>
 #include <cstdio>

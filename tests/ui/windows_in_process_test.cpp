@@ -1,10 +1,10 @@
 // The Notes and Rotes windows opened in this process with the program's own
 // templates and dialog procedures.
 #include "model/sheet.h"
-#include "model/control_ids.h"
+#include "ui/control_ids.h"
 #include "ui/dialogs.h"
-#include "ui/open_windows.h"
 #include "ui/modeless_keys.h"
+#include "ui/open_windows.h"
 #include "ui/sheet_keys.h"
 #include "ui/shortcuts.h"
 

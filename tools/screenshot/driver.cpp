@@ -9,7 +9,7 @@
 // focus.bmp, rotes.bmp and experience.bmp there; exits 1 when the layout or
 // the run went wrong, saying why in report.txt.
 #include "e2e/harness.h"
-#include "model/control_ids.h"
+#include "ui/control_ids.h"
 
 #include <windows.h>
 

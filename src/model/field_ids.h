@@ -1,16 +1,9 @@
-// Identifiers of the dialog templates and their controls, named once for
-// the resource script and the code. Runs of dots are given by their first
-// and last identifier. Plain #defines, as the resource compiler reads them.
+// Identifiers of the controls the character's fields are bound to: the
+// sheet's, which its field table binds, and the Notes window's text. Named
+// once for the templates that place them and the code. Runs of dots are given
+// by their first and last identifier. Plain #defines, as the resource
+// compiler reads them.
 #pragma once
-
-// Dialog templates
-#define IDD_SHEET 129
-#define IDD_ROTES 132
-#define IDD_NOTES 133
-#define IDD_EXPERIENCE 134
-
-// Static label that keeps no identifier
-#define IDC_STATIC (-1)
 
 // Sheet: identity
 #define IDC_IDENTITY_NAME 1045
@@ -22,13 +15,6 @@
 #define IDC_IDENTITY_PATH 1057
 #define IDC_IDENTITY_ORDER 1058
 #define IDC_IDENTITY_CABAL 1059
-
-// Sheet: commands
-#define IDC_SHEET_LOAD 1456
-#define IDC_SHEET_CLOSE 1450
-#define IDC_SHEET_ROTES 1437
-#define IDC_SHEET_NOTES 1454
-#define IDC_SHEET_EXPERIENCE 1462
 
 // Sheet: attributes, by column
 #define IDC_ATTR_INTELLIGENCE_FIRST 1000
@@ -199,7 +185,6 @@
 #define IDC_MANA_LAST 1398
 #define IDC_GNOSIS_FIRST 1399
 #define IDC_GNOSIS_LAST 1408
-#define IDC_GNOSIS_PPT 1410
 
 // Sheet: wisdom; row N has its mark at IDC_WISDOM_MARK_FIRST + N - 1 and
 // its text at IDC_WISDOM_TEXT_FIRST + N - 1
@@ -216,46 +201,5 @@
 #define IDC_PROTSPELL_POINTS1 1435
 #define IDC_PROTSPELL_POINTS2 1436
 
-// Rotes dialog
-#define IDC_ROTES_NAME 1441
-#define IDC_ROTES_ATTRIBUTE 1442
-#define IDC_ROTES_SKILL 1443
-#define IDC_ROTES_ARCANUM 1444
-#define IDC_ROTES_NOTES 1445
-#define IDC_ROTES_DOTS 1446
-#define IDC_ROTES_MODIFIER 1447
-#define IDC_ROTES_LIST 1448
-#define IDC_ROTES_ADD 1449
-#define IDC_ROTES_CLOSE 1450
-#define IDC_ROTES_DELETE 1451
-#define IDC_ROTES_CAST 1452
-#define IDC_ROTES_CAST_MODIFIER 1453
-#define IDC_ROTES_AGAIN 1457
-#define IDC_ROTES_CHANCE 1458
-#define IDC_ROTES_TABLE 1459
-#define IDC_ROTES_ROTESKILL 1460
-#define IDC_ROTES_WHERE 1461
-#define IDC_ROTES_SLEEPERS 1475
-#define IDC_ROTES_TOOL 1476
-#define IDC_ROTES_MANA 1477
-#define IDC_ROTES_PARADOX_POOL 1478
-#define IDC_ROTES_PARADOX 1479
-#define IDC_ROTES_NEW_SCENE 1480
-
-// Notes dialog
+// Notes dialog: the notes
 #define IDC_NOTES_TEXT 1454
-#define IDC_NOTES_CLOSE 1455
-
-// Experience dialog
-#define IDC_EXPERIENCE_LEDGER 1463
-#define IDC_EXPERIENCE_TOTALS 1464
-#define IDC_EXPERIENCE_DATE 1465
-#define IDC_EXPERIENCE_AMOUNT 1466
-#define IDC_EXPERIENCE_TEXT 1467
-#define IDC_EXPERIENCE_ADD 1468
-#define IDC_EXPERIENCE_TRAIT 1469
-#define IDC_EXPERIENCE_RATING 1470
-#define IDC_EXPERIENCE_PRICE 1471
-#define IDC_EXPERIENCE_SPEND 1472
-#define IDC_EXPERIENCE_DELETE 1473
-#define IDC_EXPERIENCE_CLOSE 1474
