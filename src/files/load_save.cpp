@@ -8,6 +8,7 @@
 #include "files/replace_file.h"
 #include "files/sheet_file.h"
 #include "model/sheet.h"
+#include "model/text.h"
 #include "platform/system.h"
 
 #include <fstream>

@@ -6,6 +6,7 @@
 #include "files/load_save.h"
 #include "files/recovery_copy.h"
 #include "files/sheet_file.h"
+#include "model/text.h"
 #include "platform/system.h"
 #include "platform/window.h"
 

@@ -1,6 +1,7 @@
 #include "model/experience_prices.h"
 
 #include "model/sheet_rows.h"
+#include "model/text.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "model/numbers.h"
 
-#include "model/sheet_fields.h"
+#include "model/text.h"
 
 #include <limits>
 

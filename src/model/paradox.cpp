@@ -2,7 +2,7 @@
 
 #include "model/derived_traits.h"
 #include "model/numbers.h"
-#include "model/sheet_fields.h"
+#include "model/text.h"
 
 #include <algorithm>
 #include <limits>

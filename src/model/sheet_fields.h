@@ -114,7 +114,3 @@ class FlagField : public OneControlField<FlagField> {
   bool value = false;
   bool savedValue = false;
 };
-
-// A field's text without the spaces (byte 32) at its start and end: the
-// Name as a file is named after it, the Modifier as a number is read.
-std::string trimSpaces(const std::string& Text);

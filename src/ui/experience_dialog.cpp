@@ -3,6 +3,7 @@
 #include "model/experience_prices.h"
 #include "model/numbers.h"
 #include "model/sheet.h"
+#include "model/text.h"
 #include "ui/accessible.h"
 #include "ui/caret.h"
 #include "ui/control_ids.h"

@@ -1,4 +1,5 @@
 #include "model/sheet_fields.h"
+#include "model/text.h"
 #include "support/window_stub.h"
 
 #include <gtest/gtest.h>
