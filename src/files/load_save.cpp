@@ -4,6 +4,7 @@
 #include "files/file_names.h"
 #include "files/ledger_file.h"
 #include "files/load_sheet.h"
+#include "files/notes_file.h"
 #include "files/recovery.h"
 #include "files/replace_file.h"
 #include "files/sheet_file.h"

@@ -2,6 +2,7 @@
 
 #include "files/file_names.h"
 #include "files/ledger_file.h"
+#include "files/notes_file.h"
 #include "files/sheet_file.h"
 #include "model/sheet.h"
 #include "platform/window.h"

@@ -4,6 +4,7 @@
 #include "files/file_names.h"
 #include "files/ledger_file.h"
 #include "files/load_save.h"
+#include "files/notes_file.h"
 #include "files/recovery_copy.h"
 #include "files/sheet_file.h"
 #include "platform/system.h"

@@ -4,6 +4,7 @@
 #include "files/ledger_file.h"
 #include "files/load_save.h"
 #include "files/load_sheet.h"
+#include "files/notes_file.h"
 #include "files/sheet_file.h"
 #include "files/sheet_fixture.h"
 #include "model/sheet.h"
