@@ -108,8 +108,7 @@ std::istream& operator>>(std::istream& Stream, FlagField& Flag) {
 }
 
 std::istream& operator>>(std::istream& Stream, Rote& Record) {
-  std::string Word;
-  if (!(Stream >> Word) || Word != "Rote:") return Stream;
+  if (!keyMatches(Stream, "Rote:")) return Stream;
   readLineValue(Stream, Record.name);
   Stream >> Record.dots >> Record.attribute >> Record.skill >> Record.arcanum;
   if (!Stream) return Stream;

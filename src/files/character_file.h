@@ -45,6 +45,7 @@ std::istream& operator>>(std::istream& Stream, TextField& Field);
 std::istream& operator>>(std::istream& Stream, DotRating& Rating);
 // Set only by the word "true".
 std::istream& operator>>(std::istream& Stream, FlagField& Flag);
-// A word other than "Rote:" is consumed and the rote left alone, the stream
-// good. A stream that fails inside the rote leaves it partly read.
+// A word other than "Rote:" is reported as a mismatch, consumed and the
+// rote left alone, the stream good unless it was at its end. A stream that
+// fails inside the rote leaves it partly read.
 std::istream& operator>>(std::istream& Stream, Rote& Record);

@@ -15,11 +15,11 @@ bool loadSheet(const std::string& Path, const std::string& NotesPath, const std:
   // What the file does not give is empty, never the last character's: a
   // save would write it over that character's own file.
   blankSheet();
-  const std::vector<KeyMismatch> Mismatches = readSheet(Character);
+  const std::vector<SheetFinding> Findings = readSheet(Character);
   Character.close();
   // Each record read drew its field; the others show their blanks.
-  if (!Mismatches.empty()) forEachField([](const auto& Field) { Field.refreshControls(); });
-  showReadErrors(Mismatches);
+  if (wrongKeys(Findings) > 0) forEachField([](const auto& Field) { Field.refreshControls(); });
+  showReadErrors(Findings);
   notesField.setText(std::string());
   notesField.savedText.clear();
   // An empty path opens no file.
@@ -37,8 +37,9 @@ bool loadSheet(const std::string& Path) {
   return loadSheet(Path, notesPathFor(Path), ledgerPathFor(Path));
 }
 
-void showReadErrors(const std::vector<KeyMismatch>& Mismatches) {
-  for (const KeyMismatch& Mismatch : Mismatches)
-    platform::messageBox(nullptr, "Input expected: " + Mismatch.expected + " But read: " + Mismatch.read,
-                         FileReadError, platform::ButtonsOk);
+void showReadErrors(const std::vector<SheetFinding>& Findings) {
+  for (const SheetFinding& Found : Findings)
+    if (Found.fault == SheetFault::WrongKey)
+      platform::messageBox(nullptr, "Input expected: " + Found.key + " But read: " + Found.read, FileReadError,
+                           platform::ButtonsOk);
 }

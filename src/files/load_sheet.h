@@ -3,7 +3,7 @@
 // that are no entries.
 #pragma once
 
-#include "files/character_file.h"
+#include "files/sheet_file.h"
 
 #include <string>
 #include <vector>
@@ -27,4 +27,4 @@ bool loadSheet(const std::string& Path, const std::string& NotesPath, const std:
 bool loadSheet(const std::string& Path);
 
 // One "File Read Error" box, owned by no window, for each mismatch in order.
-void showReadErrors(const std::vector<KeyMismatch>& Mismatches);
+void showReadErrors(const std::vector<SheetFinding>& Findings);

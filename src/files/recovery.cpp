@@ -73,7 +73,7 @@ bool readsBack(const RecoveryCopy& Copy) {
   NotesField Notes("Notes", nullptr, notesField.controlId);
   Ledger Book;
   std::istringstream CharacterIn(Copy.character), NotesIn(Copy.notes), LedgerIn(Copy.ledger);
-  if (!readSheet(CharacterIn, Sheet).empty()) return false;
+  if (wrongKeys(readSheet(CharacterIn, Sheet)) > 0) return false;
   readNotes(NotesIn, Notes);
   readLedger(LedgerIn, Book);
   std::ostringstream CharacterOut, NotesOut, LedgerOut;

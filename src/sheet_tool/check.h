@@ -13,7 +13,7 @@ struct CheckReport {
   int readErrors = 0;
 };
 
-// Reads the bytes of a character file with the program's own record readers,
+// Reads the bytes of a character file with the program's own reading,
 // into a sheet of its own: the program-wide sheet is left alone.
 CheckReport checkCharacter(const std::string& Bytes);
 
