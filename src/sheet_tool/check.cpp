@@ -1,15 +1,11 @@
 #include "sheet_tool/check.h"
 
+#include "files/character_bytes.h"
 #include "files/file_names.h"
 #include "files/ledger_file.h"
-#include "files/load_sheet.h"
-#include "files/sheet_file.h"
-#include "model/sheet.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <optional>
 
 namespace {
 
@@ -119,27 +115,18 @@ CheckReport reportOf(const std::string& Bytes, const std::vector<SheetFinding>& 
   return Report;
 }
 
-std::string bytesOf(std::ifstream& File) {
-  return {std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 CheckReport checkCharacter(const std::string& Bytes) {
-  RatingTable Ratings;
-  TextFieldTable TextFields;
-  FlagTable Flags;
-  RoteTable Rotes;
-  buildSheetFields(Ratings, TextFields, Flags);
-  std::istringstream Stream(Bytes);
-  return reportOf(Bytes, readSheet(Stream, {TextFields, Ratings, Flags, Rotes}));
+  CharacterBytes Files;
+  Files.character = Bytes;
+  OwnCharacter Read;
+  return reportOf(Bytes, readCharacter(Files, Read.values()).sheet);
 }
 
-std::vector<std::string> checkLedger(const std::string& Bytes, const std::string& FileName) {
-  Ledger Book;
-  std::istringstream Stream(Bytes);
+std::vector<std::string> ledgerFindings(const std::vector<size_t>& KeptLines, const std::string& FileName) {
   std::vector<std::string> Findings;
-  for (size_t Line : readLedger(Stream, Book))
+  for (size_t Line : KeptLines)
     Findings.push_back(FileName + " line " + std::to_string(Line) +
                        ": not an entry (a date, a TAB, a signed amount, a TAB and a text); the program "
                        "keeps it as it is and counts it as 0");
@@ -147,20 +134,19 @@ std::vector<std::string> checkLedger(const std::string& Bytes, const std::string
 }
 
 int runCheck(const std::string& Path, std::ostream& Out, std::ostream& Errors) {
-  std::ifstream File(Path, std::ios::binary);
-  const std::string Bytes = bytesOf(File);
-  if (!File.is_open() || File.bad()) {
+  const std::optional<CharacterBytes> Files = readCharacterFiles(Path);
+  if (!Files) {
     Errors << "vellumark-sheet: cannot read " << Path << '\n';
     return 2;
   }
-  const CheckReport Report = checkCharacter(Bytes);
+  OwnCharacter Character;
+  const CharacterReading Read = readCharacter(*Files, Character.values());
+  const CheckReport Report = reportOf(Files->character, Read.sheet);
   for (const auto& Finding : Report.findings) Out << Finding << '\n';
   // None beside the file is an empty ledger.
   const std::string LedgerPath = ledgerPathFor(Path);
-  std::ifstream Xp(LedgerPath, std::ios::binary);
-  const std::string LedgerBytes = bytesOf(Xp);
   const std::vector<std::string> Kept =
-      checkLedger(LedgerBytes, LedgerPath.substr(LedgerPath.find_last_of("/\\") + 1));
+      ledgerFindings(Read.keptLedgerLines, LedgerPath.substr(LedgerPath.find_last_of("/\\") + 1));
   for (const auto& Finding : Kept) Out << Finding << '\n';
   if (Report.readErrors > 0)
     Out << "loading shows " << Report.readErrors << " \"" << FileReadError << "\" message"
