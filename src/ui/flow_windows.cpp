@@ -1,10 +1,11 @@
-// The windows' half of the character's flows.
 #include "ui/character_flows.h"
 
 #include "ui/open_windows.h"
 #include "ui/player_change.h"
 #include "ui/undo.h"
 
+// The windows' half of the flows: what no longer holds of the character
+// replaced goes with it.
 void characterReplaced(platform::Window Sheet) {
   forgetSteps();
   closeModeless(rotesWindow);
