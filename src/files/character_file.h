@@ -1,4 +1,4 @@
-// The records of the ".char" file and the ".notes" file.
+// The records of the ".char" file.
 //
 // The operators << and >> write and read the four record kinds. Every line
 // written ends in CR LF; a line read may end in CR LF or a lone LF. The
@@ -45,12 +45,7 @@ std::istream& operator>>(std::istream& Stream, TextField& Field);
 std::istream& operator>>(std::istream& Stream, DotRating& Rating);
 // Set only by the word "true".
 std::istream& operator>>(std::istream& Stream, FlagField& Flag);
-// A word other than "Rote:" is consumed and the rote left alone, the stream
-// good. A stream that fails inside the rote leaves it partly read.
+// A word other than "Rote:" is reported as a mismatch, consumed and the
+// rote left alone, the stream good unless it was at its end. A stream that
+// fails inside the rote leaves it partly read.
 std::istream& operator>>(std::istream& Stream, Rote& Record);
-
-// Writes the notes text with every line break as CR LF and none added.
-std::ostream& writeNotes(std::ostream& Stream, const NotesField& Notes);
-// Takes the rest of the stream as the notes text, each line break (CR CR LF,
-// CR LF, LF or CR) becoming CR LF, every other byte kept. Cannot fail.
-std::istream& readNotes(std::istream& Stream, NotesField& Notes);

@@ -1,14 +1,10 @@
 #include "files/recovery.h"
 
+#include "files/character_bytes.h"
+#include "files/character_on_disk.h"
 #include "files/copy_writer.h"
-#include "files/file_names.h"
-#include "files/ledger_file.h"
-#include "files/load_save.h"
 #include "files/recovery_copy.h"
-#include "files/sheet_file.h"
-#include "model/text.h"
 #include "platform/system.h"
-#include "platform/window.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -35,12 +31,13 @@ std::string ownCopyPath() { return ownFile(copyFileName); }
 
 // What a save would write now, and where; the moment is left to the writer.
 RecoveryCopy sheetCopy() {
-  std::ostringstream Character, Notes, Xp;
-  writeSheet(Character);
-  writeNotes(Notes, notesField);
-  writeLedger(Xp, ledger);
-  return {platform::workingFolder(), 0, characterName(), Character.str(), Notes.str(), Xp.str(),
-          ledger.hasFile};
+  CharacterBytes Bytes = writeCharacter();
+  return {platform::workingFolder(),  0, characterName(), std::move(Bytes.character), std::move(Bytes.notes),
+          std::move(Bytes.ledger),     ledger.hasFile};
+}
+
+CharacterBytes bytesOf(const RecoveryCopy& Copy) {
+  return {Copy.character, Copy.notes, Copy.ledger, Copy.ledgerFile ? LedgerFile::There : LedgerFile::None};
 }
 
 bool sameSheet(const RecoveryCopy& A, const RecoveryCopy& B) {
@@ -64,24 +61,10 @@ Keeper& keeper() {
 // A copy's files are those of its own writers and nothing else: anything
 // else comes from damage or another version of the program.
 bool readsBack(const RecoveryCopy& Copy) {
-  TextFieldTable Texts;
-  RatingTable Ratings;
-  FlagTable Flags;
-  RoteTable Rotes;
-  buildSheetFields(Ratings, Texts, Flags);
-  const SheetTables Sheet{Texts, Ratings, Flags, Rotes};
-  NotesField Notes("Notes", nullptr, notesField.controlId);
-  Ledger Book;
-  std::istringstream CharacterIn(Copy.character), NotesIn(Copy.notes), LedgerIn(Copy.ledger);
-  if (!readSheet(CharacterIn, Sheet).empty()) return false;
-  readNotes(NotesIn, Notes);
-  readLedger(LedgerIn, Book);
-  std::ostringstream CharacterOut, NotesOut, LedgerOut;
-  writeSheet(CharacterOut, Sheet);
-  writeNotes(NotesOut, Notes);
-  writeLedger(LedgerOut, Book);
-  return CharacterOut.str() == Copy.character && NotesOut.str() == Copy.notes &&
-         LedgerOut.str() == Copy.ledger;
+  OwnCharacter Read;
+  if (wrongKeys(readCharacter(bytesOf(Copy), Read.values()).sheet) > 0) return false;
+  const CharacterBytes Written = writeCharacter(Read.values());
+  return Written.character == Copy.character && Written.notes == Copy.notes && Written.ledger == Copy.ledger;
 }
 
 struct Orphan {
@@ -126,20 +109,6 @@ std::vector<Orphan> orphans(const std::string& Folder) {
   return Found;
 }
 
-std::string offerText(const RecoveryCopy& Copy) {
-  const std::string Name = trimSpaces(Copy.name);
-  return "Vellumark closed without saving the changes to " +
-         (Name.empty() ? std::string("an unnamed character") : "\"" + Name + "\"") + " (" +
-         platform::localDateTime(Copy.time) + "). Restore them?";
-}
-
-std::string noFolderText(const std::string& Folder) {
-  // The folder, not the separator after it.
-  const std::string Named = Folder.empty() ? Folder : Folder.substr(0, Folder.size() - 1);
-  return "No recovery copies can be kept, because Vellumark could not use the folder " + Named +
-         ". Changes not saved are lost if Vellumark closes without saving.";
-}
-
 // Nothing restored is known to be in any file, so it all counts as changed
 // against an empty sheet until a save.
 void markUnsaved() {
@@ -152,23 +121,6 @@ void markUnsaved() {
   notesField.savedText.clear();
   rotes.forgetSaved();
   ledger.forgetSaved();
-}
-
-void restore(const RecoveryCopy& Copy) {
-  std::istringstream Character(Copy.character), Notes(Copy.notes), Xp(Copy.ledger);
-  readSheet(Character);
-  readNotes(Notes, notesField);
-  readLedger(Xp, ledger);
-  ledger.hasFile = Copy.ledgerFile;
-  // A save must never go quietly to another folder than the one asked.
-  if (!platform::setWorkingFolder(Copy.folder)) {
-    platform::messageBox(nullptr,
-                         "The folder " + Copy.folder +
-                             " that these changes were to be saved in no longer exists. They will be saved in " +
-                             platform::workingFolder() + " instead.",
-                         "Vellumark", platform::ButtonsOk);
-  }
-  markUnsaved();
 }
 
 }  // namespace
@@ -213,13 +165,8 @@ void endRecovery() {
   }
 }
 
-bool offerRecovery() {
-  const platform::UserFolder Folder = platform::recoveryFolder();
-  if (!Folder.usable) {
-    platform::messageBox(nullptr, noFolderText(Folder.path), "Vellumark", platform::ButtonsOk);
-    return false;
-  }
-  std::vector<Orphan> Found = orphans(Folder.path);
+std::optional<RecoveryCopy> claimRecoveryCopy(const std::string& Folder) {
+  std::vector<Orphan> Found = orphans(Folder);
   std::sort(Found.begin(), Found.end(), [](const Orphan& A, const Orphan& B) {
     return std::tie(A.copy.time, A.path) > std::tie(B.copy.time, B.path);
   });
@@ -228,18 +175,22 @@ bool offerRecovery() {
   const auto Claimed = std::find_if(Found.begin(), Found.end(), [&Own](const Orphan& Each) {
     return std::rename(Each.path.c_str(), Own.c_str()) == 0;
   });
-  if (Claimed == Found.end()) return false;
-  // From here it is this program's copy, so that a crash at the box keeps it.
+  if (Claimed == Found.end()) return std::nullopt;
+  // From here it is this program's copy, so that a crash at the offer keeps it.
   Keeper& Kept = keeper();
   Kept.kept = Claimed->copy;
   Kept.hadCopy = true;
-  if (platform::messageBox(nullptr, offerText(Claimed->copy), "Vellumark", platform::ButtonsYesNo) !=
-      platform::AnswerYes) {
-    Kept.writer.remove(Own);
-    Kept.writer.finish();
-    Kept.kept.reset();
-    return false;
-  }
-  restore(Claimed->copy);
-  return true;
+  return Claimed->copy;
+}
+
+void dropRecoveryCopy() {
+  Keeper& Kept = keeper();
+  Kept.writer.remove(ownCopyPath());
+  Kept.writer.finish();
+  Kept.kept.reset();
+}
+
+void restoreCopy(const RecoveryCopy& Copy) {
+  readCharacter(bytesOf(Copy));
+  markUnsaved();
 }

@@ -4,6 +4,11 @@
 // running program keeps one copy of its own, named after its process.
 #pragma once
 
+#include "files/recovery_copy.h"
+
+#include <optional>
+#include <string>
+
 // The one point where the copy follows the sheet, called from a timer every
 // couple of seconds: when the sheet counts as changed and a save would
 // write other bytes (or another folder or name) than the copy holds, a new
@@ -36,14 +41,19 @@ void waitForRecoveryCopy();
 // marker beside it tells later starts that this program ended cleanly.
 void endRecovery();
 
-// At start-up, before the sheet takes input: the newest copy whose program
-// no longer runs is claimed (renamed as this program's own, so that no
-// other program starting now offers it too) and offered in a box. Yes puts
-// its values back, counting as changed until saved, and its working folder
-// (when that folder is gone, a box says so and the folder stays as it
-// was); No deletes it. The other such copies are kept for a later start;
-// one whose bytes do not read back, or whose program ended through Close,
-// is deleted unseen, one that cannot be opened now is left alone. When the
-// recovery folder cannot be used, a box says so instead, naming it. True
-// when a sheet was restored.
-bool offerRecovery();
+// At start-up, before the sheet takes input, in the usable recovery
+// folder Folder: the newest copy whose program no longer runs is claimed
+// (renamed as this program's own, so that no other program starting now
+// offers it too) and answered. The other such copies are kept for a later
+// start; one whose bytes do not read back, or whose program ended through
+// Close, is deleted unseen, one that cannot be opened now is left alone.
+// Nothing when no copy is left to claim.
+std::optional<RecoveryCopy> claimRecoveryCopy(const std::string& Folder);
+
+// Deletes the copy claimed, which the player did not want back.
+void dropRecoveryCopy();
+
+// Puts the claimed copy's values on the sheet, all of them counting as
+// changed (against an empty sheet) until saved; the working folder is left
+// to the caller.
+void restoreCopy(const RecoveryCopy& Copy);

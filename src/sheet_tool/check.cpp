@@ -1,15 +1,11 @@
 #include "sheet_tool/check.h"
 
-#include "files/character_file.h"
+#include "files/character_bytes.h"
 #include "files/file_names.h"
 #include "files/ledger_file.h"
-#include "files/load_sheet.h"
-#include "model/sheet.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <optional>
 
 namespace {
 
@@ -62,143 +58,75 @@ std::string atLine(size_t Line, const std::string& Text) {
   return "line " + std::to_string(Line) + ": " + Text;
 }
 
-// Walks the bytes record by record with the program's readers, watching the
-// mismatches they report and the stream they leave.
-class Checker {
- public:
-  Checker(const std::string& Bytes, CheckReport& Report)
-      : stream(Bytes), words(Bytes), report(Report) {
-    reportMismatchesTo(stream, &mismatches);
-  }
-  Checker(const Checker&) = delete;
-  Checker& operator=(const Checker&) = delete;
+// Where a finding stands, in file order.
+size_t offsetOf(const SheetFinding& Found) {
+  return Found.offset < 0 ? 0 : static_cast<size_t>(Found.offset);
+}
 
-  template <typename Field>
-  void readField(Field& Record) {
-    const bool WasFailed = stream.fail();
-    const Word Start = words.at(offset());
-    const size_t Before = mismatches.size();
-    stream >> Record;
-    // Every record after the first bad line follows from it.
-    if (mismatches.size() > Before) {
-      const Word Read = words.at(static_cast<size_t>(mismatches.back().offset));
-      noteBadLine(Read.line, "expected the key " + quoted(Record.key) + ", found " + found(Read));
-      return;
-    }
-    if (!WasFailed && stream.fail()) {
-      noteBadLine(Start.line, "expected a number after the key " + quoted(Record.key) +
-                                  ", found " + found(words.at(Start.end)));
-      return;
-    }
-    checkRange(Start.line, Record);
-  }
+std::string strayWordsText(const SheetFinding& Found, const Word& First) {
+  std::string Text = Found.count == 1 ? "the stray word " + quoted(First.text)
+                                      : std::to_string(Found.count) + " stray words from " + quoted(First.text);
+  Text += " where a rote should start; the program ";
+  if (Found.addedEmptyRote) return Text + "adds an empty rote";
+  return Text + (Found.count == 1 ? "passes over it" : "passes over them");
+}
 
-  // The "File Read Error" boxes a load of the bytes shows.
-  int readErrors() const { return static_cast<int>(mismatches.size()); }
-
-  void readRotes() {
-    if (stream.fail()) return;  // the loader then finds no rote either
-    RoteTable Rotes;
-    Rote Buffer;
-    for (;;) {
-      const Word Start = words.at(offset());
-      if (!(stream >> Buffer)) {
-        reportStrayWords();
-        if (Start.text == "Rote:")
-          report.findings.push_back(atLine(
-              Start.line,
-              "the rote " + quoted(Buffer.name) + " cannot be read to its end; the program drops it"));
-        return;
-      }
-      // The loader files the buffer after a stray word too.
-      const bool Inserted = Rotes.insert(Buffer);
-      if (Start.text != "Rote:") {
-        if (strays.count++ == 0) strays.first = Start;
-        strays.addedEmptyRote = strays.addedEmptyRote || Inserted;
-        continue;
-      }
-      reportStrayWords();
-      if (!Inserted)
-        report.findings.push_back(atLine(
-            Start.line, "a second rote named " + quoted(Buffer.name) + "; the program keeps the first"));
-    }
-  }
-
- private:
-  size_t offset() {
-    const std::streamoff Offset = readPosition(stream);
-    return Offset < 0 ? 0 : static_cast<size_t>(Offset);
-  }
-
-  void noteBadLine(size_t Line, const std::string& Text) {
-    if (badLineFound) return;
-    badLineFound = true;
-    report.findings.push_back(atLine(Line, Text));
-  }
-
-  void checkRange(size_t, const TextField&) {}
-  void checkRange(size_t, const FlagField&) {}
-  void checkRange(size_t Line, const DotRating& Rating) {
-    if (Rating.value >= 0 && Rating.value <= Rating.size) return;
-    report.findings.push_back(atLine(
-        Line, quoted(Rating.key) + " is " + std::to_string(Rating.value) + ", outside its 0 to " +
-                  std::to_string(Rating.size) + " dots; the program keeps it but cannot show it"));
-  }
-
-  // One finding for a run of words where rotes should start.
-  void reportStrayWords() {
-    if (strays.count == 0) return;
-    std::string Text = strays.count == 1 ? "the stray word " + quoted(strays.first.text)
-                                         : std::to_string(strays.count) + " stray words from " +
-                                               quoted(strays.first.text);
-    Text += " where a rote should start; the program ";
-    if (strays.addedEmptyRote)
-      Text += "adds an empty rote";
-    else
-      Text += strays.count == 1 ? "passes over it" : "passes over them";
-    report.findings.push_back(atLine(strays.first.line, Text));
-    strays = StrayWords();
-  }
-
-  struct StrayWords {
-    size_t count = 0;
-    Word first;
-    bool addedEmptyRote = false;
+// The findings of the reading as lines of the file; of the wrong keys and
+// the value that is no number, only the first, as every record after it
+// follows from it.
+CheckReport reportOf(const std::string& Bytes, const std::vector<SheetFinding>& Findings) {
+  const WordFinder Words(Bytes);
+  CheckReport Report;
+  bool BadLineFound = false;
+  const auto noteBadLine = [&](size_t Line, const std::string& Text) {
+    if (BadLineFound) return;
+    BadLineFound = true;
+    Report.findings.push_back(atLine(Line, Text));
   };
-
-  std::istringstream stream;
-  WordFinder words;
-  CheckReport& report;
-  std::vector<KeyMismatch> mismatches;
-  bool badLineFound = false;
-  StrayWords strays;
-};
-
-std::string bytesOf(std::ifstream& File) {
-  return {std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
+  for (const SheetFinding& Found : Findings) {
+    const Word At = Words.at(offsetOf(Found));
+    switch (Found.fault) {
+      case SheetFault::WrongKey:
+        ++Report.readErrors;
+        noteBadLine(At.line, "expected the key " + quoted(Found.key) + ", found " + found(At));
+        break;
+      case SheetFault::NotANumber:
+        noteBadLine(At.line, "expected a number after the key " + quoted(Found.key) + ", found " +
+                                 found(Words.at(At.end)));
+        break;
+      case SheetFault::BeyondDots:
+        Report.findings.push_back(atLine(
+            At.line, quoted(Found.key) + " is " + std::to_string(Found.value) + ", outside its 0 to " +
+                         std::to_string(Found.most) + " dots; the program keeps it but cannot show it"));
+        break;
+      case SheetFault::StrayWords:
+        Report.findings.push_back(atLine(At.line, strayWordsText(Found, At)));
+        break;
+      case SheetFault::SecondRote:
+        Report.findings.push_back(
+            atLine(At.line, "a second rote named " + quoted(Found.key) + "; the program keeps the first"));
+        break;
+      case SheetFault::CutRote:
+        Report.findings.push_back(atLine(
+            At.line, "the rote " + quoted(Found.key) + " cannot be read to its end; the program drops it"));
+        break;
+    }
+  }
+  return Report;
 }
 
 }  // namespace
 
 CheckReport checkCharacter(const std::string& Bytes) {
-  RatingTable Ratings;
-  TextFieldTable TextFields;
-  FlagTable Flags;
-  buildSheetFields(Ratings, TextFields, Flags);
-  CheckReport Report;
-  Checker Reader(Bytes, Report);
-  // In the order of the program's loader.
-  forEachField(TextFields, Ratings, Flags, [&Reader](auto& Field) { Reader.readField(Field); });
-  Reader.readRotes();
-  Report.readErrors = Reader.readErrors();
-  return Report;
+  CharacterBytes Files;
+  Files.character = Bytes;
+  OwnCharacter Read;
+  return reportOf(Bytes, readCharacter(Files, Read.values()).sheet);
 }
 
-std::vector<std::string> checkLedger(const std::string& Bytes, const std::string& FileName) {
-  Ledger Book;
-  std::istringstream Stream(Bytes);
+std::vector<std::string> ledgerFindings(const std::vector<size_t>& KeptLines, const std::string& FileName) {
   std::vector<std::string> Findings;
-  for (size_t Line : readLedger(Stream, Book))
+  for (size_t Line : KeptLines)
     Findings.push_back(FileName + " line " + std::to_string(Line) +
                        ": not an entry (a date, a TAB, a signed amount, a TAB and a text); the program "
                        "keeps it as it is and counts it as 0");
@@ -206,20 +134,19 @@ std::vector<std::string> checkLedger(const std::string& Bytes, const std::string
 }
 
 int runCheck(const std::string& Path, std::ostream& Out, std::ostream& Errors) {
-  std::ifstream File(Path, std::ios::binary);
-  const std::string Bytes = bytesOf(File);
-  if (!File.is_open() || File.bad()) {
+  const std::optional<CharacterBytes> Files = readCharacterFiles(Path);
+  if (!Files) {
     Errors << "vellumark-sheet: cannot read " << Path << '\n';
     return 2;
   }
-  const CheckReport Report = checkCharacter(Bytes);
+  OwnCharacter Character;
+  const CharacterReading Read = readCharacter(*Files, Character.values());
+  const CheckReport Report = reportOf(Files->character, Read.sheet);
   for (const auto& Finding : Report.findings) Out << Finding << '\n';
   // None beside the file is an empty ledger.
   const std::string LedgerPath = ledgerPathFor(Path);
-  std::ifstream Xp(LedgerPath, std::ios::binary);
-  const std::string LedgerBytes = bytesOf(Xp);
   const std::vector<std::string> Kept =
-      checkLedger(LedgerBytes, LedgerPath.substr(LedgerPath.find_last_of("/\\") + 1));
+      ledgerFindings(Read.keptLedgerLines, LedgerPath.substr(LedgerPath.find_last_of("/\\") + 1));
   for (const auto& Finding : Kept) Out << Finding << '\n';
   if (Report.readErrors > 0)
     Out << "loading shows " << Report.readErrors << " \"" << FileReadError << "\" message"

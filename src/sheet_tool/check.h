@@ -1,6 +1,7 @@
 // "vellumark-sheet check": what the program would make of a character file.
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,15 +14,15 @@ struct CheckReport {
   int readErrors = 0;
 };
 
-// Reads the bytes of a character file with the program's own record readers,
+// Reads the bytes of a character file with the program's own reading,
 // into a sheet of its own: the program-wide sheet is left alone.
 CheckReport checkCharacter(const std::string& Bytes);
 
-// The lines of the ledger file named FileName, of these bytes, that the
-// program keeps as they are rather than read as entries, one finding each:
+// The findings of the ledger file named FileName, one for each of the lines
+// a reading kept as they are rather than read as entries:
 // Mirela.xp line 3: not an entry (a date, a TAB, a signed amount, a TAB and
 // a text); the program keeps it as it is and counts it as 0
-std::vector<std::string> checkLedger(const std::string& Bytes, const std::string& FileName);
+std::vector<std::string> ledgerFindings(const std::vector<size_t>& KeptLines, const std::string& FileName);
 
 // The check command: prints the findings of the character file and then of
 // the ledger file beside it (the path cut at its last "." with ".xp", when
@@ -29,5 +30,5 @@ std::vector<std::string> checkLedger(const std::string& Bytes, const std::string
 // messages; with no finding at all, the path as given and ": no problems
 // found.". Answers the exit status: 0 when the program would load the file
 // without a message, 1 when it would show messages, 2 when the file cannot
-// be read. Only ever reads the files.
+// be read. Only ever reads the files, through the program's one reading.
 int runCheck(const std::string& Path, std::ostream& Out, std::ostream& Errors);

@@ -8,14 +8,6 @@
 
 namespace console {
 
-namespace {
-std::vector<ShownMessage> Shown;
-}  // namespace
-
-const std::vector<ShownMessage>& shownMessages() { return Shown; }
-
-void forgetMessages() { Shown.clear(); }
-
 #ifdef _WIN32
 bool consoleIsOwn() {
   DWORD Processes[2];
@@ -37,13 +29,6 @@ bool isChecked(Window) { return false; }
 void setCheck(Window, bool) {}
 void setText(Window, const std::string&) {}
 std::string controlText(Window) { return std::string(); }
-
-// Nobody is there to answer: OK for a notice, Cancel for a question.
-MessageAnswer messageBox(Window, const std::string& Text, const std::string& Caption,
-                         MessageButtons Buttons) {
-  console::Shown.push_back({Caption, Text});
-  return Buttons == ButtonsOk ? AnswerOk : AnswerCancel;
-}
 
 // On Windows a character file is read in the ANSI code page, as the program
 // wrote it; elsewhere every byte is a character of its own.

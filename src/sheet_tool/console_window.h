@@ -1,22 +1,10 @@
 // The window operations for the command-line companion. There is no
-// window: controls are never found, so every field stays unbound, and a
-// message box is recorded instead of shown. And whether the console the
-// companion writes to closes with it.
+// window: controls are never found, so every field stays unbound, and
+// nothing the companion links shows a message box. And whether the console
+// the companion writes to closes with it.
 #pragma once
 
-#include <string>
-#include <vector>
-
 namespace console {
-
-struct ShownMessage {
-  std::string caption;
-  std::string text;
-};
-
-// Every message box the core asked for since the last forgetMessages().
-const std::vector<ShownMessage>& shownMessages();
-void forgetMessages();
 
 // Whether no other program shares this program's console: Windows made it
 // for this program alone, as for a double-click in Explorer, and closes it

@@ -1,16 +1,16 @@
 #include "sheet_tool/print.h"
 
 #include "dice/roll_expression.h"
-#include "files/load_sheet.h"
+#include "files/character_bytes.h"
 #include "model/derived_traits.h"
 #include "model/numbers.h"
 #include "model/sheet.h"
 #include "model/sheet_rows.h"
-#include "sheet_tool/console_window.h"
 #include "sheet_tool/html_text.h"
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -272,12 +272,13 @@ std::string sheetPage() {
 
 int runPrint(const std::string& Path, const std::string& OutputPath, std::ostream& Out,
              std::ostream& Errors) {
-  console::forgetMessages();
-  if (!loadSheet(Path)) {
+  const std::optional<CharacterBytes> Files = readCharacterFiles(Path);
+  if (!Files) {
     Errors << "vellumark-sheet: cannot read " << Path << '\n';
     return 2;
   }
-  if (!console::shownMessages().empty())
+  const CharacterReading Read = readCharacter(*Files);
+  if (wrongKeys(Read.sheet) > 0 || !Read.keptLedgerLines.empty())
     Errors << "vellumark-sheet: the program shows messages when loading " << Path
            << "; \"vellumark-sheet check\" tells why\n";
   const std::string Page = sheetPage();

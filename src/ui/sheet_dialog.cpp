@@ -1,10 +1,9 @@
-#include "files/load_save.h"
 #include "files/recovery.h"
+#include "ui/character_flows.h"
 #include "ui/control_ids.h"
 #include "ui/dialogs.h"
 #include "ui/experience_dialog.h"
 #include "ui/open_windows.h"
-#include "ui/pause_windows.h"
 #include "ui/player_change.h"
 #include "ui/recovery_timer.h"
 #include "ui/sheet_keys.h"
@@ -13,15 +12,6 @@
 #include "ui/window_messages.h"
 
 namespace {
-
-void load(HWND Dialog) {
-  if (!runLoad(Dialog, pauseWindows)) return;
-  forgetSteps();
-  showManaPerTurn(Dialog);
-  closeModeless(rotesWindow);
-  closeModeless(notesWindow);
-  closeModeless(experienceWindow);
-}
 
 bool onClick(HWND Dialog, int32_t ControlId) {
   switch (ControlId) {
@@ -45,7 +35,7 @@ bool onClick(HWND Dialog, int32_t ControlId) {
       openModeless(notesWindow, IDD_NOTES, NotesDialogProc);
       return true;
     case IDC_SHEET_LOAD:
-      load(Dialog);
+      runLoad(Dialog);
       return false;
   }
   return offerToFields(Dialog, BN_CLICKED, ControlId);

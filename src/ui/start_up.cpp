@@ -1,22 +1,19 @@
 #include "ui/start_up.h"
 
-#include "files/load_save.h"
-#include "files/recovery.h"
 #include "model/sheet.h"
 #include "platform/system.h"
 #include "platform/thread_start.h"
 #include "platform/window.h"
 #include "ui/caret.h"
+#include "ui/character_flows.h"
 #include "ui/command_line.h"
 #include "ui/control_ids.h"
 #include "ui/dialogs.h"
 #include "ui/open_windows.h"
-#include "ui/pause_windows.h"
 #include "ui/player_change.h"
 #include "ui/recovery_timer.h"
 #include "ui/sheet_keys.h"
 #include "ui/shortcuts.h"
-#include "ui/undo.h"
 #include "ui/window_messages.h"
 
 #include <windows.h>
@@ -73,24 +70,7 @@ void finishStartUp(HWND Sheet) {
   const StartFile File = *startFile;
   // A second message of its kind, from anywhere, finds nothing to load.
   startFile.reset();
-  // A sheet restored after a crash is not lost to the file unasked.
-  switch (askToSave(Sheet, "Vellumark")) {
-    case SaveOutcome::GoOn:
-      // A file that does not open leaves the restored sheet as it was.
-      if (openStartupFile(Sheet, File.path, File.named, pauseWindows)) {
-        forgetSteps();
-        showManaPerTurn(Sheet);
-      }
-      return;
-    case SaveOutcome::Unnamed:
-      platform::messageBox(Sheet,
-                           "The restored sheet has no Name, so it was not saved, and " + File.named +
-                               " was not opened.",
-                           "Vellumark", platform::ButtonsOk);
-      return;
-    case SaveOutcome::Stay:
-      return;
-  }
+  openFileNamedAtStart(Sheet, File.path, File.named);
 }
 
 // The sheet's own procedure, with the two steps of start-up in front.

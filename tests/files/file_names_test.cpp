@@ -1,5 +1,4 @@
 #include "files/file_names.h"
-#include "files/load_save.h"
 
 #include <gtest/gtest.h>
 

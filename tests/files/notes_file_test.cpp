@@ -1,4 +1,4 @@
-#include "files/character_file.h"
+#include "files/notes_file.h"
 #include "support/window_stub.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,14 @@
 #include "files/recovery.h"
 
+#include "files/character_bytes.h"
+#include "files/character_on_disk.h"
 #include "files/ledger_file.h"
-#include "files/load_save.h"
-#include "files/load_sheet.h"
 #include "files/recovery_copy.h"
 #include "files/sheet_fixture.h"
+#include "support/flow_windows_stub.h"
 #include "support/system_stub.h"
 #include "support/window_stub.h"
+#include "ui/character_flows.h"
 
 #include <gtest/gtest.h>
 
@@ -218,7 +220,7 @@ TEST_F(Recovery, ACopyWaitsWhileALoadShowsItsBoxes) {
   };
   stub::messageAnswers.assign({platform::AnswerNo});
   stub::openFileAnswers.assign({std::string("misspelt.char")});
-  ASSERT_TRUE(runLoad(nullptr, stub::pauseWindows));
+  ASSERT_TRUE(runLoad(nullptr));
   EXPECT_GT(Boxes, 0);
   stub::whileBoxIsUp = nullptr;
   // Once loaded, the copy follows the sheet again.
@@ -244,7 +246,7 @@ TEST_F(Recovery, CopyIsKeptWhileTheSheetCountsAsChangedAndGoneOnceItDoesNot) {
        [&Ada] {
          stub::messageAnswers.assign({platform::AnswerNo});
          stub::openFileAnswers.assign({Ada});
-         runLoad(nullptr, stub::pauseWindows);
+         runLoad(nullptr);
        },
        false},
       {"a saved rote deleted", [] { rotes.removeAt(0); }, true},
@@ -258,7 +260,7 @@ TEST_F(Recovery, CopyIsKeptWhileTheSheetCountsAsChangedAndGoneOnceItDoesNot) {
       {"a Load saved first, its Open dialog cancelled",
        [] {
          stub::messageAnswers.assign({platform::AnswerYes});
-         runLoad(nullptr, stub::pauseWindows);
+         runLoad(nullptr);
        },
        false},
       {"a flag", [] { flags.at("Wisdom3").onClick(flags.at("Wisdom3").controlId); }, true},
@@ -490,6 +492,21 @@ TEST_F(Recovery, YesRestoresEveryValueAndTheFolderAsChangedAndMakesItThisProgram
   expectAda();
   tick();
   EXPECT_TRUE(recoveryFiles().empty());
+}
+
+// A restore replaces the character, before there is a sheet; a copy
+// declined replaces nothing.
+TEST_F(Recovery, ARestoreEndsWithTheStepThatEndsEveryReplacement) {
+  for (const platform::MessageAnswer Answer : {platform::AnswerNo, platform::AnswerYes}) {
+    SCOPED_TRACE(Answer == platform::AnswerYes ? "Yes" : "No");
+    leaveCopy(Crashed);
+    stub::resetFlowWindows();
+    startUp(Answer);
+    ASSERT_EQ(stub::replacedCharacters.size(), Answer == platform::AnswerYes ? 1u : 0u);
+    if (Answer == platform::AnswerYes) {
+      EXPECT_EQ(stub::replacedCharacters[0].sheet, nullptr);
+    }
+  }
 }
 
 TEST_F(Recovery, ARestoredLedgerCountsAsChangedAndIsSavedAsTheLostProgramWouldHave) {

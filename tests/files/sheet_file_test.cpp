@@ -38,7 +38,7 @@ TEST_F(SheetFile, WritesTheGoldenFileChangingNothingThenMarkSavedMarksEverything
 }
 
 TEST_F(SheetFile, ReadsTheGoldenFileIntoTheSameSheet) {
-  readSheetFrom(readFile(goldenPath("ada.char")));
+  loadSheetFrom(readFile(goldenPath("ada.char")));
   expectAda();
   EXPECT_TRUE(stub::messages.empty());
 }
@@ -60,7 +60,7 @@ TEST_F(SheetFile, SheetWithoutRotesEndsAfterTheLastFlagLine) {
   EXPECT_EQ(Bytes.rfind("Rote: "), std::string::npos);
 
   rotes.insert(Rote(1, "Left over", "Wits", "Brawl", "Life", ""));
-  readSheetFrom(Bytes);
+  loadSheetFrom(Bytes);
   EXPECT_TRUE(rotes.empty());
   EXPECT_TRUE(stub::messages.empty());
 }
@@ -75,7 +75,7 @@ TEST_F(SheetFile, RoteOfNinetyNineDotsIsLeftOutButCountsAsSaved) {
 
 TEST_F(SheetFile, TruncatedAfterTheTextsReportsEveryRatingAndFlagWithNothingRead) {
   const std::string Bytes = readFile(goldenPath("ada.char"));
-  readSheetFrom(Bytes.substr(0, Bytes.find("Academics ")));
+  loadSheetFrom(Bytes.substr(0, Bytes.find("Academics ")));
   EXPECT_EQ(messageTexts(), mismatchesFrom("Academics"));
   for (const auto& Message : stub::messages) {
     EXPECT_EQ(Message.caption, "File Read Error");
@@ -94,7 +94,7 @@ TEST_F(SheetFile, BadRatingFailsTheRestOfTheFile) {
     rotes.clear();
     ratings.at("Gnosis").value = 5;
     ratings.at("HealMax").value = 3;
-    readSheetFrom(adaCharWith("Gnosis 2", Line));
+    loadSheetFrom(adaCharWith("Gnosis 2", Line));
 
     EXPECT_EQ(ratings.at("Forces").value, 2);  // read before it
     EXPECT_EQ(ratings.at("Gnosis").value, 5);
@@ -109,7 +109,7 @@ TEST_F(SheetFile, BadRatingFailsTheRestOfTheFile) {
 TEST_F(SheetFile, MismatchedFieldKeepsItsValuesFromBeforeTheLoadAndReadingGoesOn) {
   textFields.at("Cabal").text = "Old cabal";
   textFields.at("Cabal").savedText = "Older cabal";
-  readSheetFrom(adaCharWith("Cabal The Lantern Circle", "cabal The Lantern Circle"));
+  loadSheetFrom(adaCharWith("Cabal The Lantern Circle", "cabal The Lantern Circle"));
 
   EXPECT_EQ(textFields.at("Cabal").text, "Old cabal");
   EXPECT_EQ(textFields.at("Cabal").savedText, "Older cabal");
@@ -123,7 +123,7 @@ TEST_F(SheetFile, MismatchedFieldKeepsItsValuesFromBeforeTheLoadAndReadingGoesOn
 }
 
 TEST_F(SheetFile, StrayWordBeforeTheRotesGivesTheEmptyRoteThatIsNeverWritten) {
-  readSheetFrom(adaWithoutRotes() + "stray\r\n");
+  loadSheetFrom(adaWithoutRotes() + "stray\r\n");
   ASSERT_EQ(rotes.size(), 1u);
   const Rote& Empty = rotes.begin()->second;
   EXPECT_EQ(Empty.name, "");
@@ -139,7 +139,7 @@ TEST_F(SheetFile, StrayWordsBetweenRotesRepeatTheRoteReadLast) {
                             "three stray words\r\n"
                             "Rote: Zeal\r\n2 Wits Brawl Life \r\n"
                             "stray\r\n";
-  readSheetFrom(Bytes);
+  loadSheetFrom(Bytes);
   ASSERT_EQ(rotes.size(), 2u);
   EXPECT_EQ(rotes.atPosition(0)->name, "Ward");
   EXPECT_EQ(rotes.atPosition(0)->notes, "warding");
@@ -148,7 +148,7 @@ TEST_F(SheetFile, StrayWordsBetweenRotesRepeatTheRoteReadLast) {
 }
 
 TEST_F(SheetFile, FirstOfTwoRotesOfOneNameWins) {
-  readSheetFrom(adaWithoutRotes() +
+  loadSheetFrom(adaWithoutRotes() +
                 "Rote: Ward\r\n1 Gnosis *None* Prime first\r\n"
                 "Rote: Ward\r\n4 Wits Brawl Life second\r\n");
   ASSERT_EQ(rotes.size(), 1u);
@@ -157,7 +157,7 @@ TEST_F(SheetFile, FirstOfTwoRotesOfOneNameWins) {
 }
 
 TEST_F(SheetFile, RoteCutShortIsNotKept) {
-  readSheetFrom(adaWithoutRotes() + "Rote: Ward\r\n1 Gnosis *None* Prime first\r\n" +
+  loadSheetFrom(adaWithoutRotes() + "Rote: Ward\r\n1 Gnosis *None* Prime first\r\n" +
                 "Rote: Half\r\n2 Wits");
   ASSERT_EQ(rotes.size(), 1u);
   EXPECT_EQ(rotes.begin()->second.name, "Ward");
@@ -168,7 +168,7 @@ TEST_F(SheetFile, FileWithLoneLineFeedsReadsTheSame) {
   std::string Unix;
   for (char Byte : Bytes)
     if (Byte != '\r') Unix += Byte;
-  readSheetFrom(Unix);
+  loadSheetFrom(Unix);
   expectAda();
   EXPECT_TRUE(stub::messages.empty());
 }

@@ -1,11 +1,16 @@
 #include "files/sheet_fixture.h"
 
+#include "files/character_bytes.h"
 #include "files/recovery.h"
+#include "support/flow_windows_stub.h"
+#include "support/sheet_streams.h"
 #include "support/system_stub.h"
 #include "support/window_stub.h"
+#include "ui/character_flows.h"
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -80,6 +85,20 @@ Value expectedValue(const Values& List, const std::string& Key, Value Default) {
 void resetStubs() {
   stub::resetWindow();
   stub::resetSystem();
+  stub::resetFlowWindows();
+}
+
+bool loadSheet(const std::string& Path) {
+  const std::optional<CharacterBytes> Files = readCharacterFiles(Path);
+  if (!Files) return false;
+  showWhatWasFound(readCharacter(*Files));
+  return true;
+}
+
+void loadSheetFrom(const std::string& Bytes) {
+  CharacterReading Read;
+  Read.sheet = readSheetFrom(Bytes);
+  showWhatWasFound(Read);
 }
 
 void SheetTest::SetUp() {

@@ -29,7 +29,16 @@ bool fileExists(const std::string& Path);
 // Golden file ada.char with the line Line (without its line end) replaced.
 std::string adaCharWith(const std::string& Line, const std::string& Replacement);
 
-// Forgets what both stand-ins recorded and were scripted to answer.
+// Reads the character file at Path, with the notes and ledger files beside
+// it, into the program-wide sheet and shows the boxes a Load shows of what
+// was found; false, changing nothing, when the file does not open.
+bool loadSheet(const std::string& Path);
+
+// Reads the bytes of a character file into the program-wide sheet and
+// shows the "File Read Error" boxes a Load shows of them.
+void loadSheetFrom(const std::string& Bytes);
+
+// Forgets what the stand-ins recorded and were scripted to answer.
 void resetStubs();
 
 // The texts of every message box shown since the last resetStubs().

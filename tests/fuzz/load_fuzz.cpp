@@ -7,7 +7,6 @@
 #include "files/ledger_file.h"
 #include "files/recovery_copy.h"
 #include "model/sheet.h"
-#include "support/window_stub.h"
 #include "support/sheet_streams.h"
 
 #include <cstdint>
@@ -44,12 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   (void)Built;
   const std::string Bytes(reinterpret_cast<const char*>(Data), Size);
 
-  stub::resetWindow();
   readSheetFrom(Bytes);
   const std::string Saved = writtenSheet();
-  stub::resetWindow();
-  readSheetFrom(Saved);
-  if (!stub::messages.empty() || writtenSheet() != Saved) std::abort();
+  if (wrongKeys(readSheetFrom(Saved)) > 0 || writtenSheet() != Saved) std::abort();
 
   const std::string Notes = readNotesFrom(Bytes);
   if (notesField.isChanged() || readNotesFrom(writtenNotes()) != Notes) std::abort();

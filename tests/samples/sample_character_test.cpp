@@ -2,12 +2,12 @@
 // sheet exactly and be what the program itself would write.
 #include "files/character_file.h"
 #include "files/ledger_file.h"
-#include "files/load_save.h"
-#include "files/load_sheet.h"
+#include "files/notes_file.h"
 #include "files/sheet_file.h"
 #include "files/sheet_fixture.h"
 #include "model/sheet.h"
 #include "support/window_stub.h"
+#include "ui/character_flows.h"
 
 #include <gtest/gtest.h>
 

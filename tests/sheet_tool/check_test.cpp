@@ -1,8 +1,7 @@
 #include "sheet_tool/check.h"
 
-#include "files/load_sheet.h"
+#include "files/ledger_file.h"
 #include "model/sheet.h"
-#include "sheet_tool/console_window.h"
 #include "tool_fixture.h"
 
 #include <sstream>
@@ -63,8 +62,10 @@ TEST_P(CheckFile, FindsTheFirstFaultAndCountsTheLoadersMessages) {
   EXPECT_EQ(Report.readErrors, Case.readErrors);
 
   freshSheet();
-  ASSERT_TRUE(loadSheet(Path));
-  EXPECT_EQ(readErrorsShown(), Report.readErrors) << "the program's loader disagrees";
+  const std::optional<CharacterReading> Loaded = loadSheet(Path);
+  ASSERT_TRUE(Loaded);
+  EXPECT_EQ(static_cast<int>(wrongKeys(Loaded->sheet)), Report.readErrors)
+      << "the program-wide sheet's reading disagrees";
 
   std::ostringstream Out, Errors;
   EXPECT_EQ(runCheck(Path, Out, Errors), Case.exitStatus);
@@ -152,10 +153,11 @@ TEST_F(CheckCommand, ReportsTheLedgersLinesThatAreNoEntriesAsTheLoaderShowsThem)
                            "loading shows 1 \"Experience Read Error\" message\n");
   EXPECT_EQ(Errors.str(), "");
 
-  ASSERT_TRUE(loadSheet(scratch("mirela.char")));
-  ASSERT_EQ(console::shownMessages().size(), 1u);
-  EXPECT_EQ(console::shownMessages()[0].caption, "Experience Read Error");
-  EXPECT_EQ(console::shownMessages()[0].text, "Lines kept as they are, not read as entries: 2, 4.");
+  const std::optional<CharacterReading> Loaded = loadSheet(scratch("mirela.char"));
+  ASSERT_TRUE(Loaded);
+  EXPECT_EQ(Loaded->keptLedgerLines, (std::vector<size_t>{2, 4}));
+  EXPECT_STREQ(LedgerReadError, "Experience Read Error");
+  EXPECT_EQ(keptLinesText(Loaded->keptLedgerLines), "Lines kept as they are, not read as entries: 2, 4.");
 }
 
 // A sound file is named as given, so that a player who ran the check sees it ran.
@@ -164,9 +166,11 @@ TEST_F(CheckCommand, AGoodLedgerOrNoneIsNoFindingAndSaysSo) {
   EXPECT_EQ(runCheck(dataPath("sample.char"), Out, Errors), 0) << "beside sample.xp";
   writeBytes(scratch("alone.char"), readBytes(dataPath("sample.char")));
   EXPECT_EQ(runCheck(scratch("alone.char"), Out, Errors), 0);
+  writeBytes(scratch("empty.char"), readBytes(dataPath("sample.char")));
+  writeBytes(scratch("empty.xp"), "");
+  EXPECT_EQ(runCheck(scratch("empty.char"), Out, Errors), 0);
   EXPECT_EQ(Out.str(), dataPath("sample.char") + ": no problems found.\n" + scratch("alone.char") +
-                           ": no problems found.\n");
-  EXPECT_TRUE(checkLedger("", "empty.xp").empty());
+                           ": no problems found.\n" + scratch("empty.char") + ": no problems found.\n");
 }
 
 TEST_F(CheckCommand, AFindingWithoutAMessageIsStillAFinding) {

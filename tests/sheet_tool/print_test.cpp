@@ -1,6 +1,5 @@
 #include "sheet_tool/print.h"
 
-#include "files/load_sheet.h"
 #include "model/sheet.h"
 #include "sheet_tool/html_text.h"
 #include "tool_fixture.h"

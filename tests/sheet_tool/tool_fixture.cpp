@@ -1,7 +1,6 @@
 #include "tool_fixture.h"
 
 #include "model/sheet.h"
-#include "sheet_tool/console_window.h"
 
 #include <fstream>
 #include <iterator>
@@ -29,14 +28,12 @@ void freshSheet() {
   notesField.savedText.clear();
   ledger.clear();
   buildSheetFields(ratings, textFields, flags);
-  console::forgetMessages();
 }
 
-int readErrorsShown() {
-  int Count = 0;
-  for (const auto& Message : console::shownMessages())
-    if (Message.caption == "File Read Error") ++Count;
-  return Count;
+std::optional<CharacterReading> loadSheet(const std::string& Path) {
+  const std::optional<CharacterBytes> Files = readCharacterFiles(Path);
+  if (!Files) return std::nullopt;
+  return readCharacter(*Files);
 }
 
 void ToolTest::SetUp() {

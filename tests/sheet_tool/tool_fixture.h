@@ -2,9 +2,12 @@
 // fresh program-wide sheet, and a folder of their own for files they make.
 #pragma once
 
+#include "files/character_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 std::string dataPath(const std::string& Name);
@@ -14,8 +17,10 @@ void writeBytes(const std::string& Path, const std::string& Bytes);
 // The sheet as the program has it at start-up.
 void freshSheet();
 
-// The number of "File Read Error" messages the console platform recorded.
-int readErrorsShown();
+// Reads the character file at Path, with the notes and ledger files beside
+// it, into the program-wide sheet as the print command does; what the
+// reading found, or nothing when the file does not open.
+std::optional<CharacterReading> loadSheet(const std::string& Path);
 
 class ToolTest : public ::testing::Test {
  protected:

@@ -7,6 +7,7 @@
 //                             each a .char and a .notes, and Large.xp
 #include "files/character_file.h"
 #include "files/ledger_file.h"
+#include "files/notes_file.h"
 #include "files/sheet_file.h"
 #include "full_sheet.h"
 #include "model/sheet.h"

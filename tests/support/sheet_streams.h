@@ -3,12 +3,13 @@
 #pragma once
 
 #include "files/character_file.h"
-#include "files/load_sheet.h"
+#include "files/notes_file.h"
 #include "files/sheet_file.h"
 #include "model/sheet.h"
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 inline std::string writtenSheet() {
   std::ostringstream Stream;
@@ -16,10 +17,10 @@ inline std::string writtenSheet() {
   return Stream.str();
 }
 
-// Reads as a load does, showing a box for each mismatch.
-inline void readSheetFrom(const std::string& Bytes) {
+// Reads as a load does; answers what the reading found.
+inline std::vector<SheetFinding> readSheetFrom(const std::string& Bytes) {
   std::istringstream Stream(Bytes);
-  showReadErrors(readSheet(Stream));
+  return readSheet(Stream);
 }
 
 inline std::string readNotesFrom(const std::string& Bytes) {

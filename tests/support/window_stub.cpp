@@ -31,15 +31,6 @@ size_t Dialog::sentCount() const {
 
 std::function<void()> whileBoxIsUp;
 
-void pauseWindows(platform::Window Sheet, bool Paused) {
-  if (Paused) {
-    windowEvents.push_back({"no input", Sheet});
-    return;
-  }
-  windowEvents.push_back({"input", Sheet});
-  windowEvents.push_back({"front", Sheet});
-}
-
 void resetWindow() {
   whileBoxIsUp = nullptr;
   messages.clear();

@@ -54,7 +54,7 @@ struct OpenFileRecord {
 };
 
 // What was asked of a window as a whole, in order with the message boxes:
-// "no input", "input", "front" (by pauseWindows), or "box" for a message box
+// "no input", "input", "front" (by pauseWindows, in flow_windows_stub), or "box" for a message box
 // it owns.
 struct WindowEvent {
   std::string what;
@@ -81,9 +81,5 @@ void resetWindow();
 // Called inside every message box before it answers, as the program's
 // timers run while a box is up; none by default.
 extern std::function<void()> whileBoxIsUp;
-
-// The window side's pause of a load, as the program's sheet makes it:
-// "no input" for the sheet, then "input" and "front".
-void pauseWindows(platform::Window Sheet, bool Paused);
 
 }  // namespace stub

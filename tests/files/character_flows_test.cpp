@@ -1,8 +1,8 @@
-#include "files/ledger_file.h"
-#include "files/load_save.h"
-#include "files/load_sheet.h"
+#include "ui/character_flows.h"
 
+#include "files/ledger_file.h"
 #include "files/sheet_fixture.h"
+#include "support/flow_windows_stub.h"
 #include "support/system_stub.h"
 #include "support/window_stub.h"
 
@@ -40,7 +40,7 @@ class LoadSave : public SheetTest {
     return promptSaveChanges(mainWindow());
   }
 
-  void pressLoad() { runLoad(mainWindow(), stub::pauseWindows); }
+  void pressLoad() { runLoad(mainWindow()); }
 
   void loadAda() {
     ASSERT_TRUE(loadSheet(goldenPath("ada.char")));
@@ -344,7 +344,7 @@ TEST_F(LoadSave, DeletingASavedRoteIsAChangeUntilTheNextLoad) {
 
 TEST_F(LoadSave, LoadAsksTheOpenFileDialogForAnExistingFileOwnedByTheSheet) {
   stub::openFileAnswers.assign({std::nullopt});
-  EXPECT_FALSE(runLoad(mainWindow(), stub::pauseWindows));
+  EXPECT_FALSE(runLoad(mainWindow()));
   ASSERT_EQ(stub::openFileCalls.size(), 1u);
   EXPECT_EQ(stub::openFileCalls[0].owner, mainWindow());
   EXPECT_TRUE(stub::openFileCalls[0].mustExist);
@@ -584,7 +584,7 @@ TEST_F(LoadSave, ALedgerFileThatDoesNotOpenIsSaidSoAndNoSaveWritesOverItUntilALo
   writeFile("Ada Quill.xp", Held);
   stub::unreadableFiles = {"Ada Quill.xp"};
   stub::openFileAnswers.assign({std::string("Ada Quill.char")});
-  EXPECT_TRUE(runLoad(mainWindow(), stub::pauseWindows));
+  EXPECT_TRUE(runLoad(mainWindow()));
   ASSERT_EQ(stub::messages.size(), 1u);
   expectMessage(0, nullptr, "The ledger file could not be read; it is left as it is.", "Experience Read Error",
                 platform::ButtonsOk);
@@ -609,7 +609,7 @@ TEST_F(LoadSave, ALedgerFileThatDoesNotOpenIsSaidSoAndNoSaveWritesOverItUntilALo
   stub::unreadableFiles.clear();
   stub::messageAnswers.assign({platform::AnswerNo});
   stub::openFileAnswers.assign({std::string("Ada Quill.char")});
-  EXPECT_TRUE(runLoad(mainWindow(), stub::pauseWindows));
+  EXPECT_TRUE(runLoad(mainWindow()));
   ASSERT_EQ(ledger.lines().size(), 5u);
   addToLedger("+4", "Session 4");
   EXPECT_TRUE(saveNow(mainWindow()));
@@ -695,7 +695,7 @@ TEST_F(LoadSave, NothingTakesInputFromTheChoiceUntilTheLastBoxOfTheLoad) {
     SCOPED_TRACE(Case.path);
     resetStubs();
     stub::openFileAnswers.assign({std::string(Case.path)});
-    EXPECT_EQ(runLoad(mainWindow(), stub::pauseWindows), Case.read) << "a file that does not open loads nothing";
+    EXPECT_EQ(runLoad(mainWindow()), Case.read) << "a file that does not open loads nothing";
     std::vector<stub::WindowEvent> Expected = {{"no input", mainWindow()}};
     for (size_t Box = 0; Box < Case.boxes; ++Box) Expected.push_back({"box", nullptr});
     Expected.push_back({"input", mainWindow()});
@@ -711,6 +711,53 @@ TEST_F(LoadSave, NothingTakesInputFromTheChoiceUntilTheLastBoxOfTheLoad) {
 
 }  // namespace
 
+// The one step that ends a replacement.
+
+// Every way of replacing the character ends with it, once, after the last
+// box of the load and the windows taking input again; a way stopped before
+// the file was read takes none.
+TEST_F(LoadSave, EveryWayOfReplacingTheCharacterEndsWithTheOneStep) {
+  writeFile("party.char", adaCharWith("Wisdom9 false", "wisdom9 false"));
+  const struct {
+    const char* way;
+    std::function<bool(platform::Window)> take;
+    bool replaced;
+  } Cases[] = {
+      {"a Load",
+       [](platform::Window Sheet) {
+         stub::openFileAnswers.assign({std::string("party.char")});
+         return runLoad(Sheet);
+       },
+       true},
+      {"a Load whose dialog was cancelled", [](platform::Window Sheet) { return runLoad(Sheet); }, false},
+      {"a Load of a file that does not open",
+       [](platform::Window Sheet) {
+         stub::openFileAnswers.assign({std::string("missing.char")});
+         return runLoad(Sheet);
+       },
+       false},
+      {"the file named at start-up",
+       [](platform::Window Sheet) { return openFileNamedAtStart(Sheet, "party.char", "party.char"); }, true},
+      {"a file named at start-up that is not there",
+       [](platform::Window Sheet) { return openFileNamedAtStart(Sheet, "missing.char", "missing.char"); },
+       false},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.way);
+    resetStubs();
+    EXPECT_EQ(Case.take(mainWindow()), Case.replaced);
+    if (!Case.replaced) {
+      EXPECT_TRUE(stub::replacedCharacters.empty());
+      continue;
+    }
+    ASSERT_EQ(stub::replacedCharacters.size(), 1u);
+    EXPECT_EQ(stub::replacedCharacters[0].sheet, mainWindow());
+    EXPECT_EQ(stub::replacedCharacters[0].eventsBefore, stub::windowEvents.size());
+    ASSERT_FALSE(stub::windowEvents.empty());
+    EXPECT_EQ(stub::windowEvents.back().what, "front");
+  }
+}
+
 // A file named at start-up.
 
 TEST_F(LoadSave, FileNamedAtStartUpLoadsAsAChosenOneWhateverItsExtension) {
@@ -722,7 +769,7 @@ TEST_F(LoadSave, FileNamedAtStartUpLoadsAsAChosenOneWhateverItsExtension) {
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.path);
     resetStubs();
-    EXPECT_TRUE(openStartupFile(mainWindow(), Case.path, Case.path, stub::pauseWindows));
+    EXPECT_TRUE(openFileNamedAtStart(mainWindow(), Case.path, Case.path));
     expectAda();
     EXPECT_EQ(notesField.text, Case.notes);
     EXPECT_TRUE(stub::messages.empty());
@@ -740,18 +787,18 @@ TEST_F(LoadSave, FileNamedAtStartUpLoadsAsAChosenOneWhateverItsExtension) {
 TEST_F(LoadSave, FileNamedAtStartUpShowsTheBoxesALoadOfItShows) {
   writeFile("misspelt.char", adaCharWith("Wisdom7 true", "wisdom7 true"));
   stub::openFileAnswers.assign({std::string("misspelt.char")});
-  ASSERT_TRUE(runLoad(mainWindow(), stub::pauseWindows));
+  ASSERT_TRUE(runLoad(mainWindow()));
   const std::vector<std::string> ByLoad = messageTexts();
   ASSERT_FALSE(ByLoad.empty());
   resetStubs();
-  EXPECT_TRUE(openStartupFile(mainWindow(), "misspelt.char", "misspelt.char", stub::pauseWindows));
+  EXPECT_TRUE(openFileNamedAtStart(mainWindow(), "misspelt.char", "misspelt.char"));
   EXPECT_EQ(messageTexts(), ByLoad);
 }
 
 TEST_F(LoadSave, FileNamedAtStartUpBringsItsLedger) {
   writeFile("party.char", readFile(goldenPath("ada.char")));
   writeFile("party.xp", readFile(goldenPath("ledger.xp")));
-  EXPECT_TRUE(openStartupFile(mainWindow(), "party.char", "party.char", stub::pauseWindows));
+  EXPECT_TRUE(openFileNamedAtStart(mainWindow(), "party.char", "party.char"));
   EXPECT_EQ(ledger.lines().size(), 5u);
   EXPECT_EQ(messageTexts(), std::vector<std::string>{KeptLineBox});
 }
@@ -761,7 +808,7 @@ TEST_F(LoadSave, FileNamedAtStartUpThatDoesNotOpenShowsOneBoxAndLoadsNothing) {
   for (const std::string Path : {"missing.char", "", "no folder/missing.char"}) {
     SCOPED_TRACE(Path);
     resetStubs();
-    EXPECT_FALSE(openStartupFile(mainWindow(), Path, Path, stub::pauseWindows));
+    EXPECT_FALSE(openFileNamedAtStart(mainWindow(), Path, Path));
     ASSERT_EQ(stub::messages.size(), 1u);
     expectMessage(0, mainWindow(), "Could not open " + Path, "Vellumark", platform::ButtonsOk);
     EXPECT_TRUE(stub::enteredFolders.empty());
