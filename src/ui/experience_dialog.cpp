@@ -5,8 +5,7 @@
 #include "model/sheet.h"
 #include "ui/accessible.h"
 #include "ui/caret.h"
-#include "ui/modeless_keys.h"
-#include "ui/open_windows.h"
+#include "ui/program_windows.h"
 #include "ui/player_change.h"
 #include "ui/undo.h"
 #include "ui/window_messages.h"
@@ -53,9 +52,6 @@ LRESULT ask(HWND Dialog, int Id, UINT Message, WPARAM First = 0, LPARAM Second =
 TextField& experienceBox() { return textFields.at("Experience"); }
 
 const std::string& sheetPath() { return textFields.at("Path").text; }
-
-// Owned by the sheet, as it was opened.
-HWND sheetOf(HWND Dialog) { return GetWindow(Dialog, GW_OWNER); }
 
 std::string today() {
   SYSTEMTIME Now = {};
@@ -252,7 +248,7 @@ void showOutcome(HWND Dialog, const LedgerOutcome& Done) {
     show(Dialog, IDC_EXPERIENCE_PRICE, Done.refusal);
     return;
   }
-  changeTextByPlayer(sheetOf(Dialog), experienceBox(), Done.box);
+  changeTextByPlayer(experienceBox(), Done.box);
   showLedger(Dialog);
 }
 
@@ -269,7 +265,7 @@ void add(HWND Dialog) {
 }
 
 // The raise on the sheet, as the player's clicks would make it.
-void raiseOnSheet(HWND Sheet, const RaisableTrait& Trait, int32_t To) {
+void raiseOnSheet(const RaisableTrait& Trait, int32_t To) {
   switch (Trait.kind) {
     case TraitKind::Specialty:
     case TraitKind::Rote:
@@ -279,7 +275,7 @@ void raiseOnSheet(HWND Sheet, const RaisableTrait& Trait, int32_t To) {
         if (!flags.at(Mark).value) changeFlagByPlayer(flags.at(Mark), true);
       return;
     default:
-      changeRatingByPlayer(Sheet, ratings.at(Trait.tableKey), To);
+      changeRatingByPlayer(ratings.at(Trait.tableKey), To);
   }
 }
 
@@ -306,7 +302,7 @@ void spend(HWND Dialog) {
   const int64_t Price = priceOfRaise(Raise, To.value_or(0), sheetPath()).experience;
   const LedgerOutcome Done = spendEntry(ledger, textOf(Dialog, IDC_EXPERIENCE_DATE), Price,
                                         raiseText(Raise, To.value_or(0), Specialty), experienceBox());
-  if (Done.refusal.empty()) raiseOnSheet(sheetOf(Dialog), Raise, To.value_or(0));
+  if (Done.refusal.empty()) raiseOnSheet(Raise, To.value_or(0));
   showOutcome(Dialog, Done);
   if (!Done.refusal.empty()) return;
   if (Raise.kind == TraitKind::Specialty) show(Dialog, IDC_EXPERIENCE_TEXT, "");
@@ -348,8 +344,6 @@ void open(HWND Dialog) {
   showLedger(Dialog);
   show(Dialog, IDC_EXPERIENCE_DATE, today());
   fillTraits(Dialog);
-  // Without the hook Tab and Enter do nothing here; the mouse still works.
-  installModelessKeys();
   focusAtEnd(GetDlgItem(Dialog, IDC_EXPERIENCE_AMOUNT));
 }
 
@@ -410,14 +404,13 @@ INT_PTR CALLBACK ExperienceDialogProc(HWND Dialog, UINT Message, WPARAM WParam, 
       return TRUE;
     case WM_DESTROY:
       // However the window ends, its own Close, the sheet's load or its end.
-      experienceWindow = nullptr;
+      forgetModeless(Dialog);
       traitsShown.clear();
       chosenLine.reset();
       leftShown.clear();
       // The list leaves with its own procedure.
       SetWindowLongPtrA(GetDlgItem(Dialog, IDC_EXPERIENCE_LEDGER), GWLP_WNDPROC,
                         reinterpret_cast<LONG_PTR>(listProcedure));
-      removeModelessKeys();
       return TRUE;
   }
   return FALSE;

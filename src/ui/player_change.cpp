@@ -3,7 +3,7 @@
 #include "model/control_ids.h"
 #include "model/derived_traits.h"
 #include "model/sheet.h"
-#include "ui/open_windows.h"
+#include "ui/program_windows.h"
 #include "ui/undo.h"
 #include "ui/window_messages.h"
 
@@ -22,15 +22,15 @@ struct TextVisit {
 };
 std::optional<TextVisit> visit;
 
-void follow(HWND Sheet, const std::string& Key, const FollowingTraits& Before) {
+void follow(const std::string& Key, const FollowingTraits& Before) {
   followInput(Key, Before, ratings, textFields);
-  if (Key == "Gnosis") showManaPerTurn(Sheet);
+  if (Key == "Gnosis") showManaPerTurn(sheetWindow);
 }
 
-bool offerClick(HWND Sheet, int32_t ControlId) {
+bool offerClick(int32_t ControlId) {
   for (auto& Entry : ratings) {
     if (const std::optional<int32_t> Value = Entry.second.valueOfClick(ControlId)) {
-      changeRatingByPlayer(Sheet, Entry.second, *Value);
+      changeRatingByPlayer(Entry.second, *Value);
       return true;
     }
   }
@@ -45,13 +45,13 @@ bool offerClick(HWND Sheet, int32_t ControlId) {
 
 // A text drawn by a load tells of its change too, but the field holds that
 // text already, so only the player's changes count.
-bool offerText(HWND Sheet, int32_t ControlId) {
+bool offerText(int32_t ControlId) {
   for (auto& Entry : textFields) {
     TextField& Field = Entry.second;
     const std::string Old = Field.text;
     if (!Field.onChange(ControlId)) continue;
     if (Field.text != Old)
-      follow(Sheet, Field.key,
+      follow(Field.key,
              visit && visit->controlId == ControlId ? visit->before : followingTraits(sheetInputs()));
     return true;
   }
@@ -60,7 +60,7 @@ bool offerText(HWND Sheet, int32_t ControlId) {
 
 }  // namespace
 
-void changeRatingByPlayer(HWND Sheet, DotRating& Rating, int32_t Value) {
+void changeRatingByPlayer(DotRating& Rating, int32_t Value) {
   const PlayerStep Step(Rating.firstId);
   const bool Changes = Rating.value != Value;
   const FollowingTraits Before = followingTraits(sheetInputs());
@@ -68,18 +68,18 @@ void changeRatingByPlayer(HWND Sheet, DotRating& Rating, int32_t Value) {
   // itself and cleared the rest of its run.
   Rating.setValue(Value);
   if (!Changes) return;
-  follow(Sheet, Rating.key, Before);
+  follow(Rating.key, Before);
   // Told, not called: the sheet's files never call the Rotes window's.
-  if (rotesWindow) SendMessageA(rotesWindow, SheetChangedMessage, 0, 0);
+  if (HWND Rotes = modelessWindowOpenedBy(IDC_SHEET_ROTES)->open) SendMessageA(Rotes, SheetChangedMessage, 0, 0);
 }
 
-void changeTextByPlayer(HWND Sheet, TextField& Field, const std::string& Text) {
+void changeTextByPlayer(TextField& Field, const std::string& Text) {
   if (Field.text == Text) return;
   const PlayerStep Step(Field.controlId);
   const FollowingTraits Before = followingTraits(sheetInputs());
   // The box tells of its new text, which the field holds already.
   Field.setText(Text);
-  follow(Sheet, Field.key, Before);
+  follow(Field.key, Before);
 }
 
 void changeFlagByPlayer(FlagField& Flag, bool Value) {
@@ -88,12 +88,12 @@ void changeFlagByPlayer(FlagField& Flag, bool Value) {
   Flag.refreshControls();
 }
 
-bool offerToFields(HWND Sheet, UINT Code, int32_t ControlId) {
+bool offerToFields(UINT Code, int32_t ControlId) {
   switch (Code) {
     case BN_CLICKED:
-      return offerClick(Sheet, ControlId);
+      return offerClick(ControlId);
     case EN_CHANGE:
-      return offerText(Sheet, ControlId);
+      return offerText(ControlId);
     case EN_SETFOCUS:
       visit = TextVisit{ControlId, followingTraits(sheetInputs())};
       beginTyping(ControlId);

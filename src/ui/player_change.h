@@ -14,11 +14,11 @@
 // Sets a rating as the player asked, by a click on one of its dots or a
 // key, and draws it: the traits made of it follow when it changed, and the
 // open Rotes window is sent SheetChangedMessage.
-void changeRatingByPlayer(HWND Sheet, DotRating& Rating, int32_t Value);
+void changeRatingByPlayer(DotRating& Rating, int32_t Value);
 
 // Sets a text as the player's typing would and draws it: the traits made
 // of it follow when it changed.
-void changeTextByPlayer(HWND Sheet, TextField& Field, const std::string& Text);
+void changeTextByPlayer(TextField& Field, const std::string& Text);
 
 // Sets a mark as the player's click would and draws it.
 void changeFlagByPlayer(FlagField& Flag, bool Value);
@@ -30,7 +30,7 @@ void changeFlagByPlayer(FlagField& Flag, bool Value);
 // the box got the focus (EN_SETFOCUS, offered again by an undo or redo that
 // leaves the focus in it), until it loses it (EN_KILLFOCUS).
 // True when a field took the notification.
-bool offerToFields(HWND Sheet, UINT Code, int32_t ControlId);
+bool offerToFields(UINT Code, int32_t ControlId);
 
 // Draws the sheet's mana per turn from its Gnosis: after every change of
 // Gnosis and every load, for it is shown only, never saved.

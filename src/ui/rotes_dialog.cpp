@@ -9,23 +9,13 @@
 #include "model/sheet.h"
 #include "model/sheet_rows.h"
 #include "ui/cast_controls.h"
-#include "ui/dialogs.h"
-#include "ui/open_windows.h"
-#include "ui/modeless_keys.h"
 #include "ui/player_change.h"
 #include "ui/undo.h"
-#include "ui/window_messages.h"
 
 #include <charconv>
 #include <optional>
 #include <string>
 
-std::unique_ptr<RotesDialog> rotesDialog;
-
-namespace {
-
-// Outlives the controller, so a reopened window shows the last choices;
-// the player's settings are read at the first opening.
 CastChoices& castChoices() {
   static CastChoices Choices = [] {
     CastChoices Read;
@@ -34,6 +24,8 @@ CastChoices& castChoices() {
   }();
   return Choices;
 }
+
+namespace {
 
 // The leading blank sorts it first among the attributes.
 const char* const GnosisChoice = " Gnosis";
@@ -49,47 +41,6 @@ int32_t readDots(const std::string& Text) {
   int32_t Dots = 0;
   std::from_chars(Text.data(), Text.data() + Text.size(), Dots);
   return Dots;
-}
-
-bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
-  if (onCastChoiceCommand(Dialog, ControlId, Code, castChoices())) return true;
-  // A list's LBN_SELCHANGE has CBN_SELCHANGE's value.
-  if (Code == CBN_SELCHANGE || Code == EN_CHANGE)
-    return rotesDialog->onControlChange(Dialog, ControlId);
-  if (Code != BN_CLICKED) return false;
-  switch (ControlId) {
-    // Add and Delete fill the list again; the Paradox line follows what is
-    // selected after (nothing once the selected rote is deleted).
-    case IDC_ROTES_ADD:
-      rotesDialog->add(Dialog);
-      rotesDialog->showParadox(Dialog);
-      return true;
-    // Answered as not handled, as the sheet answers its Load.
-    case IDC_ROTES_DELETE:
-      rotesDialog->deleteSelected();
-      rotesDialog->showParadox(Dialog);
-      return false;
-    case IDC_ROTES_CAST:
-      rotesDialog->cast(Dialog);
-      return false;
-    case IDC_ROTES_CAST_MODIFIER:
-      rotesDialog->castWithModifier(Dialog);
-      return false;
-    case IDC_ROTES_SLEEPERS:
-    case IDC_ROTES_TOOL:
-      rotesDialog->showParadox(Dialog);
-      return true;
-    case IDC_ROTES_PARADOX:
-      rotesDialog->rollParadox(Dialog);
-      return false;
-    case IDC_ROTES_NEW_SCENE:
-      rotesDialog->newScene(Dialog);
-      return true;
-    case IDC_ROTES_CLOSE:
-      DestroyWindow(Dialog);
-      return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -266,7 +217,7 @@ void RotesDialog::rollParadox(HWND RotesWindow) {
     ++paradoxRollsInScene;
     // Through the sheet's own path, so that the save prompt and the
     // recovery copy see the Mana spent.
-    if (Spend.mana > 0) changeRatingByPlayer(sheetWindow, Mana, Mana.value - Spend.mana);
+    if (Spend.mana > 0) changeRatingByPlayer(Mana, Mana.value - Spend.mana);
   }
   showParadox(RotesWindow);
 }
@@ -274,39 +225,4 @@ void RotesDialog::rollParadox(HWND RotesWindow) {
 void RotesDialog::newScene(HWND RotesWindow) {
   paradoxRollsInScene = 0;
   showParadox(RotesWindow);
-}
-
-INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARAM) {
-  switch (Message) {
-    case WM_INITDIALOG:
-      rotesDialog = std::make_unique<RotesDialog>(Dialog);
-      // Each opening begins a scene, so a new start and a Load (which
-      // closes the window) do too.
-      paradoxRollsInScene = 0;
-      showCastChoices(Dialog, castChoices());
-      rotesDialog->showParadox(Dialog);
-      // Without the hook Tab and Enter do nothing here; the window is as
-      // usable with the mouse.
-      installModelessKeys();
-      // Looked for again at a Cast when it is missing or gone by then.
-      findChatInput(rotesDialog->chatInput);
-      return TRUE;
-    case WM_COMMAND:
-      return rotesDialog && onCommand(Dialog, LOWORD(WParam), HIWORD(WParam));
-    case SheetChangedMessage:
-      if (rotesDialog) rotesDialog->showParadox(Dialog);
-      return TRUE;
-    case CharacterChangedMessage:
-      if (!rotesDialog) return TRUE;
-      rotesDialog->refreshList();
-      rotesDialog->showParadox(Dialog);
-      return TRUE;
-    case WM_DESTROY:
-      // However the window ends, its own Close or the sheet's load.
-      rotesDialog.reset();
-      rotesWindow = nullptr;
-      removeModelessKeys();
-      return TRUE;
-  }
-  return FALSE;
 }

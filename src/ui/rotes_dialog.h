@@ -1,8 +1,9 @@
 // The Rotes window's controller: the pickers and edits of a new rote, the
 // list of the character's rotes, the chat input to cast into, and the
-// scene's Paradox rolls.
+// scene's Paradox rolls. The window that holds it is in rotes_window.h.
 #pragma once
 
+#include "model/cast_choices.h"
 #include "model/paradox.h"
 #include "model/sheet_fields.h"
 #include "ui/choice_field.h"
@@ -10,7 +11,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,5 +80,7 @@ class RotesDialog {
   std::vector<std::string> namesShown;
 };
 
-// The controller of the open Rotes window; null when none is open.
-extern std::unique_ptr<RotesDialog> rotesDialog;
+// How the window's casts roll, as it shows them: they outlive the
+// controller, so a reopened window shows the last choices; the player's
+// settings are read at the first use.
+CastChoices& castChoices();

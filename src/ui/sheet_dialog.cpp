@@ -1,15 +1,14 @@
+#include "ui/sheet_dialog.h"
+
 #include "files/load_save.h"
 #include "files/recovery.h"
 #include "model/control_ids.h"
-#include "ui/dialogs.h"
-#include "ui/experience_dialog.h"
-#include "ui/open_windows.h"
 #include "ui/pause_windows.h"
 #include "ui/player_change.h"
+#include "ui/program_windows.h"
 #include "ui/recovery_timer.h"
 #include "ui/sheet_keys.h"
 #include "ui/undo.h"
-#include "ui/shortcuts.h"
 #include "ui/window_messages.h"
 
 namespace {
@@ -18,12 +17,14 @@ void load(HWND Dialog) {
   if (!runLoad(Dialog, pauseWindows)) return;
   forgetSteps();
   showManaPerTurn(Dialog);
-  closeModeless(rotesWindow);
-  closeModeless(notesWindow);
-  closeModeless(experienceWindow);
+  closeModelessWindows();
 }
 
 bool onClick(HWND Dialog, int32_t ControlId) {
+  if (ModelessWindow* Beside = modelessWindowOpenedBy(ControlId)) {
+    openModeless(*Beside);
+    return true;
+  }
   switch (ControlId) {
     case IDC_SHEET_CLOSE:
       if (promptSaveChanges(Dialog)) {
@@ -32,23 +33,11 @@ bool onClick(HWND Dialog, int32_t ControlId) {
         PostQuitMessage(0);
       }
       return true;
-    case IDC_SHEET_ROTES:
-      openModeless(rotesWindow, IDD_ROTES, RotesDialogProc);
-      return true;
-    case IDC_SHEET_EXPERIENCE:
-      openModeless(experienceWindow, IDD_EXPERIENCE, ExperienceDialogProc, Dialog);
-      return true;
-    case IDC_SHEET_NOTES:
-      // Registers "RichEdit20A"; loaded here, not at start-up, which it
-      // would slow. Without it only Notes fails.
-      LoadLibraryA("RICHED20.DLL");
-      openModeless(notesWindow, IDD_NOTES, NotesDialogProc);
-      return true;
     case IDC_SHEET_LOAD:
       load(Dialog);
       return false;
   }
-  return offerToFields(Dialog, BN_CLICKED, ControlId);
+  return offerToFields(BN_CLICKED, ControlId);
 }
 
 // A dialog procedure answers a message's own result through DWLP_MSGRESULT.
@@ -82,9 +71,9 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
       // A box may have come up since the key was pressed.
       if (!IsWindowEnabled(Dialog)) return TRUE;
       if (Message == UndoMessage)
-        undoStep(Dialog);
+        undoStep();
       else
-        redoStep(Dialog);
+        redoStep();
       showManaPerTurn(Dialog);
       return TRUE;
     case SaveNowMessage:
@@ -96,8 +85,10 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
         syncRecoveryAtOnce();
       }
       return TRUE;
+    // Before its children go: from then on no frame is drawn and no Tab
+    // is walked.
     case WM_DESTROY:
-      forgetSheet();
+      sheetWindow = nullptr;
       return FALSE;
     case WM_COMMAND:
       break;
@@ -110,5 +101,5 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
     if (isFocusArriving(reinterpret_cast<HWND>(LParam))) return TRUE;
     return onClick(Dialog, ControlId);
   }
-  return offerToFields(Dialog, Code, ControlId);
+  return offerToFields(Code, ControlId);
 }

@@ -9,11 +9,11 @@
 #include "platform/window.h"
 #include "ui/caret.h"
 #include "ui/command_line.h"
-#include "ui/dialogs.h"
-#include "ui/open_windows.h"
 #include "ui/pause_windows.h"
 #include "ui/player_change.h"
+#include "ui/program_windows.h"
 #include "ui/recovery_timer.h"
+#include "ui/sheet_dialog.h"
 #include "ui/sheet_keys.h"
 #include "ui/undo.h"
 #include "ui/window_messages.h"
@@ -49,8 +49,8 @@ void openSheet(HWND Sheet) {
   const platform::ControlMap Controls = platform::dialogItems(Sheet);
   forEachField([&Controls](auto& Field) { Field.bindControls(Controls); });
   showManaPerTurn(Sheet);
-  attachSheetKeys(Sheet, Controls);
-  shortcutsRefused = !watchShortcuts(Sheet);
+  attachSheetKeys(Controls);
+  shortcutsRefused = !watchShortcuts();
   focusAtEnd(GetDlgItem(Sheet, IDC_IDENTITY_NAME));
   PostMessageA(Sheet, SheetShownMessage, 0, 0);
 }

@@ -3,7 +3,7 @@
 #include "model/control_ids.h"
 #include "model/history.h"
 #include "model/sheet_rows.h"
-#include "ui/open_windows.h"
+#include "ui/program_windows.h"
 #include "ui/player_change.h"
 #include "ui/window_messages.h"
 
@@ -26,18 +26,6 @@ void keep(const Making& Made) {
   history.record(stepBetween(Made.before, stateOf(programCharacter()), Made.controlId));
 }
 
-// The window that holds a control of the step, open or not, and the
-// sheet's button that opens it.
-struct Place {
-  HWND window;
-  int32_t opener;
-};
-Place placeOf(int32_t ControlId) {
-  if (ControlId == IDC_ROTES_LIST) return {rotesWindow, IDC_SHEET_ROTES};
-  if (ControlId == IDC_EXPERIENCE_LEDGER) return {experienceWindow, IDC_SHEET_EXPERIENCE};
-  return {nullptr, 0};
-}
-
 // A run takes the focus at its last filled dot, as the sheet's Tab gives it.
 int32_t entryOf(int32_t ControlId) {
   const RatingRow* Run = ratingRowOfControl(ControlId);
@@ -53,27 +41,38 @@ void focusOn(HWND Window, int32_t ControlId) {
   SendMessageA(Window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control), TRUE);
 }
 
+// The step's control in the window of the table that makes steps at it,
+// when that window is open, else that window's button on the sheet; any
+// other control is the sheet's own.
+void focusWhereMade(int32_t ControlId) {
+  for (const ModelessWindow& Each : modelessWindows) {
+    if (!Each.stepControl || Each.stepControl != ControlId) continue;
+    if (Each.open)
+      focusOn(Each.open, ControlId);
+    else
+      focusOn(sheetWindow, Each.opener);
+    return;
+  }
+  focusOn(sheetWindow, entryOf(ControlId));
+}
+
 // After an undo or a redo: what shows the character follows it, and the
 // focus goes where the step was made.
-void showStep(HWND Sheet, int32_t ControlId) {
-  for (HWND Window : {rotesWindow, experienceWindow})
-    if (Window) SendMessageA(Window, CharacterChangedMessage, 0, 0);
-  const Place Where = placeOf(ControlId);
-  if (Where.window)
-    focusOn(Where.window, ControlId);
-  else
-    focusOn(Sheet, Where.opener ? Where.opener : entryOf(ControlId));
+void showStep(int32_t ControlId) {
+  for (const ModelessWindow& Each : modelessWindows)
+    if (Each.open) SendMessageA(Each.open, CharacterChangedMessage, 0, 0);
+  focusWhereMade(ControlId);
   // The box the focus stayed in is visited afresh, its keys judged against
   // the values the step set, not those of the visit's start.
   HWND Focus = GetFocus();
-  if (Focus && GetParent(Focus) == Sheet && textRowOfControl(GetDlgCtrlID(Focus)))
-    offerToFields(Sheet, EN_SETFOCUS, GetDlgCtrlID(Focus));
+  if (Focus && GetParent(Focus) == sheetWindow && textRowOfControl(GetDlgCtrlID(Focus)))
+    offerToFields(EN_SETFOCUS, GetDlgCtrlID(Focus));
 }
 
 template <typename Take>
-void takeStep(HWND Sheet, Take&& take) {
+void takeStep(Take&& take) {
   endTyping();
-  if (const std::optional<int32_t> ControlId = take(programCharacter())) showStep(Sheet, *ControlId);
+  if (const std::optional<int32_t> ControlId = take(programCharacter())) showStep(*ControlId);
 }
 
 }  // namespace
@@ -99,12 +98,12 @@ void endTyping() {
   typing.reset();
 }
 
-void undoStep(HWND Sheet) {
-  takeStep(Sheet, [](const CharacterTables& Character) { return history.undo(Character); });
+void undoStep() {
+  takeStep([](const CharacterTables& Character) { return history.undo(Character); });
 }
 
-void redoStep(HWND Sheet) {
-  takeStep(Sheet, [](const CharacterTables& Character) { return history.redo(Character); });
+void redoStep() {
+  takeStep([](const CharacterTables& Character) { return history.redo(Character); });
 }
 
 void forgetSteps() {

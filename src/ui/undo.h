@@ -7,8 +7,6 @@
 // restored copy, a file from the command line) is none.
 #pragma once
 
-#include <windows.h>
-
 #include <cstdint>
 
 // One player's change, from its making to its end: the character as it
@@ -32,8 +30,8 @@ void endTyping();
 // the Rotes and Experience windows follow, and the focus goes to the
 // control the step changed, in the Rotes or Experience window when it is
 // open, else on the sheet. The sheet draws its mana per turn after.
-void undoStep(HWND Sheet);
-void redoStep(HWND Sheet);
+void undoStep();
+void redoStep();
 
 // After a Load or a file named at start-up: the history begins anew, and
 // typing under way begins again from the sheet as it now stands.
