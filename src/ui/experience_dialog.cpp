@@ -16,6 +16,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -30,6 +31,9 @@ std::vector<RaisableTrait> traitsShown;
 // lines, only their count, and draws each it shows: a long ledger fills it
 // at once.
 std::vector<int64_t> leftShown;
+// The ledger's lines the list was filled from; a change of the ledger
+// makes others.
+std::weak_ptr<const Ledger::Lines> ledgerShown;
 // The list's own window procedure.
 WNDPROC listProcedure = nullptr;
 
@@ -97,6 +101,7 @@ std::optional<std::string> shownLine(LONG Index) {
 }
 
 void showLedger(HWND Dialog) {
+  ledgerShown = ledger.shared();
   leftShown = ledger.leftAfterEach();
   ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_RESETCONTENT);
   ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_SETCOUNT, leftShown.size());
@@ -386,21 +391,17 @@ INT_PTR CALLBACK ExperienceDialogProc(HWND Dialog, UINT Message, WPARAM WParam, 
       open(Dialog);
       // The focus is set.
       return FALSE;
-    // Back from the sheet, where a click may have changed a rating, a
-    // merit's name or the Path, or from the Rotes window.
-    case WM_ACTIVATE:
-      if (LOWORD(WParam) != WA_INACTIVE) fillTraits(Dialog);
-      return FALSE;
     case WM_COMMAND:
       return onCommand(Dialog, LOWORD(WParam), HIWORD(WParam));
     case WM_DRAWITEM:
       if (WParam != IDC_EXPERIENCE_LEDGER) return FALSE;
       drawLine(*reinterpret_cast<const DRAWITEMSTRUCT*>(LParam));
       return TRUE;
+    // A rating, a merit's name, the Path, the rotes or the ledger may have
+    // changed, on the sheet, in the Rotes window or by an undo.
     case CharacterChangedMessage:
-      showLedger(Dialog);
+      if (ledgerShown.lock() != ledger.shared()) showLedger(Dialog);
       fillTraits(Dialog);
-      showPrice(Dialog);
       return TRUE;
     case WM_DESTROY:
       // However the window ends, its own Close, the sheet's load or its end.
@@ -408,6 +409,7 @@ INT_PTR CALLBACK ExperienceDialogProc(HWND Dialog, UINT Message, WPARAM WParam, 
       traitsShown.clear();
       chosenLine.reset();
       leftShown.clear();
+      ledgerShown.reset();
       // The list leaves with its own procedure.
       SetWindowLongPtrA(GetDlgItem(Dialog, IDC_EXPERIENCE_LEDGER), GWLP_WNDPROC,
                         reinterpret_cast<LONG_PTR>(listProcedure));

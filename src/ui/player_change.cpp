@@ -1,11 +1,8 @@
 #include "ui/player_change.h"
 
-#include "model/control_ids.h"
 #include "model/derived_traits.h"
 #include "model/sheet.h"
-#include "ui/program_windows.h"
 #include "ui/undo.h"
-#include "ui/window_messages.h"
 
 #include <optional>
 #include <string>
@@ -13,19 +10,6 @@
 namespace {
 
 TraitInputs sheetInputs() { return {ratings, textFields}; }
-
-// The text box the player is in, and the traits as they stood when its
-// visit began.
-struct TextVisit {
-  int32_t controlId = 0;
-  FollowingTraits before;
-};
-std::optional<TextVisit> visit;
-
-void follow(const std::string& Key, const FollowingTraits& Before) {
-  followInput(Key, Before, ratings, textFields);
-  if (Key == "Gnosis") showManaPerTurn(sheetWindow);
-}
 
 bool offerClick(int32_t ControlId) {
   for (auto& Entry : ratings) {
@@ -50,9 +34,10 @@ bool offerText(int32_t ControlId) {
     TextField& Field = Entry.second;
     const std::string Old = Field.text;
     if (!Field.onChange(ControlId)) continue;
-    if (Field.text != Old)
-      follow(Field.key,
-             visit && visit->controlId == ControlId ? visit->before : followingTraits(sheetInputs()));
+    if (Field.text != Old) {
+      const FollowingTraits* Began = followingAsTypingBegan(ControlId);
+      followInput(Field.key, Began ? *Began : followingTraits(sheetInputs()), ratings, textFields);
+    }
     return true;
   }
   return false;
@@ -68,9 +53,7 @@ void changeRatingByPlayer(DotRating& Rating, int32_t Value) {
   // itself and cleared the rest of its run.
   Rating.setValue(Value);
   if (!Changes) return;
-  follow(Rating.key, Before);
-  // Told, not called: the sheet's files never call the Rotes window's.
-  if (HWND Rotes = modelessWindowOpenedBy(IDC_SHEET_ROTES)->open) SendMessageA(Rotes, SheetChangedMessage, 0, 0);
+  followInput(Rating.key, Before, ratings, textFields);
 }
 
 void changeTextByPlayer(TextField& Field, const std::string& Text) {
@@ -79,7 +62,7 @@ void changeTextByPlayer(TextField& Field, const std::string& Text) {
   const FollowingTraits Before = followingTraits(sheetInputs());
   // The box tells of its new text, which the field holds already.
   Field.setText(Text);
-  follow(Field.key, Before);
+  followInput(Field.key, Before, ratings, textFields);
 }
 
 void changeFlagByPlayer(FlagField& Flag, bool Value) {
@@ -95,17 +78,11 @@ bool offerToFields(UINT Code, int32_t ControlId) {
     case EN_CHANGE:
       return offerText(ControlId);
     case EN_SETFOCUS:
-      visit = TextVisit{ControlId, followingTraits(sheetInputs())};
       beginTyping(ControlId);
       return false;
     case EN_KILLFOCUS:
-      if (visit && visit->controlId == ControlId) visit.reset();
       endTyping();
       return false;
   }
   return false;
-}
-
-void showManaPerTurn(HWND Sheet) {
-  SetDlgItemTextA(Sheet, IDC_GNOSIS_PPT, std::to_string(manaPerTurn(ratings.at("Gnosis").value)).c_str());
 }

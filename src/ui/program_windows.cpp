@@ -5,6 +5,7 @@
 #include "ui/modeless_keys.h"
 #include "ui/notes_dialog.h"
 #include "ui/rotes_window.h"
+#include "ui/window_messages.h"
 
 HWND sheetWindow = nullptr;
 
@@ -55,4 +56,10 @@ void closeModelessWindows() {
       DestroyWindow(Each.open);
       Each.open = nullptr;
     }
+}
+
+void tellCharacterChanged() {
+  if (sheetWindow) SendMessageA(sheetWindow, CharacterChangedMessage, 0, 0);
+  for (const ModelessWindow& Each : modelessWindows)
+    if (Each.open) SendMessageA(Each.open, CharacterChangedMessage, 0, 0);
 }

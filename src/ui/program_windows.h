@@ -55,3 +55,8 @@ void forgetModeless(HWND Window);
 
 // Destroys every open window of the table, as a Load does.
 void closeModelessWindows();
+
+// The one notice of a change of the character, after a player's step, an
+// undo, a redo and a Load: sent (CharacterChangedMessage) to the sheet and
+// to every open window of the table, so that what each shows follows.
+void tellCharacterChanged();

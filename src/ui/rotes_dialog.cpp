@@ -66,7 +66,13 @@ RotesDialog::RotesDialog(HWND Dialog)
   refreshList();
 }
 
+void RotesDialog::followCharacter(HWND RotesWindow) {
+  if (rotesShown.lock() != rotes.shared()) refreshList();
+  showParadox(RotesWindow);
+}
+
 void RotesDialog::refreshList() {
+  rotesShown = rotes.shared();
   const LRESULT Selected = SendMessageA(roteList, LB_GETCURSEL, 0, 0);
   std::optional<std::string> Kept;
   if (Selected >= 0 && static_cast<size_t>(Selected) < namesShown.size()) Kept = namesShown[Selected];
@@ -126,17 +132,13 @@ void RotesDialog::add(HWND RotesWindow) {
   }
   // No word of a rote refused before is left.
   showWhere(RotesWindow, "");
-  refreshList();
 }
 
 void RotesDialog::deleteSelected() {
   const LRESULT Line = SendMessageA(roteList, LB_GETCURSEL, 0, 0);
   if (Line < 0) return;
-  {
-    const PlayerStep Step(IDC_ROTES_LIST);
-    rotes.removeAt(static_cast<size_t>(Line));
-  }
-  refreshList();
+  const PlayerStep Step(IDC_ROTES_LIST);
+  rotes.removeAt(static_cast<size_t>(Line));
 }
 
 const Rote* RotesDialog::selectedRote() const {

@@ -22,8 +22,9 @@ bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
     return rotesDialog->onControlChange(Dialog, ControlId);
   if (Code != BN_CLICKED) return false;
   switch (ControlId) {
-    // Add and Delete fill the list again; the Paradox line follows what is
-    // selected after (nothing once the selected rote is deleted).
+    // The list follows an Add or a Delete as their step ends; the Paradox
+    // line follows what is selected after (nothing once the selected rote
+    // is deleted).
     case IDC_ROTES_ADD:
       rotesDialog->add(Dialog);
       rotesDialog->showParadox(Dialog);
@@ -72,13 +73,8 @@ INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
       return TRUE;
     case WM_COMMAND:
       return rotesDialog && onCommand(Dialog, LOWORD(WParam), HIWORD(WParam));
-    case SheetChangedMessage:
-      if (rotesDialog) rotesDialog->showParadox(Dialog);
-      return TRUE;
     case CharacterChangedMessage:
-      if (!rotesDialog) return TRUE;
-      rotesDialog->refreshList();
-      rotesDialog->showParadox(Dialog);
+      if (rotesDialog) rotesDialog->followCharacter(Dialog);
       return TRUE;
     case WM_DESTROY:
       // However the window ends, its own Close or the sheet's load.

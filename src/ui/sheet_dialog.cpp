@@ -3,6 +3,9 @@
 #include "files/load_save.h"
 #include "files/recovery.h"
 #include "model/control_ids.h"
+#include "model/derived_traits.h"
+#include "model/sheet.h"
+#include "platform/window.h"
 #include "ui/pause_windows.h"
 #include "ui/player_change.h"
 #include "ui/program_windows.h"
@@ -11,13 +14,23 @@
 #include "ui/undo.h"
 #include "ui/window_messages.h"
 
+#include <string>
+
 namespace {
+
+// The mana per turn, from Gnosis, is shown only, never saved: drawn at every
+// notice of a change, and only when it differs from what the sheet shows.
+void showManaPerTurn(HWND Dialog) {
+  const std::string Mana = std::to_string(manaPerTurn(ratings.at("Gnosis").value));
+  HWND Shown = GetDlgItem(Dialog, IDC_GNOSIS_PPT);
+  if (platform::controlText(Shown) != Mana) SetWindowTextA(Shown, Mana.c_str());
+}
 
 void load(HWND Dialog) {
   if (!runLoad(Dialog, pauseWindows)) return;
   forgetSteps();
-  showManaPerTurn(Dialog);
   closeModelessWindows();
+  tellCharacterChanged();
 }
 
 bool onClick(HWND Dialog, int32_t ControlId) {
@@ -74,6 +87,8 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
         undoStep();
       else
         redoStep();
+      return TRUE;
+    case CharacterChangedMessage:
       showManaPerTurn(Dialog);
       return TRUE;
     case SaveNowMessage:

@@ -10,7 +10,6 @@
 #include "ui/caret.h"
 #include "ui/command_line.h"
 #include "ui/pause_windows.h"
-#include "ui/player_change.h"
 #include "ui/program_windows.h"
 #include "ui/recovery_timer.h"
 #include "ui/sheet_dialog.h"
@@ -48,7 +47,8 @@ void openSheet(HWND Sheet) {
   // costs more still.
   const platform::ControlMap Controls = platform::dialogItems(Sheet);
   forEachField([&Controls](auto& Field) { Field.bindControls(Controls); });
-  showManaPerTurn(Sheet);
+  // What no field draws itself follows the character it opens with.
+  tellCharacterChanged();
   attachSheetKeys(Controls);
   shortcutsRefused = !watchShortcuts();
   focusAtEnd(GetDlgItem(Sheet, IDC_IDENTITY_NAME));
@@ -79,7 +79,7 @@ void finishStartUp(HWND Sheet) {
       // A file that does not open leaves the restored sheet as it was.
       if (openStartupFile(Sheet, File.path, File.named, pauseWindows)) {
         forgetSteps();
-        showManaPerTurn(Sheet);
+        tellCharacterChanged();
       }
       return;
     case SaveOutcome::Unnamed:

@@ -1,11 +1,10 @@
 #include "ui/undo.h"
 
-#include "model/control_ids.h"
+#include "model/derived_traits.h"
 #include "model/history.h"
 #include "model/sheet_rows.h"
-#include "ui/program_windows.h"
 #include "ui/player_change.h"
-#include "ui/window_messages.h"
+#include "ui/program_windows.h"
 
 #include <algorithm>
 #include <optional>
@@ -20,10 +19,26 @@ struct Making {
 std::optional<Making> making;
 int depth = 0;
 
-std::optional<Making> typing;
+// The typing in one of the sheet's text boxes, from its focus to its loss:
+// the step it makes, and the traits that followed their rules as it began,
+// which each of its keystrokes is judged against.
+struct TypingVisit {
+  Making step;
+  FollowingTraits following;
+};
+std::optional<TypingVisit> typing;
 
+TypingVisit visitFromHere(int32_t ControlId) {
+  return {{stateOf(programCharacter()), ControlId}, followingTraits({ratings, textFields})};
+}
+
+// A step that changed something is kept, and every window that shows the
+// character is told.
 void keep(const Making& Made) {
-  history.record(stepBetween(Made.before, stateOf(programCharacter()), Made.controlId));
+  Step Kept = stepBetween(Made.before, stateOf(programCharacter()), Made.controlId);
+  if (Kept.empty()) return;
+  history.record(std::move(Kept));
+  tellCharacterChanged();
 }
 
 // A run takes the focus at its last filled dot, as the sheet's Tab gives it.
@@ -59,8 +74,7 @@ void focusWhereMade(int32_t ControlId) {
 // After an undo or a redo: what shows the character follows it, and the
 // focus goes where the step was made.
 void showStep(int32_t ControlId) {
-  for (const ModelessWindow& Each : modelessWindows)
-    if (Each.open) SendMessageA(Each.open, CharacterChangedMessage, 0, 0);
+  tellCharacterChanged();
   focusWhereMade(ControlId);
   // The box the focus stayed in is visited afresh, its keys judged against
   // the values the step set, not those of the visit's start.
@@ -90,12 +104,16 @@ PlayerStep::~PlayerStep() {
   making.reset();
 }
 
-void beginTyping(int32_t ControlId) { typing = Making{stateOf(programCharacter()), ControlId}; }
+void beginTyping(int32_t ControlId) { typing = visitFromHere(ControlId); }
 
 void endTyping() {
   if (!typing) return;
-  keep(*typing);
+  keep(typing->step);
   typing.reset();
+}
+
+const FollowingTraits* followingAsTypingBegan(int32_t ControlId) {
+  return typing && typing->step.controlId == ControlId ? &typing->following : nullptr;
 }
 
 void undoStep() {
@@ -108,5 +126,5 @@ void redoStep() {
 
 void forgetSteps() {
   history.clear();
-  if (typing) typing->before = stateOf(programCharacter());
+  if (typing) typing = visitFromHere(typing->step.controlId);
 }
