@@ -270,18 +270,9 @@ void add(HWND Dialog) {
 }
 
 // The raise on the sheet, as the player's clicks would make it.
-void raiseOnSheet(const RaisableTrait& Trait, int32_t To) {
-  switch (Trait.kind) {
-    case TraitKind::Specialty:
-    case TraitKind::Rote:
-      return;
-    case TraitKind::Wisdom:
-      for (const std::string& Mark : wisdomMarksTo(To))
-        if (!flags.at(Mark).value) changeFlagByPlayer(flags.at(Mark), true);
-      return;
-    default:
-      changeRatingByPlayer(ratings.at(Trait.tableKey), To);
-  }
+void makeOnSheet(const SheetRaise& Raise) {
+  if (!Raise.ratingKey.empty()) changeRatingByPlayer(ratings.at(Raise.ratingKey), Raise.rating);
+  for (const std::string& Mark : Raise.marks) changeFlagByPlayer(flags.at(Mark), true);
 }
 
 void spend(HWND Dialog) {
@@ -307,7 +298,7 @@ void spend(HWND Dialog) {
   const int64_t Price = priceOfRaise(Raise, To.value_or(0), sheetPath()).experience;
   const LedgerOutcome Done = spendEntry(ledger, textOf(Dialog, IDC_EXPERIENCE_DATE), Price,
                                         raiseText(Raise, To.value_or(0), Specialty), experienceBox());
-  if (Done.refusal.empty()) raiseOnSheet(Raise, To.value_or(0));
+  if (Done.refusal.empty()) makeOnSheet(sheetRaise(Raise, To.value_or(0), flags));
   showOutcome(Dialog, Done);
   if (!Done.refusal.empty()) return;
   if (Raise.kind == TraitKind::Specialty) show(Dialog, IDC_EXPERIENCE_TEXT, "");
