@@ -21,11 +21,9 @@ const RatingRow* DigitsRun = nullptr;
 const RatingRow* runOf(HWND Control) { return ratingRowOfControl(GetDlgCtrlID(Control)); }
 const FlagRow* markOf(HWND Control) { return flagRowOfControl(GetDlgCtrlID(Control)); }
 
-// Where the focus goes in a run: its last filled dot, or its first.
+// The dot of the run that takes the focus.
 HWND entryDot(const RatingRow& Run) {
-  const int32_t Size = Run.lastId - Run.firstId + 1;
-  const int32_t Value = std::clamp(ratings.at(Run.tableKey).value, 1, Size);
-  return GetDlgItem(sheetWindow, Run.firstId + Value - 1);
+  return GetDlgItem(sheetWindow, entryDotOf(Run, ratings.at(Run.tableKey).value));
 }
 
 // The run's dots, or the mark, in the sheet's client coordinates.

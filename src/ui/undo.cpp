@@ -2,11 +2,11 @@
 
 #include "model/derived_traits.h"
 #include "model/history.h"
+#include "model/run_keys.h"
 #include "model/sheet_rows.h"
 #include "ui/player_change.h"
 #include "ui/program_windows.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -41,12 +41,10 @@ void keep(const Making& Made) {
   tellCharacterChanged();
 }
 
-// A run takes the focus at its last filled dot, as the sheet's Tab gives it.
+// A run takes the focus where the sheet's Tab enters it.
 int32_t entryOf(int32_t ControlId) {
   const RatingRow* Run = ratingRowOfControl(ControlId);
-  if (!Run) return ControlId;
-  const int32_t Size = Run->lastId - Run->firstId + 1;
-  return Run->firstId + std::clamp(ratings.at(Run->tableKey).value, 1, Size) - 1;
+  return Run ? entryDotOf(*Run, ratings.at(Run->tableKey).value) : ControlId;
 }
 
 void focusOn(HWND Window, int32_t ControlId) {
