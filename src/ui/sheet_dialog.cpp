@@ -5,7 +5,6 @@
 #include "model/control_ids.h"
 #include "model/derived_traits.h"
 #include "model/sheet.h"
-#include "platform/window.h"
 #include "ui/pause_windows.h"
 #include "ui/player_change.h"
 #include "ui/program_windows.h"
@@ -14,16 +13,20 @@
 #include "ui/undo.h"
 #include "ui/window_messages.h"
 
+#include <optional>
 #include <string>
 
 namespace {
 
-// The mana per turn, from Gnosis, is shown only, never saved: drawn at every
-// notice of a change, and only when it differs from what the sheet shows.
+// The mana per turn the sheet shows, from Gnosis: shown only, never saved,
+// so drawn at every notice of a change, when it differs from the last drawn.
+std::optional<int32_t> manaShown;
+
 void showManaPerTurn(HWND Dialog) {
-  const std::string Mana = std::to_string(manaPerTurn(ratings.at("Gnosis").value));
-  HWND Shown = GetDlgItem(Dialog, IDC_GNOSIS_PPT);
-  if (platform::controlText(Shown) != Mana) SetWindowTextA(Shown, Mana.c_str());
+  const int32_t Mana = manaPerTurn(ratings.at("Gnosis").value);
+  if (Mana == manaShown) return;
+  manaShown = Mana;
+  SetDlgItemTextA(Dialog, IDC_GNOSIS_PPT, std::to_string(Mana).c_str());
 }
 
 void load(HWND Dialog) {
@@ -104,6 +107,7 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
     // is walked.
     case WM_DESTROY:
       sheetWindow = nullptr;
+      manaShown.reset();
       return FALSE;
     case WM_COMMAND:
       break;
