@@ -12,7 +12,7 @@ HWND sheetWindow = nullptr;
 // The Notes window's rich edit registers with RICHED20.DLL, which only the
 // Notes window fails without.
 std::vector<ModelessWindow> modelessWindows = {
-    // template     procedure             opener                owned  keys   own undo  steps at               library
+    // template      procedure             opener                owned  keys   own undo  steps at               library
     {IDD_ROTES,      RotesDialogProc,      IDC_SHEET_ROTES,      false, true,  false,    IDC_ROTES_LIST,        nullptr},
     {IDD_NOTES,      NotesDialogProc,      IDC_SHEET_NOTES,      false, false, true,     0,                     "RICHED20.DLL"},
     {IDD_EXPERIENCE, ExperienceDialogProc, IDC_SHEET_EXPERIENCE, true,  true,  false,    IDC_EXPERIENCE_LEDGER, nullptr},

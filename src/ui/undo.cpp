@@ -8,6 +8,7 @@
 #include "ui/program_windows.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
