@@ -235,3 +235,20 @@ std::vector<std::string> wisdomMarksTo(int32_t To) {
     if (static_cast<int32_t>(Keys.size()) < To) Keys.push_back(Mark.tableKey);
   return Keys;
 }
+
+SheetRaise sheetRaise(const RaisableTrait& Trait, int32_t To, const FlagTable& Flags) {
+  SheetRaise Raise;
+  switch (Trait.kind) {
+    case TraitKind::Specialty:
+    case TraitKind::Rote:
+      break;
+    case TraitKind::Wisdom:
+      for (const std::string& Mark : wisdomMarksTo(To))
+        if (!Flags.at(Mark).value) Raise.marks.push_back(Mark);
+      break;
+    default:
+      Raise.ratingKey = Trait.tableKey;
+      Raise.rating = To;
+  }
+  return Raise;
+}

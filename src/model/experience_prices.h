@@ -83,3 +83,16 @@ std::string priceLine(const RaisableTrait& Trait, std::optional<int32_t> To, con
 // The table keys of the Wisdom marks that a raise of Wisdom to To ticks:
 // rows 1 to To of the track.
 std::vector<std::string> wisdomMarksTo(int32_t To);
+
+// The fields of the sheet a raise to To changes, as the player's clicks
+// would make it: the trait's rating set to To, or for Wisdom the marks up
+// to To not ticked yet; none for a Specialty or a rote, which the sheet
+// does not rate.
+struct SheetRaise {
+  // The rating's table key; empty when no rating changes.
+  std::string ratingKey;
+  int32_t rating = 0;
+  // The table keys of the marks to tick, in the track's order.
+  std::vector<std::string> marks;
+};
+SheetRaise sheetRaise(const RaisableTrait& Trait, int32_t To, const FlagTable& Flags);

@@ -29,3 +29,7 @@ int32_t valueAfterKey(int32_t Value, int32_t Size, RunKey Key, int32_t Digit, ui
   }
   return std::max(Value, Size);
 }
+
+int32_t entryDotOf(const RatingRow& Run, int32_t Value) {
+  return Run.firstId + std::clamp(Value, 1, Run.lastId - Run.firstId + 1) - 1;
+}

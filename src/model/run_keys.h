@@ -2,6 +2,8 @@
 // sheet takes them from a keyboard.
 #pragma once
 
+#include "model/sheet_rows.h"
+
 #include <cstdint>
 
 enum class RunKey {
@@ -29,3 +31,8 @@ constexpr uint32_t TwoDigitWindowMs = 1000;
 // a digit that may begin a two-digit number.
 int32_t valueAfterKey(int32_t Value, int32_t Size, RunKey Key, int32_t Digit, uint32_t TimeMs,
                       DigitEntry& Entry);
+
+// The dot a run holding Value takes the focus at, by Tab or as undo gives
+// it back: its last filled dot, or its first while none is, also for a
+// value past its dots or below none.
+int32_t entryDotOf(const RatingRow& Run, int32_t Value);

@@ -6,9 +6,8 @@
 #include "model/text.h"
 #include "ui/accessible.h"
 #include "ui/caret.h"
+#include "ui/program_windows.h"
 #include "ui/control_ids.h"
-#include "ui/modeless_keys.h"
-#include "ui/open_windows.h"
 #include "ui/player_change.h"
 #include "ui/undo.h"
 #include "ui/window_messages.h"
@@ -18,6 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -32,6 +32,9 @@ std::vector<RaisableTrait> traitsShown;
 // lines, only their count, and draws each it shows: a long ledger fills it
 // at once.
 std::vector<int64_t> leftShown;
+// The ledger's lines the list was filled from; a change of the ledger
+// makes others.
+std::weak_ptr<const Ledger::Lines> ledgerShown;
 // The list's own window procedure.
 WNDPROC listProcedure = nullptr;
 
@@ -54,9 +57,6 @@ LRESULT ask(HWND Dialog, int Id, UINT Message, WPARAM First = 0, LPARAM Second =
 TextField& experienceBox() { return textFields.at("Experience"); }
 
 const std::string& sheetPath() { return textFields.at("Path").text; }
-
-// Owned by the sheet, as it was opened.
-HWND sheetOf(HWND Dialog) { return GetWindow(Dialog, GW_OWNER); }
 
 std::string today() {
   SYSTEMTIME Now = {};
@@ -102,6 +102,7 @@ std::optional<std::string> shownLine(LONG Index) {
 }
 
 void showLedger(HWND Dialog) {
+  ledgerShown = ledger.shared();
   leftShown = ledger.leftAfterEach();
   ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_RESETCONTENT);
   ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_SETCOUNT, leftShown.size());
@@ -251,7 +252,7 @@ void showOutcome(HWND Dialog, const LedgerOutcome& Done) {
     show(Dialog, IDC_EXPERIENCE_PRICE, Done.refusal);
     return;
   }
-  changeTextByPlayer(sheetOf(Dialog), experienceBox(), Done.box);
+  changeTextByPlayer(experienceBox(), Done.box);
   showLedger(Dialog);
 }
 
@@ -268,18 +269,9 @@ void add(HWND Dialog) {
 }
 
 // The raise on the sheet, as the player's clicks would make it.
-void raiseOnSheet(HWND Sheet, const RaisableTrait& Trait, int32_t To) {
-  switch (Trait.kind) {
-    case TraitKind::Specialty:
-    case TraitKind::Rote:
-      return;
-    case TraitKind::Wisdom:
-      for (const std::string& Mark : wisdomMarksTo(To))
-        if (!flags.at(Mark).value) changeFlagByPlayer(flags.at(Mark), true);
-      return;
-    default:
-      changeRatingByPlayer(Sheet, ratings.at(Trait.tableKey), To);
-  }
+void makeOnSheet(const SheetRaise& Raise) {
+  if (!Raise.ratingKey.empty()) changeRatingByPlayer(ratings.at(Raise.ratingKey), Raise.rating);
+  for (const std::string& Mark : Raise.marks) changeFlagByPlayer(flags.at(Mark), true);
 }
 
 void spend(HWND Dialog) {
@@ -305,7 +297,7 @@ void spend(HWND Dialog) {
   const int64_t Price = priceOfRaise(Raise, To.value_or(0), sheetPath()).experience;
   const LedgerOutcome Done = spendEntry(ledger, textOf(Dialog, IDC_EXPERIENCE_DATE), Price,
                                         raiseText(Raise, To.value_or(0), Specialty), experienceBox());
-  if (Done.refusal.empty()) raiseOnSheet(sheetOf(Dialog), Raise, To.value_or(0));
+  if (Done.refusal.empty()) makeOnSheet(sheetRaise(Raise, To.value_or(0), flags));
   showOutcome(Dialog, Done);
   if (!Done.refusal.empty()) return;
   if (Raise.kind == TraitKind::Specialty) show(Dialog, IDC_EXPERIENCE_TEXT, "");
@@ -347,8 +339,6 @@ void open(HWND Dialog) {
   showLedger(Dialog);
   show(Dialog, IDC_EXPERIENCE_DATE, today());
   fillTraits(Dialog);
-  // Without the hook Tab and Enter do nothing here; the mouse still works.
-  installModelessKeys();
   focusAtEnd(GetDlgItem(Dialog, IDC_EXPERIENCE_AMOUNT));
 }
 
@@ -391,32 +381,28 @@ INT_PTR CALLBACK ExperienceDialogProc(HWND Dialog, UINT Message, WPARAM WParam, 
       open(Dialog);
       // The focus is set.
       return FALSE;
-    // Back from the sheet, where a click may have changed a rating, a
-    // merit's name or the Path, or from the Rotes window.
-    case WM_ACTIVATE:
-      if (LOWORD(WParam) != WA_INACTIVE) fillTraits(Dialog);
-      return FALSE;
     case WM_COMMAND:
       return onCommand(Dialog, LOWORD(WParam), HIWORD(WParam));
     case WM_DRAWITEM:
       if (WParam != IDC_EXPERIENCE_LEDGER) return FALSE;
       drawLine(*reinterpret_cast<const DRAWITEMSTRUCT*>(LParam));
       return TRUE;
+    // A rating, a merit's name, the Path, the rotes or the ledger may have
+    // changed, on the sheet, in the Rotes window or by an undo.
     case CharacterChangedMessage:
-      showLedger(Dialog);
+      if (ledgerShown.lock() != ledger.shared()) showLedger(Dialog);
       fillTraits(Dialog);
-      showPrice(Dialog);
       return TRUE;
     case WM_DESTROY:
       // However the window ends, its own Close, the sheet's load or its end.
-      experienceWindow = nullptr;
+      forgetModeless(Dialog);
       traitsShown.clear();
       chosenLine.reset();
       leftShown.clear();
+      ledgerShown.reset();
       // The list leaves with its own procedure.
       SetWindowLongPtrA(GetDlgItem(Dialog, IDC_EXPERIENCE_LEDGER), GWLP_WNDPROC,
                         reinterpret_cast<LONG_PTR>(listProcedure));
-      removeModelessKeys();
       return TRUE;
   }
   return FALSE;

@@ -1,8 +1,6 @@
 #include "ui/modeless_keys.h"
 
-#include "ui/open_windows.h"
-
-#include <initializer_list>
+#include "ui/program_windows.h"
 
 namespace {
 
@@ -10,8 +8,8 @@ HHOOK keysHook = nullptr;
 
 // The served window that holds the control, or null.
 HWND servedWindowOf(HWND Control) {
-  for (HWND Window : {rotesWindow, experienceWindow})
-    if (Window && (Control == Window || IsChild(Window, Control))) return Window;
+  for (const ModelessWindow& Each : modelessWindows)
+    if (Each.servedByKeys && Each.open && (Control == Each.open || IsChild(Each.open, Control))) return Each.open;
   return nullptr;
 }
 
@@ -38,7 +36,8 @@ bool installModelessKeys() {
 }
 
 void removeModelessKeys() {
-  if (rotesWindow || experienceWindow) return;
+  for (const ModelessWindow& Each : modelessWindows)
+    if (Each.servedByKeys && Each.open) return;
   if (keysHook) UnhookWindowsHookEx(keysHook);
   keysHook = nullptr;
 }

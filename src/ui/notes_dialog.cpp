@@ -1,8 +1,9 @@
+#include "ui/notes_dialog.h"
+
+#include "ui/control_ids.h"
 #include "model/sheet.h"
 #include "ui/caret.h"
-#include "ui/control_ids.h"
-#include "ui/dialogs.h"
-#include "ui/open_windows.h"
+#include "ui/program_windows.h"
 
 #include <richedit.h>
 
@@ -34,7 +35,7 @@ INT_PTR CALLBACK NotesDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
     case WM_DESTROY:
       // A load while no Notes window is open must not draw into a dead handle.
       notesField.control = nullptr;
-      notesWindow = nullptr;
+      forgetModeless(Dialog);
       return TRUE;
   }
   return FALSE;

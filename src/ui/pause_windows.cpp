@@ -1,6 +1,6 @@
 #include "ui/pause_windows.h"
 
-#include "ui/open_windows.h"
+#include "ui/program_windows.h"
 
 #include <windows.h>
 
@@ -9,8 +9,9 @@
 // a second load or change a half-read sheet. No window opens meanwhile, so
 // both calls find the same windows.
 void pauseWindows(platform::Window Sheet, bool Paused) {
-  for (HWND Window : {static_cast<HWND>(Sheet), rotesWindow, notesWindow, experienceWindow})
-    if (Window) EnableWindow(Window, !Paused);
+  if (Sheet) EnableWindow(static_cast<HWND>(Sheet), !Paused);
+  for (const ModelessWindow& Each : modelessWindows)
+    if (Each.open) EnableWindow(Each.open, !Paused);
   if (Paused) return;
   // The last box to close handed the activation to whatever lay behind it.
   SetForegroundWindow(static_cast<HWND>(Sheet));

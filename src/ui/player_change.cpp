@@ -3,9 +3,7 @@
 #include "model/derived_traits.h"
 #include "model/sheet.h"
 #include "ui/control_ids.h"
-#include "ui/open_windows.h"
 #include "ui/undo.h"
-#include "ui/window_messages.h"
 
 #include <optional>
 #include <string>
@@ -14,23 +12,10 @@ namespace {
 
 TraitInputs sheetInputs() { return {ratings, textFields}; }
 
-// The text box the player is in, and the traits as they stood when its
-// visit began.
-struct TextVisit {
-  int32_t controlId = 0;
-  FollowingTraits before;
-};
-std::optional<TextVisit> visit;
-
-void follow(HWND Sheet, const std::string& Key, const FollowingTraits& Before) {
-  followInput(Key, Before, ratings, textFields);
-  if (Key == "Gnosis") showManaPerTurn(Sheet);
-}
-
-bool offerClick(HWND Sheet, int32_t ControlId) {
+bool offerClick(int32_t ControlId) {
   for (auto& Entry : ratings) {
     if (const std::optional<int32_t> Value = Entry.second.valueOfClick(ControlId)) {
-      changeRatingByPlayer(Sheet, Entry.second, *Value);
+      changeRatingByPlayer(Entry.second, *Value);
       return true;
     }
   }
@@ -45,14 +30,15 @@ bool offerClick(HWND Sheet, int32_t ControlId) {
 
 // A text drawn by a load tells of its change too, but the field holds that
 // text already, so only the player's changes count.
-bool offerText(HWND Sheet, int32_t ControlId) {
+bool offerText(int32_t ControlId) {
   for (auto& Entry : textFields) {
     TextField& Field = Entry.second;
     const std::string Old = Field.text;
     if (!Field.onChange(ControlId)) continue;
-    if (Field.text != Old)
-      follow(Sheet, Field.key,
-             visit && visit->controlId == ControlId ? visit->before : followingTraits(sheetInputs()));
+    if (Field.text != Old) {
+      const FollowingTraits* Began = followingAsTypingBegan(ControlId);
+      followInput(Field.key, Began ? *Began : followingTraits(sheetInputs()), ratings, textFields);
+    }
     return true;
   }
   return false;
@@ -60,7 +46,7 @@ bool offerText(HWND Sheet, int32_t ControlId) {
 
 }  // namespace
 
-void changeRatingByPlayer(HWND Sheet, DotRating& Rating, int32_t Value) {
+void changeRatingByPlayer(DotRating& Rating, int32_t Value) {
   const PlayerStep Step(Rating.firstId);
   const bool Changes = Rating.value != Value;
   const FollowingTraits Before = followingTraits(sheetInputs());
@@ -68,18 +54,16 @@ void changeRatingByPlayer(HWND Sheet, DotRating& Rating, int32_t Value) {
   // itself and cleared the rest of its run.
   Rating.setValue(Value);
   if (!Changes) return;
-  follow(Sheet, Rating.key, Before);
-  // Told, not called: the sheet's files never call the Rotes window's.
-  if (rotesWindow) SendMessageA(rotesWindow, SheetChangedMessage, 0, 0);
+  followInput(Rating.key, Before, ratings, textFields);
 }
 
-void changeTextByPlayer(HWND Sheet, TextField& Field, const std::string& Text) {
+void changeTextByPlayer(TextField& Field, const std::string& Text) {
   if (Field.text == Text) return;
   const PlayerStep Step(Field.controlId);
   const FollowingTraits Before = followingTraits(sheetInputs());
   // The box tells of its new text, which the field holds already.
   Field.setText(Text);
-  follow(Sheet, Field.key, Before);
+  followInput(Field.key, Before, ratings, textFields);
 }
 
 void changeFlagByPlayer(FlagField& Flag, bool Value) {
@@ -88,24 +72,18 @@ void changeFlagByPlayer(FlagField& Flag, bool Value) {
   Flag.refreshControls();
 }
 
-bool offerToFields(HWND Sheet, UINT Code, int32_t ControlId) {
+bool offerToFields(UINT Code, int32_t ControlId) {
   switch (Code) {
     case BN_CLICKED:
-      return offerClick(Sheet, ControlId);
+      return offerClick(ControlId);
     case EN_CHANGE:
-      return offerText(Sheet, ControlId);
+      return offerText(ControlId);
     case EN_SETFOCUS:
-      visit = TextVisit{ControlId, followingTraits(sheetInputs())};
       beginTyping(ControlId);
       return false;
     case EN_KILLFOCUS:
-      if (visit && visit->controlId == ControlId) visit.reset();
       endTyping();
       return false;
   }
   return false;
-}
-
-void showManaPerTurn(HWND Sheet) {
-  SetDlgItemTextA(Sheet, IDC_GNOSIS_PPT, std::to_string(manaPerTurn(ratings.at("Gnosis").value)).c_str());
 }

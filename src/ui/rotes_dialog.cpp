@@ -10,22 +10,12 @@
 #include "model/sheet_rows.h"
 #include "ui/cast_controls.h"
 #include "ui/control_ids.h"
-#include "ui/dialogs.h"
-#include "ui/modeless_keys.h"
-#include "ui/open_windows.h"
 #include "ui/player_change.h"
 #include "ui/undo.h"
-#include "ui/window_messages.h"
 
 #include <optional>
 #include <string>
 
-std::unique_ptr<RotesDialog> rotesDialog;
-
-namespace {
-
-// Outlives the controller, so a reopened window shows the last choices;
-// the player's settings are read at the first opening.
 CastChoices& castChoices() {
   static CastChoices Choices = [] {
     CastChoices Read;
@@ -35,6 +25,8 @@ CastChoices& castChoices() {
   return Choices;
 }
 
+namespace {
+
 // The leading blank sorts it first among the attributes.
 const char* const GnosisChoice = " Gnosis";
 
@@ -43,47 +35,6 @@ const char* const DotsChoices[] = {"0", "1", "2", "3", "4", "5"};
 template <typename Row>
 void addLabels(const ChoiceField& Field, const std::vector<Row>& Rows, SheetArea Area) {
   for (const Row& Each : rowsOf(Rows, Area)) Field.addChoice(Each.label);
-}
-
-bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
-  if (onCastChoiceCommand(Dialog, ControlId, Code, castChoices())) return true;
-  // A list's LBN_SELCHANGE has CBN_SELCHANGE's value.
-  if (Code == CBN_SELCHANGE || Code == EN_CHANGE)
-    return rotesDialog->onControlChange(Dialog, ControlId);
-  if (Code != BN_CLICKED) return false;
-  switch (ControlId) {
-    // Add and Delete fill the list again; the Paradox line follows what is
-    // selected after (nothing once the selected rote is deleted).
-    case IDC_ROTES_ADD:
-      rotesDialog->add(Dialog);
-      rotesDialog->showParadox(Dialog);
-      return true;
-    // Answered as not handled, as the sheet answers its Load.
-    case IDC_ROTES_DELETE:
-      rotesDialog->deleteSelected();
-      rotesDialog->showParadox(Dialog);
-      return false;
-    case IDC_ROTES_CAST:
-      rotesDialog->cast(Dialog);
-      return false;
-    case IDC_ROTES_CAST_MODIFIER:
-      rotesDialog->castWithModifier(Dialog);
-      return false;
-    case IDC_ROTES_SLEEPERS:
-    case IDC_ROTES_TOOL:
-      rotesDialog->showParadox(Dialog);
-      return true;
-    case IDC_ROTES_PARADOX:
-      rotesDialog->rollParadox(Dialog);
-      return false;
-    case IDC_ROTES_NEW_SCENE:
-      rotesDialog->newScene(Dialog);
-      return true;
-    case IDC_ROTES_CLOSE:
-      DestroyWindow(Dialog);
-      return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -109,7 +60,13 @@ RotesDialog::RotesDialog(HWND Dialog)
   refreshList();
 }
 
+void RotesDialog::followCharacter(HWND RotesWindow) {
+  if (rotesShown.lock() != rotes.shared()) refreshList();
+  showParadox(RotesWindow);
+}
+
 void RotesDialog::refreshList() {
+  rotesShown = rotes.shared();
   const LRESULT Selected = SendMessageA(roteList, LB_GETCURSEL, 0, 0);
   std::optional<std::string> Kept;
   if (Selected >= 0 && static_cast<size_t>(Selected) < namesShown.size()) Kept = namesShown[Selected];
@@ -172,17 +129,13 @@ void RotesDialog::add(HWND RotesWindow) {
   }
   // No word of a rote refused before is left.
   showWhere(RotesWindow, "");
-  refreshList();
 }
 
 void RotesDialog::deleteSelected() {
   const LRESULT Line = SendMessageA(roteList, LB_GETCURSEL, 0, 0);
   if (Line < 0) return;
-  {
-    const PlayerStep Step(IDC_ROTES_LIST);
-    rotes.removeAt(static_cast<size_t>(Line));
-  }
-  refreshList();
+  const PlayerStep Step(IDC_ROTES_LIST);
+  rotes.removeAt(static_cast<size_t>(Line));
 }
 
 const Rote* RotesDialog::selectedRote() const {
@@ -263,7 +216,7 @@ void RotesDialog::rollParadox(HWND RotesWindow) {
     ++paradoxRollsInScene;
     // Through the sheet's own path, so that the save prompt and the
     // recovery copy see the Mana spent.
-    if (Spend.mana > 0) changeRatingByPlayer(sheetWindow, Mana, Mana.value - Spend.mana);
+    if (Spend.mana > 0) changeRatingByPlayer(Mana, Mana.value - Spend.mana);
   }
   showParadox(RotesWindow);
 }
@@ -271,39 +224,4 @@ void RotesDialog::rollParadox(HWND RotesWindow) {
 void RotesDialog::newScene(HWND RotesWindow) {
   paradoxRollsInScene = 0;
   showParadox(RotesWindow);
-}
-
-INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARAM) {
-  switch (Message) {
-    case WM_INITDIALOG:
-      rotesDialog = std::make_unique<RotesDialog>(Dialog);
-      // Each opening begins a scene, so a new start and a Load (which
-      // closes the window) do too.
-      paradoxRollsInScene = 0;
-      showCastChoices(Dialog, castChoices());
-      rotesDialog->showParadox(Dialog);
-      // Without the hook Tab and Enter do nothing here; the window is as
-      // usable with the mouse.
-      installModelessKeys();
-      // Looked for again at a Cast when it is missing or gone by then.
-      findChatInput(rotesDialog->chatInput);
-      return TRUE;
-    case WM_COMMAND:
-      return rotesDialog && onCommand(Dialog, LOWORD(WParam), HIWORD(WParam));
-    case SheetChangedMessage:
-      if (rotesDialog) rotesDialog->showParadox(Dialog);
-      return TRUE;
-    case CharacterChangedMessage:
-      if (!rotesDialog) return TRUE;
-      rotesDialog->refreshList();
-      rotesDialog->showParadox(Dialog);
-      return TRUE;
-    case WM_DESTROY:
-      // However the window ends, its own Close or the sheet's load.
-      rotesDialog.reset();
-      rotesWindow = nullptr;
-      removeModelessKeys();
-      return TRUE;
-  }
-  return FALSE;
 }

@@ -1,9 +1,11 @@
 // The Rotes window's controller: the pickers and edits of a new rote, the
 // list of the character's rotes, the chat input to cast into, and the
-// scene's Paradox rolls.
+// scene's Paradox rolls. The window that holds it is in rotes_window.h.
 #pragma once
 
+#include "model/cast_choices.h"
 #include "model/paradox.h"
+#include "model/rote.h"
 #include "model/sheet_fields.h"
 #include "ui/choice_field.h"
 
@@ -19,9 +21,9 @@ class RotesDialog {
   // Fills the pickers and the list; the chat input is left for the opener.
   explicit RotesDialog(HWND Dialog);
 
-  // Rebuilds the list from rotes, one line per rote in table order; the
-  // rote selected stays selected when it is still there.
-  void refreshList();
+  // After any change of the character: the list is built again when the
+  // rotes changed, and the Paradox line follows.
+  void followCharacter(HWND RotesWindow);
   void fillSkills() const;
   // Offers the identifier to the pickers and edits; when one took it, keeps
   // the Skill list in step with the attribute (none for " Gnosis"). A new
@@ -65,6 +67,9 @@ class RotesDialog {
   platform::Window chatInput = nullptr;
 
  private:
+  // Builds the list from rotes, one line per rote in table order; the rote
+  // selected stays selected when it is still there.
+  void refreshList();
   void castSelected(HWND RotesWindow, int32_t Modifier);
   // The rote of the selected line; null when none is selected.
   const Rote* selectedRote() const;
@@ -78,7 +83,11 @@ class RotesDialog {
   // The names of the rotes the list shows, line by line: the rotes may
   // have changed before the list is filled again.
   std::vector<std::string> namesShown;
+  // The table the list was built from; a change of the rotes makes another.
+  std::weak_ptr<const RoteTable::Entries> rotesShown;
 };
 
-// The controller of the open Rotes window; null when none is open.
-extern std::unique_ptr<RotesDialog> rotesDialog;
+// How the window's casts roll, as it shows them: they outlive the
+// controller, so a reopened window shows the last choices; the player's
+// settings are read at the first use.
+CastChoices& castChoices();

@@ -1,19 +1,40 @@
-#include "files/recovery.h"
 #include "ui/character_flows.h"
+#include "ui/sheet_dialog.h"
+
+#include "files/recovery.h"
 #include "ui/control_ids.h"
-#include "ui/dialogs.h"
-#include "ui/experience_dialog.h"
-#include "ui/open_windows.h"
+#include "model/derived_traits.h"
+#include "model/sheet.h"
+#include "ui/pause_windows.h"
 #include "ui/player_change.h"
+#include "ui/program_windows.h"
 #include "ui/recovery_timer.h"
 #include "ui/sheet_keys.h"
 #include "ui/shortcuts.h"
 #include "ui/undo.h"
 #include "ui/window_messages.h"
 
+#include <optional>
+#include <string>
+
 namespace {
 
+// The mana per turn the sheet shows, from Gnosis: shown only, never saved,
+// so drawn at every notice of a change, when it differs from the last drawn.
+std::optional<int32_t> manaShown;
+
+void showManaPerTurn(HWND Dialog) {
+  const int32_t Mana = manaPerTurn(ratings.at("Gnosis").value);
+  if (Mana == manaShown) return;
+  manaShown = Mana;
+  SetDlgItemTextA(Dialog, IDC_GNOSIS_PPT, std::to_string(Mana).c_str());
+}
+
 bool onClick(HWND Dialog, int32_t ControlId) {
+  if (ModelessWindow* Beside = modelessWindowOpenedBy(ControlId)) {
+    openModeless(*Beside);
+    return true;
+  }
   switch (ControlId) {
     case IDC_SHEET_CLOSE:
       if (promptSaveChanges(Dialog)) {
@@ -22,23 +43,11 @@ bool onClick(HWND Dialog, int32_t ControlId) {
         PostQuitMessage(0);
       }
       return true;
-    case IDC_SHEET_ROTES:
-      openModeless(rotesWindow, IDD_ROTES, RotesDialogProc);
-      return true;
-    case IDC_SHEET_EXPERIENCE:
-      openModeless(experienceWindow, IDD_EXPERIENCE, ExperienceDialogProc, Dialog);
-      return true;
-    case IDC_SHEET_NOTES:
-      // Registers "RichEdit20A"; loaded here, not at start-up, which it
-      // would slow. Without it only Notes fails.
-      LoadLibraryA("RICHED20.DLL");
-      openModeless(notesWindow, IDD_NOTES, NotesDialogProc);
-      return true;
     case IDC_SHEET_LOAD:
       runLoad(Dialog);
       return false;
   }
-  return offerToFields(Dialog, BN_CLICKED, ControlId);
+  return offerToFields(BN_CLICKED, ControlId);
 }
 
 // A dialog procedure answers a message's own result through DWLP_MSGRESULT.
@@ -72,9 +81,11 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
       // A box may have come up since the key was pressed.
       if (!IsWindowEnabled(Dialog)) return TRUE;
       if (Message == UndoMessage)
-        undoStep(Dialog);
+        undoStep();
       else
-        redoStep(Dialog);
+        redoStep();
+      return TRUE;
+    case CharacterChangedMessage:
       showManaPerTurn(Dialog);
       return TRUE;
     case SaveNowMessage:
@@ -86,8 +97,11 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
         syncRecoveryAtOnce();
       }
       return TRUE;
+    // Before its children go: from then on no frame is drawn and no Tab
+    // is walked.
     case WM_DESTROY:
-      forgetSheet();
+      sheetWindow = nullptr;
+      manaShown.reset();
       return FALSE;
     case WM_COMMAND:
       break;
@@ -100,5 +114,5 @@ INT_PTR CALLBACK SheetDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
     if (isFocusArriving(reinterpret_cast<HWND>(LParam))) return TRUE;
     return onClick(Dialog, ControlId);
   }
-  return offerToFields(Dialog, Code, ControlId);
+  return offerToFields(Code, ControlId);
 }

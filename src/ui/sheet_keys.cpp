@@ -5,13 +5,13 @@
 #include "model/sheet_rows.h"
 #include "ui/accessible.h"
 #include "ui/player_change.h"
+#include "ui/program_windows.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace {
 
-HWND Sheet = nullptr;
 // The buttons' own window procedure; every dot and mark shares it.
 WNDPROC ButtonProcedure = nullptr;
 HWND Arriving = nullptr;
@@ -21,11 +21,9 @@ const RatingRow* DigitsRun = nullptr;
 const RatingRow* runOf(HWND Control) { return ratingRowOfControl(GetDlgCtrlID(Control)); }
 const FlagRow* markOf(HWND Control) { return flagRowOfControl(GetDlgCtrlID(Control)); }
 
-// Where the focus goes in a run: its last filled dot, or its first.
+// The dot of the run that takes the focus.
 HWND entryDot(const RatingRow& Run) {
-  const int32_t Size = Run.lastId - Run.firstId + 1;
-  const int32_t Value = std::clamp(ratings.at(Run.tableKey).value, 1, Size);
-  return GetDlgItem(Sheet, Run.firstId + Value - 1);
+  return GetDlgItem(sheetWindow, entryDotOf(Run, ratings.at(Run.tableKey).value));
 }
 
 // The run's dots, or the mark, in the sheet's client coordinates.
@@ -36,15 +34,15 @@ RECT frameOf(HWND Control) {
   const int32_t First = Run ? Run->firstId : Id, Last = Run ? Run->lastId : Id;
   for (int32_t Each = First; Each <= Last; ++Each) {
     RECT Dot = {};
-    const HWND Window = GetDlgItem(Sheet, Each);
+    const HWND Window = GetDlgItem(sheetWindow, Each);
     if (!Window || !GetWindowRect(Window, &Dot)) continue;
-    MapWindowPoints(nullptr, Sheet, reinterpret_cast<POINT*>(&Dot), 2);
+    MapWindowPoints(nullptr, sheetWindow, reinterpret_cast<POINT*>(&Dot), 2);
     UnionRect(&Frame, &Frame, &Dot);
   }
   // One dialog unit clear of the dots, in the gap to their neighbours at
   // any scale.
   RECT Unit = {0, 0, 1, 1};
-  MapDialogRect(Sheet, &Unit);
+  MapDialogRect(sheetWindow, &Unit);
   InflateRect(&Frame, std::max<LONG>(1, Unit.right), std::max<LONG>(1, Unit.bottom));
   return Frame;
 }
@@ -52,7 +50,7 @@ RECT frameOf(HWND Control) {
 // Whether the focus moves inside one run, whose frame stays as it is.
 bool sameFrame(HWND Other, HWND Control) {
   const RatingRow* Run = runOf(Control);
-  return Run && Other && GetParent(Other) == Sheet && runOf(Other) == Run;
+  return Run && Other && GetParent(Other) == sheetWindow && runOf(Other) == Run;
 }
 
 // As wide as DrawFocusRect draws it: the system's focus border, which
@@ -66,7 +64,7 @@ SIZE focusBorder() {
 
 void redrawFrame(HWND Control) {
   // Once the sheet is going nothing is drawn; a null window would be the desktop.
-  if (!Sheet) return;
+  if (!sheetWindow) return;
   RECT Frame = frameOf(Control);
   RECT Inner = Frame;
   const SIZE Border = focusBorder();
@@ -75,7 +73,7 @@ void redrawFrame(HWND Control) {
   HRGN Hole = CreateRectRgnIndirect(&Inner);
   CombineRgn(Ring, Ring, Hole, RGN_DIFF);
   // The neighbours it crosses draw themselves again over it.
-  RedrawWindow(Sheet, nullptr, Ring, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  RedrawWindow(sheetWindow, nullptr, Ring, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   DeleteObject(Hole);
   DeleteObject(Ring);
 }
@@ -145,13 +143,13 @@ HWND nextStop(HWND From, bool Back) {
 }  // namespace
 
 void tabFrom(HWND From, bool Back) {
-  if (!Sheet) return;
+  if (!sheetWindow) return;
   HWND Next = nullptr;
-  if (From && GetParent(From) == Sheet) {
+  if (From && GetParent(From) == sheetWindow) {
     // From inside a run, Tab counts from the run's own stop, its first dot.
     const RatingRow* Run = runOf(From);
-    Next = nextStop(Run ? GetDlgItem(Sheet, Run->firstId) : From, Back);
-  } else if (HWND Edge = GetWindow(GetWindow(Sheet, GW_CHILD), Back ? GW_HWNDLAST : GW_HWNDFIRST)) {
+    Next = nextStop(Run ? GetDlgItem(sheetWindow, Run->firstId) : From, Back);
+  } else if (HWND Edge = GetWindow(GetWindow(sheetWindow, GW_CHILD), Back ? GW_HWNDLAST : GW_HWNDFIRST)) {
     // From the sheet itself Tab enters at its first stop, Shift+Tab at its
     // last; a walk from a window that is not its child would go through
     // other programs' windows.
@@ -159,7 +157,7 @@ void tabFrom(HWND From, bool Back) {
   }
   if (!Next) return;
   if (const RatingRow* Into = runOf(Next)) Next = entryDot(*Into);
-  SendMessageA(Sheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Next), TRUE);
+  SendMessageA(sheetWindow, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Next), TRUE);
 }
 
 namespace {
@@ -187,10 +185,9 @@ bool takeRunKey(HWND Control, WPARAM Key, DWORD Time) {
     if (DigitsRun != Run) Digits = DigitEntry{};
     DigitsRun = Run;
     DotRating& Rating = ratings.at(Run->tableKey);
-    changeRatingByPlayer(Sheet, Rating,
-                         valueAfterKey(Rating.value, Rating.size, *Pressed, Digit, Time, Digits));
+    changeRatingByPlayer(Rating, valueAfterKey(Rating.value, Rating.size, *Pressed, Digit, Time, Digits));
     HWND Entry = entryDot(*Run);
-    if (Entry != Control) SendMessageA(Sheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Entry), TRUE);
+    if (Entry != Control) SendMessageA(sheetWindow, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Entry), TRUE);
     return true;
   }
   const FlagRow* Mark = markOf(Control);
@@ -200,7 +197,7 @@ bool takeRunKey(HWND Control, WPARAM Key, DWORD Time) {
   const bool Wanted = valueAfterKey(Flag.value ? 1 : 0, 1, *Pressed, Digit, Time, None) == 1;
   // A change of a mark is its click.
   if (Wanted != Flag.value)
-    SendMessageA(Sheet, WM_COMMAND, MAKEWPARAM(Mark->id, BN_CLICKED), reinterpret_cast<LPARAM>(Control));
+    SendMessageA(sheetWindow, WM_COMMAND, MAKEWPARAM(Mark->id, BN_CLICKED), reinterpret_cast<LPARAM>(Control));
   return true;
 }
 
@@ -209,8 +206,7 @@ bool plainKey() { return GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >=
 
 }  // namespace
 
-void attachSheetKeys(HWND Dialog, const platform::ControlMap& Controls) {
-  Sheet = Dialog;
+void attachSheetKeys(const platform::ControlMap& Controls) {
   for (const auto& [Id, Child] : Controls) {
     if (!ratingRowOfControl(Id) && !flagRowOfControl(Id)) continue;
     const auto Previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
@@ -218,8 +214,6 @@ void attachSheetKeys(HWND Dialog, const platform::ControlMap& Controls) {
     if (!ButtonProcedure) ButtonProcedure = Previous;
   }
 }
-
-void forgetSheet() { Sheet = nullptr; }
 
 void paintFocusFrame(HWND Dialog) {
   PAINTSTRUCT Paint;

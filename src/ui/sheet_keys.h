@@ -7,14 +7,13 @@
 
 #include <windows.h>
 
-// As the sheet opens, with its controls found (platform::dialogItems; under
-// Wine each step of a walk over them asks the Wine server): takes over the
-// dots' and marks' keys and their answers to a screen reader. Each gets its
-// own procedure back as it is destroyed.
-void attachSheetKeys(HWND Sheet, const platform::ControlMap& Controls);
-// At the sheet's WM_DESTROY, before its children go: from then on no frame
-// is drawn and no Tab is walked.
-void forgetSheet();
+// As the sheet opens, once sheetWindow holds it, with its controls found
+// (platform::dialogItems; under Wine each step of a walk over them asks the
+// Wine server): takes over the dots' and marks' keys and their answers to a
+// screen reader. Each gets its own procedure back as it is destroyed. From
+// the sheet's WM_DESTROY on, with sheetWindow null, no frame is drawn and
+// no Tab is walked.
+void attachSheetKeys(const platform::ControlMap& Controls);
 
 // The sheet's Tab (or Shift+Tab, Back) from the control that has the focus:
 // to the next stop in the template's order, counting a run as its first

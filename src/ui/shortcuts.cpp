@@ -1,17 +1,15 @@
 #include "ui/shortcuts.h"
 
-#include "ui/open_windows.h"
+#include "ui/program_windows.h"
 #include "ui/window_messages.h"
 
 namespace {
 
-HWND sheet = nullptr;
 HHOOK shortcutsHook = nullptr;
 
 // The sheet or one of its own windows, taking input.
 bool isProgramWindow(HWND Window) {
-  return Window && IsWindowEnabled(sheet) &&
-         (Window == sheet || Window == rotesWindow || Window == notesWindow || Window == experienceWindow);
+  return Window && IsWindowEnabled(sheetWindow) && (Window == sheetWindow || modelessWindowOf(Window));
 }
 
 bool held(int Key) { return GetKeyState(Key) < 0; }
@@ -20,15 +18,16 @@ bool held(int Key) { return GetKeyState(Key) < 0; }
 // its typing is no step of the character, and its own undo serves it.
 bool isOwnTextBox(HWND Focus, HWND Window) {
   char Class[16] = {};
-  return Window != sheet && GetClassNameA(Focus, Class, sizeof Class) && lstrcmpiA(Class, "Edit") == 0;
+  return Window != sheetWindow && GetClassNameA(Focus, Class, sizeof Class) && lstrcmpiA(Class, "Edit") == 0;
 }
 
 // What the key asks of the sheet with Ctrl held; nothing for any other key.
-// The notes are one text, with their box's own undo.
+// A window of its own undo (the notes, one text in one box) keeps Ctrl+Z.
 UINT shortcutOf(WPARAM Key, HWND Window, HWND Focus) {
   const bool Shift = held(VK_SHIFT);
   if (Key == 'S' && !Shift) return SaveNowMessage;
-  if (Window == notesWindow || isOwnTextBox(Focus, Window)) return 0;
+  const ModelessWindow* Beside = modelessWindowOf(Window);
+  if ((Beside && Beside->ownUndo) || isOwnTextBox(Focus, Window)) return 0;
   if (Key == 'Z') return Shift ? RedoMessage : UndoMessage;
   if (Key == 'Y' && !Shift) return RedoMessage;
   return 0;
@@ -47,14 +46,13 @@ LRESULT CALLBACK takeShortcut(int Code, WPARAM Key, LPARAM Flags) {
   if (!Shortcut) return CallNextHookEx(shortcutsHook, Code, Key, Flags);
   // Held down, it saves once; undo and redo go on a step at a time.
   if (!Repeated || Shortcut != SaveNowMessage)
-    PostMessageA(sheet, Shortcut, reinterpret_cast<WPARAM>(Window), 0);
+    PostMessageA(sheetWindow, Shortcut, reinterpret_cast<WPARAM>(Window), 0);
   return 1;
 }
 
 }  // namespace
 
-bool watchShortcuts(HWND Sheet) {
-  sheet = Sheet;
+bool watchShortcuts() {
   if (!shortcutsHook) shortcutsHook = SetWindowsHookExA(WH_KEYBOARD, takeShortcut, nullptr, GetCurrentThreadId());
   return shortcutsHook != nullptr;
 }
@@ -62,5 +60,4 @@ bool watchShortcuts(HWND Sheet) {
 void unwatchShortcuts() {
   if (shortcutsHook) UnhookWindowsHookEx(shortcutsHook);
   shortcutsHook = nullptr;
-  sheet = nullptr;
 }

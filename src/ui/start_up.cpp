@@ -7,11 +7,11 @@
 #include "ui/caret.h"
 #include "ui/character_flows.h"
 #include "ui/command_line.h"
+#include "ui/pause_windows.h"
+#include "ui/program_windows.h"
 #include "ui/control_ids.h"
-#include "ui/dialogs.h"
-#include "ui/open_windows.h"
-#include "ui/player_change.h"
 #include "ui/recovery_timer.h"
+#include "ui/sheet_dialog.h"
 #include "ui/sheet_keys.h"
 #include "ui/shortcuts.h"
 #include "ui/window_messages.h"
@@ -45,9 +45,10 @@ void openSheet(HWND Sheet) {
   // costs more still.
   const platform::ControlMap Controls = platform::dialogItems(Sheet);
   forEachField([&Controls](auto& Field) { Field.bindControls(Controls); });
-  showManaPerTurn(Sheet);
-  attachSheetKeys(Sheet, Controls);
-  shortcutsRefused = !watchShortcuts(Sheet);
+  // What no field draws itself follows the character it opens with.
+  tellCharacterChanged();
+  attachSheetKeys(Controls);
+  shortcutsRefused = !watchShortcuts();
   focusAtEnd(GetDlgItem(Sheet, IDC_IDENTITY_NAME));
   PostMessageA(Sheet, SheetShownMessage, 0, 0);
 }

@@ -1,14 +1,15 @@
 #include "ui/undo.h"
 
+#include "model/derived_traits.h"
 #include "model/history.h"
+#include "model/run_keys.h"
 #include "model/sheet_rows.h"
 #include "ui/control_ids.h"
-#include "ui/open_windows.h"
 #include "ui/player_change.h"
-#include "ui/window_messages.h"
+#include "ui/program_windows.h"
 
-#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -20,30 +21,32 @@ struct Making {
 std::optional<Making> making;
 int depth = 0;
 
-std::optional<Making> typing;
-
-void keep(const Making& Made) {
-  history.record(stepBetween(Made.before, stateOf(programCharacter()), Made.controlId));
-}
-
-// The window that holds a control of the step, open or not, and the
-// sheet's button that opens it.
-struct Place {
-  HWND window;
-  int32_t opener;
+// The typing in one of the sheet's text boxes, from its focus to its loss:
+// the step it makes, and the traits that followed their rules as it began,
+// which each of its keystrokes is judged against.
+struct TypingVisit {
+  Making step;
+  FollowingTraits following;
 };
-Place placeOf(int32_t ControlId) {
-  if (ControlId == IDC_ROTES_LIST) return {rotesWindow, IDC_SHEET_ROTES};
-  if (ControlId == IDC_EXPERIENCE_LEDGER) return {experienceWindow, IDC_SHEET_EXPERIENCE};
-  return {nullptr, 0};
+std::optional<TypingVisit> typing;
+
+TypingVisit visitFromHere(int32_t ControlId) {
+  return {{stateOf(programCharacter()), ControlId}, followingTraits({ratings, textFields})};
 }
 
-// A run takes the focus at its last filled dot, as the sheet's Tab gives it.
+// A step that changed something is kept, and every window that shows the
+// character is told.
+void keep(const Making& Made) {
+  Step Kept = stepBetween(Made.before, stateOf(programCharacter()), Made.controlId);
+  if (Kept.empty()) return;
+  history.record(std::move(Kept));
+  tellCharacterChanged();
+}
+
+// A run takes the focus where the sheet's Tab enters it.
 int32_t entryOf(int32_t ControlId) {
   const RatingRow* Run = ratingRowOfControl(ControlId);
-  if (!Run) return ControlId;
-  const int32_t Size = Run->lastId - Run->firstId + 1;
-  return Run->firstId + std::clamp(ratings.at(Run->tableKey).value, 1, Size) - 1;
+  return Run ? entryDotOf(*Run, ratings.at(Run->tableKey).value) : ControlId;
 }
 
 void focusOn(HWND Window, int32_t ControlId) {
@@ -53,27 +56,37 @@ void focusOn(HWND Window, int32_t ControlId) {
   SendMessageA(Window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control), TRUE);
 }
 
+// The step's control in the window of the table that makes steps at it,
+// when that window is open, else that window's button on the sheet; any
+// other control is the sheet's own.
+void focusWhereMade(int32_t ControlId) {
+  for (const ModelessWindow& Each : modelessWindows) {
+    if (!Each.stepControl || Each.stepControl != ControlId) continue;
+    if (Each.open)
+      focusOn(Each.open, ControlId);
+    else
+      focusOn(sheetWindow, Each.opener);
+    return;
+  }
+  focusOn(sheetWindow, entryOf(ControlId));
+}
+
 // After an undo or a redo: what shows the character follows it, and the
 // focus goes where the step was made.
-void showStep(HWND Sheet, int32_t ControlId) {
-  for (HWND Window : {rotesWindow, experienceWindow})
-    if (Window) SendMessageA(Window, CharacterChangedMessage, 0, 0);
-  const Place Where = placeOf(ControlId);
-  if (Where.window)
-    focusOn(Where.window, ControlId);
-  else
-    focusOn(Sheet, Where.opener ? Where.opener : entryOf(ControlId));
+void showStep(int32_t ControlId) {
+  tellCharacterChanged();
+  focusWhereMade(ControlId);
   // The box the focus stayed in is visited afresh, its keys judged against
   // the values the step set, not those of the visit's start.
   HWND Focus = GetFocus();
-  if (Focus && GetParent(Focus) == Sheet && textRowOfControl(GetDlgCtrlID(Focus)))
-    offerToFields(Sheet, EN_SETFOCUS, GetDlgCtrlID(Focus));
+  if (Focus && GetParent(Focus) == sheetWindow && textRowOfControl(GetDlgCtrlID(Focus)))
+    offerToFields(EN_SETFOCUS, GetDlgCtrlID(Focus));
 }
 
 template <typename Take>
-void takeStep(HWND Sheet, Take&& take) {
+void takeStep(Take&& take) {
   endTyping();
-  if (const std::optional<int32_t> ControlId = take(programCharacter())) showStep(Sheet, *ControlId);
+  if (const std::optional<int32_t> ControlId = take(programCharacter())) showStep(*ControlId);
 }
 
 }  // namespace
@@ -91,23 +104,27 @@ PlayerStep::~PlayerStep() {
   making.reset();
 }
 
-void beginTyping(int32_t ControlId) { typing = Making{stateOf(programCharacter()), ControlId}; }
+void beginTyping(int32_t ControlId) { typing = visitFromHere(ControlId); }
 
 void endTyping() {
   if (!typing) return;
-  keep(*typing);
+  keep(typing->step);
   typing.reset();
 }
 
-void undoStep(HWND Sheet) {
-  takeStep(Sheet, [](const CharacterTables& Character) { return history.undo(Character); });
+const FollowingTraits* followingAsTypingBegan(int32_t ControlId) {
+  return typing && typing->step.controlId == ControlId ? &typing->following : nullptr;
 }
 
-void redoStep(HWND Sheet) {
-  takeStep(Sheet, [](const CharacterTables& Character) { return history.redo(Character); });
+void undoStep() {
+  takeStep([](const CharacterTables& Character) { return history.undo(Character); });
+}
+
+void redoStep() {
+  takeStep([](const CharacterTables& Character) { return history.redo(Character); });
 }
 
 void forgetSteps() {
   history.clear();
-  if (typing) typing->before = stateOf(programCharacter());
+  if (typing) typing = visitFromHere(typing->step.controlId);
 }

@@ -14,10 +14,7 @@ constexpr UINT SaveNowMessage = WM_APP + 1;
 constexpr UINT UndoMessage = WM_APP + 2;
 constexpr UINT RedoMessage = WM_APP + 3;
 
-// To the Rotes window: a rating of the sheet changed, so what it shows of
-// the sheet follows.
-constexpr UINT SheetChangedMessage = WM_APP + 4;
-
-// To the Rotes and Experience windows: an undo or a redo changed the
-// character, its rotes and ledger among it, so everything they show follows.
-constexpr UINT CharacterChangedMessage = WM_APP + 5;
+// To the sheet and to every open window of the table, after a player's
+// step, an undo, a redo or a Load: the character changed, its rotes and
+// ledger among it, so what each shows of it follows.
+constexpr UINT CharacterChangedMessage = WM_APP + 4;

@@ -208,4 +208,34 @@ TEST(ExperiencePrices, AWisdomRaiseTicksTheMarksUpToItsNewRating) {
   EXPECT_EQ(wisdomMarksTo(10).size(), 10u);
 }
 
+TEST(ExperiencePrices, ARaiseChangesTheTraitsRatingOrTheWisdomMarksNotTickedYet) {
+  const struct {
+    const char* why;
+    std::function<void(Sheet&)> setup;
+    const char* trait;
+    int32_t to;
+    SheetRaise changes;
+  } Cases[] = {
+      {"an attribute", [](Sheet&) {}, "Strength", 3, {"Strength", 3, {}}},
+      {"a merit by its name", [](Sheet& S) { S.textFields.at("Merits1").text = "Library"; }, "Merit: Library", 2,
+       {"Merits1", 2, {}}},
+      {"Willpower, its maximum", [](Sheet&) {}, "Willpower", 4, {"WillpowerMax", 4, {}}},
+      {"Wisdom from none", [](Sheet&) {}, "Wisdom", 2, {"", 0, {"Wisdom1", "Wisdom2"}}},
+      {"Wisdom past marks ticked", [](Sheet& S) { S.flags.at("Wisdom1").value = S.flags.at("Wisdom2").value = true; },
+       "Wisdom", 4, {"", 0, {"Wisdom3", "Wisdom4"}}},
+      {"a Specialty", [](Sheet&) {}, "Specialty", 0, {"", 0, {}}},
+      {"a rote", [](Sheet& S) { S.rotes.insert(Rote(3, "Ward", "Wits", "Occult", "Prime", "")); }, "Rote: Ward", 0,
+       {"", 0, {}}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.why);
+    Sheet S;
+    Case.setup(S);
+    const SheetRaise Raise = sheetRaise(S.trait(Case.trait), Case.to, S.flags);
+    EXPECT_EQ(Raise.ratingKey, Case.changes.ratingKey);
+    EXPECT_EQ(Raise.rating, Case.changes.rating);
+    EXPECT_EQ(Raise.marks, Case.changes.marks);
+  }
+}
+
 }  // namespace

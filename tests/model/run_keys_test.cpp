@@ -75,6 +75,16 @@ TEST(RunKeys, EachKeyOnRunsOfEverySize) {
   }
 }
 
+TEST(RunKeys, ARunIsEnteredAtItsLastFilledDotOrItsFirst) {
+  const RatingRow Run = {"Strength", "Strength", SheetArea::Attribute, 100, 104};
+  const struct {
+    int32_t value;
+    int32_t entry;
+  } Cases[] = {{0, 100}, {1, 100}, {3, 102}, {5, 104}, {9, 104}, {-2, 100},
+               {std::numeric_limits<int32_t>::max(), 104}, {std::numeric_limits<int32_t>::min(), 100}};
+  for (const auto& Case : Cases) EXPECT_EQ(entryDotOf(Run, Case.value), Case.entry) << Case.value;
+}
+
 class DotNames : public ProgramSheet {};
 
 TEST_F(DotNames, SayWhichDotOfWhichRunAndTheRating) {

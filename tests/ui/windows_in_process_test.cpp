@@ -2,9 +2,9 @@
 // templates and dialog procedures.
 #include "model/sheet.h"
 #include "ui/control_ids.h"
-#include "ui/dialogs.h"
 #include "ui/modeless_keys.h"
-#include "ui/open_windows.h"
+#include "ui/program_windows.h"
+#include "ui/sheet_dialog.h"
 #include "ui/sheet_keys.h"
 #include "ui/shortcuts.h"
 
@@ -26,9 +26,13 @@ class WindowsInProcess : public ::testing::Test {
     buildSheetFields(ratings, textFields, flags);
   }
 
-  void TearDown() override {
-    for (HWND* Window : {&notesWindow, &rotesWindow})
-      if (*Window) DestroyWindow(*Window);
+  void TearDown() override { closeModelessWindows(); }
+
+  // The table's window opened by the sheet's button Opener.
+  static HWND openBeside(int32_t Opener) {
+    ModelessWindow& Window = *modelessWindowOpenedBy(Opener);
+    openModeless(Window);
+    return Window.open;
   }
 
   static HWND open(int Template, DLGPROC Procedure) {
@@ -40,9 +44,9 @@ class WindowsInProcess : public ::testing::Test {
 
 TEST_F(WindowsInProcess, NotesOpenWithTheCaretAfterTheTextAndRoomForLongNotes) {
   notesField.text = "Owes the Lantern Circle a favour.\r\nFamiliar: a grey cat";
-  notesWindow = open(IDD_NOTES, NotesDialogProc);
-  ASSERT_NE(notesWindow, nullptr);
-  HWND Text = GetDlgItem(notesWindow, IDC_NOTES_TEXT);
+  HWND Notes = openBeside(IDC_SHEET_NOTES);
+  ASSERT_NE(Notes, nullptr);
+  HWND Text = GetDlgItem(Notes, IDC_NOTES_TEXT);
 
   // A rich edit takes 32,767 characters of typing unless told otherwise.
   EXPECT_GE(SendMessageA(Text, EM_GETLIMITTEXT, 0, 0), 0x1000000);
@@ -75,8 +79,8 @@ TEST_F(WindowsInProcess, RotesWindowAddsWithTheMouseWhenTheKeyboardHookIsRefused
   // A thread of its own: one that has made windows cannot change desktops.
   std::thread([] {
     ASSERT_TRUE(moveToDesktopWithoutHooks());
-    rotesWindow = open(IDD_ROTES, RotesDialogProc);
-    ASSERT_NE(rotesWindow, nullptr);
+    HWND Rotes = openBeside(IDC_SHEET_ROTES);
+    ASSERT_NE(Rotes, nullptr);
     EXPECT_FALSE(installModelessKeys()) << "the window got its hook";
     const struct {
       int id;
@@ -84,21 +88,21 @@ TEST_F(WindowsInProcess, RotesWindowAddsWithTheMouseWhenTheKeyboardHookIsRefused
     } Picks[] = {
         {IDC_ROTES_DOTS, "2"}, {IDC_ROTES_ATTRIBUTE, " Gnosis"}, {IDC_ROTES_ARCANUM, "Prime"}};
     for (const auto& Pick : Picks) {
-      HWND Combo = GetDlgItem(rotesWindow, Pick.id);
+      HWND Combo = GetDlgItem(Rotes, Pick.id);
       const LRESULT Index = SendMessageA(Combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                          reinterpret_cast<LPARAM>(Pick.choice));
       ASSERT_GE(Index, 0) << Pick.choice;
       SendMessageA(Combo, CB_SETCURSEL, static_cast<WPARAM>(Index), 0);
       // Picking with the mouse tells the window; setting the selection does not.
-      SendMessageA(rotesWindow, WM_COMMAND, MAKEWPARAM(Pick.id, CBN_SELCHANGE),
+      SendMessageA(Rotes, WM_COMMAND, MAKEWPARAM(Pick.id, CBN_SELCHANGE),
                    reinterpret_cast<LPARAM>(Combo));
     }
-    SetDlgItemTextA(rotesWindow, IDC_ROTES_NAME, "Quiet Lamp");
-    SendMessageA(GetDlgItem(rotesWindow, IDC_ROTES_ADD), BM_CLICK, 0, 0);
+    SetDlgItemTextA(Rotes, IDC_ROTES_NAME, "Quiet Lamp");
+    SendMessageA(GetDlgItem(Rotes, IDC_ROTES_ADD), BM_CLICK, 0, 0);
 
-    EXPECT_EQ(SendDlgItemMessageA(rotesWindow, IDC_ROTES_LIST, LB_GETCOUNT, 0, 0), 1);
+    EXPECT_EQ(SendDlgItemMessageA(Rotes, IDC_ROTES_LIST, LB_GETCOUNT, 0, 0), 1);
     // Only the thread that made a window may destroy it.
-    DestroyWindow(rotesWindow);
+    DestroyWindow(Rotes);
   }).join();
 
   ASSERT_EQ(rotes.size(), 1u);
@@ -108,24 +112,21 @@ TEST_F(WindowsInProcess, RotesWindowAddsWithTheMouseWhenTheKeyboardHookIsRefused
 // The sheet as it opens with its keys, in this process.
 INT_PTR CALLBACK sheetWithKeys(HWND Dialog, UINT Message, WPARAM First, LPARAM Second) {
   if (Message != WM_INITDIALOG) return SheetDialogProc(Dialog, Message, First, Second);
+  sheetWindow = Dialog;
   const platform::ControlMap Controls = platform::dialogItems(Dialog);
   forEachField([&Controls](auto& Field) { Field.bindControls(Controls); });
-  attachSheetKeys(Dialog, Controls);
+  attachSheetKeys(Controls);
   return TRUE;
 }
 
 // Start-up says so when the hook of Ctrl+S, Ctrl+Z and Ctrl+Y is refused.
 TEST_F(WindowsInProcess, TheShortcutsHookAnswersWhetherTheSystemSetIt) {
-  HWND Sheet = CreateWindowA("STATIC", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-  EXPECT_TRUE(watchShortcuts(Sheet));
+  EXPECT_TRUE(watchShortcuts());
   unwatchShortcuts();
-  DestroyWindow(Sheet);
   std::thread([] {
     ASSERT_TRUE(moveToDesktopWithoutHooks());
-    HWND Refused = CreateWindowA("STATIC", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    EXPECT_FALSE(watchShortcuts(Refused)) << "the sheet got its hook";
+    EXPECT_FALSE(watchShortcuts()) << "the sheet got its hook";
     unwatchShortcuts();
-    DestroyWindow(Refused);
   }).join();
 }
 
@@ -240,10 +241,10 @@ BOOL CALLBACK collectPushButton(HWND Child, LPARAM Buttons) {
 }
 
 TEST_F(WindowsInProcess, EveryCommandOfTheRotesWindowShowsItsWholeCaption) {
-  rotesWindow = open(IDD_ROTES, RotesDialogProc);
-  ASSERT_NE(rotesWindow, nullptr);
+  HWND Rotes = openBeside(IDC_SHEET_ROTES);
+  ASSERT_NE(Rotes, nullptr);
   std::vector<HWND> Buttons;
-  EnumChildWindows(rotesWindow, collectPushButton, reinterpret_cast<LPARAM>(&Buttons));
+  EnumChildWindows(Rotes, collectPushButton, reinterpret_cast<LPARAM>(&Buttons));
   ASSERT_GE(Buttons.size(), 5u);
   for (HWND Button : Buttons) {
     char Caption[256] = {};
