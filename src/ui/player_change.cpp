@@ -22,8 +22,14 @@ struct TextVisit {
 };
 std::optional<TextVisit> visit;
 
+// While the traits that follow an input are drawn: their boxes tell of
+// texts their fields hold already.
+bool following = false;
+
 void follow(HWND Sheet, const std::string& Key, const FollowingTraits& Before) {
+  following = true;
   followInput(Key, Before, ratings, textFields);
+  following = false;
   if (Key == "Gnosis") showManaPerTurn(Sheet);
 }
 
@@ -46,6 +52,7 @@ bool offerClick(HWND Sheet, int32_t ControlId) {
 // A text drawn by a load tells of its change too, but the field holds that
 // text already, so only the player's changes count.
 bool offerText(HWND Sheet, int32_t ControlId) {
+  if (following) return true;
   for (auto& Entry : textFields) {
     TextField& Field = Entry.second;
     const std::string Old = Field.text;
