@@ -259,10 +259,12 @@ bool fillTraits(HWND Dialog) {
   return After && After->name == Name && After->rating == From && chosenRating(Dialog) == To;
 }
 
-// The player, a screen reader or another program wants the trait list:
-// it is filled first, if it is not yet.
+// The player, a screen reader or another program asking for its entries
+// wants the trait list: it is filled first, if it is not yet.
 LRESULT CALLBACK traitListWanted(HWND List, UINT Message, WPARAM First, LPARAM Second) {
-  if (!traitsListed && (Message == WM_SETFOCUS || Message == WM_GETOBJECT || InSendMessage())) {
+  // Which is picked needs no entries: until then none is.
+  const bool AskedEntries = Message >= CB_GETEDITSEL && Message < CB_MSGMAX && Message != CB_GETCURSEL;
+  if (!traitsListed && (Message == WM_SETFOCUS || Message == WM_GETOBJECT || AskedEntries)) {
     traitsListed = true;
     fillTraits(GetParent(List));
   }

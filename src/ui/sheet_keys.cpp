@@ -94,9 +94,10 @@ void eraseFrame(HWND Control) {
 void drawFrame(HWND Control) {
   if (!Sheet) return;
   HRGN Ring = frameRing(Control);
-  // The neighbours it crosses stay on top of it, as when they draw
-  // themselves after the paint. The surface takes the ring with it.
-  HDC Surface = GetDCEx(Sheet, Ring, DCX_CACHE | DCX_CLIPCHILDREN | DCX_INTERSECTRGN);
+  // Clear of the neighbours, as frameOf places it; clipping the sheet's
+  // hundreds of children would cost more than the paint. The surface takes
+  // the ring with it.
+  HDC Surface = GetDCEx(Sheet, Ring, DCX_CACHE | DCX_INTERSECTRGN);
   if (!Surface) return;
   // The dialog's own background, then the frame as the paint draws it.
   FillRgn(Surface, Ring, GetSysColorBrush(COLOR_3DFACE));
