@@ -28,6 +28,11 @@ namespace {
 
 // The traits the list shows, as the sheet stood when it was last filled.
 std::vector<RaisableTrait> traitsShown;
+// The list holds the traits once it is first wanted: with many rotes its
+// fill would be most of the window's opening. Until then nothing is picked.
+bool traitsListed = false;
+// The trait list's own window procedure.
+WNDPROC traitListProcedure = nullptr;
 // What is left after each line of the ledger's list. The list holds no
 // lines, only their count, and draws each it shows: a long ledger fills it
 // at once.
@@ -220,6 +225,10 @@ bool sameTraits(const std::vector<RaisableTrait>& A, const std::vector<RaisableT
 }
 
 bool fillTraits(HWND Dialog) {
+  if (!traitsListed) {
+    showPrice(Dialog);
+    return false;
+  }
   std::vector<RaisableTrait> Traits = raisableTraits(ratings, textFields, flags, rotes);
   // Nothing the lists show has changed: they stay as they are, and so do
   // the picks; only the Path, in the price, may have.
@@ -234,16 +243,32 @@ bool fillTraits(HWND Dialog) {
   const LRESULT Picked = ask(Dialog, IDC_EXPERIENCE_TRAIT, CB_GETCURSEL);
   traitsShown = std::move(Traits);
   ask(Dialog, IDC_EXPERIENCE_TRAIT, CB_RESETCONTENT);
-  // Each rote is a trait: the list is looked up once, not for every one.
+  // Each rote is a trait: the list is looked up once, not for every one,
+  // and drawn once, not at every line.
   HWND TraitList = GetDlgItem(Dialog, IDC_EXPERIENCE_TRAIT);
+  SendMessageA(TraitList, WM_SETREDRAW, FALSE, 0);
   SendMessageA(TraitList, CB_INITSTORAGE, traitsShown.size(), 0);
   for (const RaisableTrait& Trait : traitsShown)
     SendMessageA(TraitList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Trait.name.c_str()));
+  SendMessageA(TraitList, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(TraitList, nullptr, TRUE);
   if (Picked >= 0 && static_cast<size_t>(Picked) < traitsShown.size())
     ask(Dialog, IDC_EXPERIENCE_TRAIT, CB_SETCURSEL, static_cast<WPARAM>(Picked));
   fillRatings(Dialog, To);
   const RaisableTrait* After = chosenTrait(Dialog);
   return After && After->name == Name && After->rating == From && chosenRating(Dialog) == To;
+}
+
+// The player, a screen reader or another program asking for its entries
+// wants the trait list: it is filled first, if it is not yet.
+LRESULT CALLBACK traitListWanted(HWND List, UINT Message, WPARAM First, LPARAM Second) {
+  // Which is picked needs no entries: until then none is.
+  const bool AskedEntries = Message >= CB_GETEDITSEL && Message < CB_MSGMAX && Message != CB_GETCURSEL;
+  if (!traitsListed && (Message == WM_SETFOCUS || Message == WM_GETOBJECT || AskedEntries)) {
+    traitsListed = true;
+    fillTraits(GetParent(List));
+  }
+  return CallWindowProcA(traitListProcedure, List, Message, First, Second);
 }
 
 // After an Add, a Spend or a Delete: the box follows as the ledger said.
@@ -338,6 +363,8 @@ void open(HWND Dialog) {
       SetWindowLongPtrA(List, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ledgerListProcedure)));
   showLedger(Dialog);
   show(Dialog, IDC_EXPERIENCE_DATE, today());
+  traitListProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+      GetDlgItem(Dialog, IDC_EXPERIENCE_TRAIT), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(traitListWanted)));
   fillTraits(Dialog);
   focusAtEnd(GetDlgItem(Dialog, IDC_EXPERIENCE_AMOUNT));
 }
@@ -397,12 +424,15 @@ INT_PTR CALLBACK ExperienceDialogProc(HWND Dialog, UINT Message, WPARAM WParam, 
       // However the window ends, its own Close, the sheet's load or its end.
       forgetModeless(Dialog);
       traitsShown.clear();
+      traitsListed = false;
       chosenLine.reset();
       leftShown.clear();
       ledgerShown.reset();
-      // The list leaves with its own procedure.
+      // The lists leave with their own procedures.
       SetWindowLongPtrA(GetDlgItem(Dialog, IDC_EXPERIENCE_LEDGER), GWLP_WNDPROC,
                         reinterpret_cast<LONG_PTR>(listProcedure));
+      SetWindowLongPtrA(GetDlgItem(Dialog, IDC_EXPERIENCE_TRAIT), GWLP_WNDPROC,
+                        reinterpret_cast<LONG_PTR>(traitListProcedure));
       return TRUE;
   }
   return FALSE;

@@ -12,6 +12,16 @@ namespace {
 
 TraitInputs sheetInputs() { return {ratings, textFields}; }
 
+// While the traits that follow an input are drawn: their boxes tell of
+// texts their fields hold already.
+bool following = false;
+
+void follow(const std::string& Key, const FollowingTraits& Before) {
+  following = true;
+  followInput(Key, Before, ratings, textFields);
+  following = false;
+}
+
 bool offerClick(int32_t ControlId) {
   for (auto& Entry : ratings) {
     if (const std::optional<int32_t> Value = Entry.second.valueOfClick(ControlId)) {
@@ -31,13 +41,14 @@ bool offerClick(int32_t ControlId) {
 // A text drawn by a load tells of its change too, but the field holds that
 // text already, so only the player's changes count.
 bool offerText(int32_t ControlId) {
+  if (following) return true;
   for (auto& Entry : textFields) {
     TextField& Field = Entry.second;
     const std::string Old = Field.text;
     if (!Field.onChange(ControlId)) continue;
     if (Field.text != Old) {
       const FollowingTraits* Began = followingAsTypingBegan(ControlId);
-      followInput(Field.key, Began ? *Began : followingTraits(sheetInputs()), ratings, textFields);
+      follow(Field.key, Began ? *Began : followingTraits(sheetInputs()));
     }
     return true;
   }
@@ -54,7 +65,7 @@ void changeRatingByPlayer(DotRating& Rating, int32_t Value) {
   // itself and cleared the rest of its run.
   Rating.setValue(Value);
   if (!Changes) return;
-  followInput(Rating.key, Before, ratings, textFields);
+  follow(Rating.key, Before);
 }
 
 void changeTextByPlayer(TextField& Field, const std::string& Text) {
@@ -63,7 +74,7 @@ void changeTextByPlayer(TextField& Field, const std::string& Text) {
   const FollowingTraits Before = followingTraits(sheetInputs());
   // The box tells of its new text, which the field holds already.
   Field.setText(Text);
-  followInput(Field.key, Before, ratings, textFields);
+  follow(Field.key, Before);
 }
 
 void changeFlagByPlayer(FlagField& Flag, bool Value) {

@@ -15,6 +15,8 @@ namespace {
 // The buttons' own window procedure; every dot and mark shares it.
 WNDPROC ButtonProcedure = nullptr;
 HWND Arriving = nullptr;
+// Whether the button arriving checked itself as it took the focus.
+bool CheckedOnArrival = false;
 DigitEntry Digits;
 const RatingRow* DigitsRun = nullptr;
 
@@ -62,20 +64,44 @@ SIZE focusBorder() {
   return {static_cast<LONG>(std::max(Width, 1u)), static_cast<LONG>(std::max(Height, 1u))};
 }
 
-void redrawFrame(HWND Control) {
-  // Once the sheet is going nothing is drawn; a null window would be the desktop.
-  if (!sheetWindow) return;
-  RECT Frame = frameOf(Control);
+// The band that the frame of the control's run or mark takes.
+HRGN frameRing(HWND Control) {
+  const RECT Frame = frameOf(Control);
   RECT Inner = Frame;
   const SIZE Border = focusBorder();
   InflateRect(&Inner, -Border.cx, -Border.cy);
   HRGN Ring = CreateRectRgnIndirect(&Frame);
   HRGN Hole = CreateRectRgnIndirect(&Inner);
   CombineRgn(Ring, Ring, Hole, RGN_DIFF);
+  DeleteObject(Hole);
+  return Ring;
+}
+
+// Erased by the sheet's next paint, which draws the frame where the focus is then.
+void eraseFrame(HWND Control) {
+  // Once the sheet is going nothing is drawn; a null window would be the desktop.
+  if (!sheetWindow) return;
+  HRGN Ring = frameRing(Control);
   // The neighbours it crosses draw themselves again over it.
   RedrawWindow(sheetWindow, nullptr, Ring, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-  DeleteObject(Hole);
   DeleteObject(Ring);
+}
+
+// Drawn at once as the focus arrives, not left to the sheet's paint, which
+// would cost a round of messages in the click that brings it.
+void drawFrame(HWND Control) {
+  if (!sheetWindow) return;
+  HRGN Ring = frameRing(Control);
+  // Clear of the neighbours, as frameOf places it; clipping the sheet's
+  // hundreds of children would cost more than the paint. The surface takes
+  // the ring with it.
+  HDC Surface = GetDCEx(sheetWindow, Ring, DCX_CACHE | DCX_INTERSECTRGN);
+  if (!Surface) return;
+  // The dialog's own background, then the frame as the paint draws it.
+  FillRgn(Surface, Ring, GetSysColorBrush(COLOR_3DFACE));
+  const RECT Frame = frameOf(Control);
+  DrawFocusRect(Surface, &Frame);
+  ReleaseDC(sheetWindow, Surface);
 }
 
 bool takeRunKey(HWND Control, WPARAM Key, DWORD Time);
@@ -97,20 +123,22 @@ LRESULT CALLBACK dotProcedure(HWND Control, UINT Message, WPARAM First, LPARAM S
     case WM_GETOBJECT:
       if (const LRESULT Answer = answerObjectQuery(Control, First, Second, DotAnswers)) return Answer;
       break;
+    case BM_SETCHECK:
+      if (Control == Arriving) CheckedOnArrival = true;
+      break;
     case WM_SETFOCUS: {
-      const LRESULT Checked = SendMessageA(Control, BM_GETCHECK, 0, 0);
       Arriving = Control;
+      CheckedOnArrival = false;
       const LRESULT Result = CallWindowProcA(ButtonProcedure, Control, Message, First, Second);
       Arriving = nullptr;
       // A radio button that checked itself on the focus shows the rating again.
       const RatingRow* Run = runOf(Control);
-      if (Run && SendMessageA(Control, BM_GETCHECK, 0, 0) != Checked)
-        ratings.at(Run->tableKey).refreshControls();
-      if (!sameFrame(reinterpret_cast<HWND>(First), Control)) redrawFrame(Control);
+      if (Run && CheckedOnArrival) ratings.at(Run->tableKey).refreshControls();
+      if (!sameFrame(reinterpret_cast<HWND>(First), Control)) drawFrame(Control);
       return Result;
     }
     case WM_KILLFOCUS:
-      if (!sameFrame(reinterpret_cast<HWND>(First), Control)) redrawFrame(Control);
+      if (!sameFrame(reinterpret_cast<HWND>(First), Control)) eraseFrame(Control);
       break;
     // The last message a window gets: it leaves with its own procedure.
     case WM_NCDESTROY:
