@@ -71,14 +71,21 @@ void DotRating::refreshControls() const { showValue(false); }
 void DotRating::showValue(bool Changes) const {
   const auto Run = static_cast<int32_t>(controls.size());
   const int32_t Filled = std::clamp(value, 0, Run);
+  shown.resize(controls.size());
   for (int32_t Index = 0; Index < Run; ++Index) {
     platform::Window Control = controls[static_cast<size_t>(Index)];
     const bool Checked = Index < Filled;
     // Under Wine each check sent to a shown radio button costs about as much
     // as redrawing it, even when it shows that state already.
-    if (Control && (!Changes || platform::isChecked(Control) != Checked))
-      platform::setCheck(Control, Checked);
+    if (!Control || (Changes && shown[static_cast<size_t>(Index)] == Checked)) continue;
+    platform::setCheck(Control, Checked);
+    shown[static_cast<size_t>(Index)] = Checked;
   }
+}
+
+void DotRating::noteCheck(int32_t ControlId, bool Checked) const {
+  const auto Index = static_cast<size_t>(ControlId - firstId);
+  if (ControlId >= firstId && Index < shown.size()) shown[Index] = Checked;
 }
 
 std::optional<int32_t> DotRating::valueOfClick(int32_t ControlId) const {
@@ -90,7 +97,7 @@ std::optional<int32_t> DotRating::valueOfClick(int32_t ControlId) const {
 bool DotRating::onClick(int32_t ControlId) {
   const std::optional<int32_t> Clicked = valueOfClick(ControlId);
   if (!Clicked) return false;
-  // The clicked button has already changed its own run's checks.
+  noteCheck(ControlId, true);
   setValue(*Clicked);
   return true;
 }

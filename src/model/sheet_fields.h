@@ -72,8 +72,12 @@ class DotRating {
   // 0..size (only a file gives one) shows as the nearest count that fits.
   void refreshControls() const;
   // For an identifier of its run applies the click rule and draws, sending
-  // a check state only to the controls that show another.
+  // a check state only to the controls that show another; the clicked
+  // radio button has checked itself.
   bool onClick(int32_t ControlId);
+  // A control of the run was sent a check state by someone else (the
+  // system, as a radio button is clicked or takes the focus).
+  void noteCheck(int32_t ControlId, bool Checked) const;
   // The value the click rule gives for a click on the control: that many
   // dots, or none for the first dot of a rating at 1. Nothing for a control
   // not of the run.
@@ -96,8 +100,13 @@ class DotRating {
   int32_t unskilledPenalty;
 
  private:
-  // Sends every control its state, or (Changes) only the differing ones.
+  // Sends every control its state, or (Changes) only the ones whose last
+  // known state differs.
   void showValue(bool Changes) const;
+
+  // What each control of the run last showed checked, as far as known;
+  // asking a control costs a message.
+  mutable std::vector<bool> shown;
 };
 
 // Yes or no in one check box or radio button.

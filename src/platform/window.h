@@ -26,9 +26,6 @@ Window dialogItem(Window Dialog, int32_t Id);
 using ControlMap = std::map<int32_t, Window>;
 ControlMap dialogItems(Window Dialog);
 
-// Answers whether a check box or radio button shows checked.
-bool isChecked(Window Control);
-
 // Checks or unchecks a check box or radio button.
 void setCheck(Window Control, bool Checked);
 

@@ -57,10 +57,6 @@ ControlMap dialogItems(Window Dialog) {
   return Controls;
 }
 
-bool isChecked(Window Control) {
-  return SendMessageA(hwnd(Control), BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
 void setCheck(Window Control, bool Checked) {
   SendMessageA(hwnd(Control), BM_SETCHECK, Checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }

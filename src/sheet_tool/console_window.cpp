@@ -25,7 +25,6 @@ Window dialogItem(Window, int32_t) { return nullptr; }
 ControlMap dialogItems(Window) { return {}; }
 
 // Fields are never bound here, so no control is ever touched.
-bool isChecked(Window) { return false; }
 void setCheck(Window, bool) {}
 void setText(Window, const std::string&) {}
 std::string controlText(Window) { return std::string(); }

@@ -62,7 +62,7 @@ void changeRatingByPlayer(DotRating& Rating, int32_t Value) {
   const bool Changes = Rating.value != Value;
   const FollowingTraits Before = followingTraits(sheetInputs());
   // Drawn even when the value stays: a clicked radio button has checked
-  // itself and cleared the rest of its run.
+  // itself.
   Rating.setValue(Value);
   if (!Changes) return;
   follow(Rating.key, Before);

@@ -123,8 +123,11 @@ LRESULT CALLBACK dotProcedure(HWND Control, UINT Message, WPARAM First, LPARAM S
     case WM_GETOBJECT:
       if (const LRESULT Answer = answerObjectQuery(Control, First, Second, DotAnswers)) return Answer;
       break;
+    // Whoever sends it, the run's rating knows what its dot shows.
     case BM_SETCHECK:
       if (Control == Arriving) CheckedOnArrival = true;
+      if (const RatingRow* Run = runOf(Control))
+        ratings.at(Run->tableKey).noteCheck(GetDlgCtrlID(Control), First == BST_CHECKED);
       break;
     case WM_SETFOCUS: {
       Arriving = Control;

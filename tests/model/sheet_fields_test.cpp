@@ -16,6 +16,13 @@ std::string dots(stub::Dialog& Dialog) {
   return Shown;
 }
 
+// A click on a dot as the system makes it: the automatic radio button
+// checks itself, then tells the rating.
+bool click(stub::Dialog& Dialog, DotRating& Rating, int32_t Id) {
+  Dialog.at(Id).checked = true;
+  return Rating.onClick(Id);
+}
+
 struct ClickCase {
   int32_t before;
   int32_t clickedId;
@@ -38,7 +45,7 @@ TEST(DotRating, FollowsTheClickRuleAndShowsTheFirstValueDots) {
     Rating.value = Case.before;
     Rating.bindControls(Dialog.window());
 
-    EXPECT_TRUE(Rating.onClick(Case.clickedId));
+    EXPECT_TRUE(click(Dialog, Rating, Case.clickedId));
     EXPECT_EQ(Rating.value, Case.after);
     EXPECT_EQ(dots(Dialog), std::string(Case.after, 'x') + std::string(5 - Case.after, '.'));
   }
@@ -64,8 +71,9 @@ TEST(DotRating, RefreshOverridesWhatTheButtonsShowed) {
   DotRating Rating("Strength", 1000, 1004, 0);
   Rating.bindControls(Dialog.window());
   Dialog.at(1003).checked = true;  // an automatic radio button checks itself
+  Rating.noteCheck(1003, true);      // and the sheet's buttons tell its rating
 
-  Rating.onClick(1001);
+  click(Dialog, Rating, 1001);
   EXPECT_EQ(dots(Dialog), "xx...");
   EXPECT_EQ(Dialog.at(1004).sent.back(), "BM_SETCHECK 0");
 }
@@ -81,7 +89,7 @@ TEST(DotRating, BindingTwiceLeavesOneHandlePerDot) {
   First.clearLogs();
 
   ASSERT_EQ(Rating.controls.size(), 5u);
-  Rating.onClick(1001);
+  click(Second, Rating, 1001);
   EXPECT_EQ(First.sentCount(), 0u);
   EXPECT_EQ(dots(Second), "xx...");
 }
@@ -237,18 +245,66 @@ TEST(SheetFields, IsChangedFollowsEditsSavingAndRestoring) {
   EXPECT_FALSE(Text.isChanged());
 }
 
+// The identifiers of the run 1000..1004 that were sent anything.
+std::vector<int32_t> sentTo(stub::Dialog& Dialog) {
+  std::vector<int32_t> Ids;
+  for (int32_t Id = 1000; Id <= 1004; ++Id)
+    if (!Dialog.at(Id).sent.empty()) Ids.push_back(Id);
+  return Ids;
+}
+
 TEST(DotRating, ClickSendsChecksOnlyToTheDotsThatChange) {
+  const struct {
+    int32_t before;
+    int32_t clickedId;
+    const char* shown;
+    std::vector<int32_t> sentTo;
+  } Cases[] = {
+      {2, 1003, "xxxx.", {1002}},
+      {1, 1000, ".....", {1000}},  // the checked dot of a one-dot rating clears it
+      {3, 1002, "xxx..", {}},
+      {4, 1000, "x....", {1001, 1002, 1003}},
+      {0, 1004, "xxxxx", {1000, 1001, 1002, 1003}},
+  };
+  for (const auto& Case : Cases) {
+    stub::Dialog Dialog;
+    Dialog.addRun(1000, 1004);
+    DotRating Rating("Strength", 1000, 1004, 0);
+    Rating.value = Case.before;
+    Rating.bindControls(Dialog.window());
+    Dialog.clearLogs();
+
+    click(Dialog, Rating, Case.clickedId);
+    EXPECT_EQ(dots(Dialog), Case.shown) << Case.before << " " << Case.clickedId;
+    EXPECT_EQ(sentTo(Dialog), Case.sentTo) << Case.before << " " << Case.clickedId;
+    EXPECT_EQ(Dialog.sentCount(), Case.sentTo.size()) << Case.before << " " << Case.clickedId;
+  }
+}
+
+TEST(DotRating, SetValueSendsChecksOnlyToTheDotsThatChange) {
   stub::Dialog Dialog;
   Dialog.addRun(1000, 1004);
   DotRating Rating("Strength", 1000, 1004, 0);
-  Rating.value = 2;
+  Rating.value = 3;
   Rating.bindControls(Dialog.window());
-  Dialog.at(1003).checked = true;  // the clicked radio button checked itself
   Dialog.clearLogs();
 
-  Rating.onClick(1003);
-  EXPECT_EQ(dots(Dialog), "xxxx.");
-  EXPECT_EQ(Dialog.at(1002).sent, std::vector<std::string>{"BM_SETCHECK 1"});
+  // As a key changes it.
+  Rating.setValue(5);
+  EXPECT_EQ(dots(Dialog), "xxxxx");
+  EXPECT_EQ(sentTo(Dialog), (std::vector<int32_t>{1003, 1004}));
+  Dialog.clearLogs();
+  Rating.setValue(1);
+  EXPECT_EQ(dots(Dialog), "x....");
+  EXPECT_EQ(Dialog.sentCount(), 4u);
+
+  // A dot that the system checked as it took the focus is cleared again.
+  Dialog.at(1003).checked = true;
+  Rating.noteCheck(1003, true);
+  Dialog.clearLogs();
+  Rating.setValue(1);
+  EXPECT_EQ(dots(Dialog), "x....");
+  EXPECT_EQ(Dialog.at(1003).sent, std::vector<std::string>{"BM_SETCHECK 0"});
   EXPECT_EQ(Dialog.sentCount(), 1u);
 }
 

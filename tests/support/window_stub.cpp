@@ -64,9 +64,6 @@ ControlMap dialogItems(Window Dialog) {
   return Found;
 }
 
-// A question, not a change: left out of the log.
-bool isChecked(Window Control) { return stub::control(Control).checked; }
-
 void setCheck(Window Control, bool Checked) {
   stub::Control& C = stub::control(Control);
   C.checked = Checked;

@@ -1,7 +1,7 @@
 // An in-memory stand-in for the window half, linked into the unit tests in
 // place of the Win32 one. Dialogs and controls are plain objects whose
 // addresses serve as window handles; every message sent to a control is
-// logged (asking whether it is checked is not), and message boxes, the
+// logged, and message boxes, the
 // Open File dialog and the code page answer from a script.
 #pragma once
 
