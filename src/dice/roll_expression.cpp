@@ -11,7 +11,8 @@ std::string buildSpellString(const Rote& Cast, int32_t Modifier, AgainRule Again
   return formatOpenRpg(workOutPool(Cast, Modifier, Choices));
 }
 
-std::string buildCast(const Rote& Cast, int32_t Modifier, const CastChoices& Choices) {
+std::string buildCast(const Rote& Cast, int32_t Modifier, const CastChoices& Choices,
+                      int32_t) {
   return rollForm(Choices.table).format(workOutPool(Cast, Modifier, Choices));
 }
 
