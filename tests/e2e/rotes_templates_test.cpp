@@ -205,6 +205,8 @@ TEST_F(DialogTemplates, RotesHasItsControlsInTabOrder) {
       {-1, "Static", "Roll for", 443, 230, 48, 8, Label},
       {1459, "ComboBox", "", 443, 239, 52, 50, Shown | CBS_DROPDOWNLIST | WS_TABSTOP},
       {1460, "Button", "Rote skill +1", 443, 257, 54, 10, Shown | BS_AUTOCHECKBOX | WS_TABSTOP},
+      // Its caption follows the sheet's wounds.
+      {1498, "Button", "No wounds", 510, 257, 54, 10, Shown | BS_AUTOCHECKBOX | WS_TABSTOP},
       // The Paradox of a vulgar spell beside the cast controls, and the box
       // around it after them.
       {1475, "Button", "Sleepers watching", 510, 114, 76, 10, Shown | BS_AUTOCHECKBOX | WS_TABSTOP},
