@@ -43,7 +43,8 @@ SheetRoll refused(const char* Why) {
 }
 
 std::string nameBefore(const std::string& Name) {
-  return trimSpaces(Name).empty() ? std::string() : trimSpaces(Name) + " ";
+  const std::string Trimmed = trimSpaces(Name);
+  return Trimmed.empty() ? Trimmed : Trimmed + " ";
 }
 
 // Initiative Mod as a whole number; an empty or unreadable box, or one out
@@ -127,13 +128,11 @@ SheetRoll workOutSheetRoll(const RollAsked& Asked, const RatingTable& Ratings,
   PoolLine Line;
   for (const std::string& Key : Asked.traits) {
     if (Key.empty()) continue;
-    if (Key == WisdomKey) {
-      addPart(Parts, Key, wisdomRating(Flags));
-      Line.add(Key, std::to_string(wisdomRating(Flags)));
-      continue;
-    }
     const int64_t Before = Parts.dice;
-    addRatingPart(Parts, Ratings, Key);
+    if (Key == WisdomKey)
+      addPart(Parts, Key, wisdomRating(Flags));
+    else
+      addRatingPart(Parts, Ratings, Key);
     Line.add(labelOf(Key), std::to_string(Parts.dice - Before));
   }
   if (Parts.text.empty()) return refused("Choose a trait to roll.");
