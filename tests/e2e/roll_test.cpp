@@ -114,5 +114,31 @@ TEST_F(Rolls, AnImprovisedSpellOfAnArcanumThePathDoesNotRuleCostsOneMana) {
   EXPECT_EQ(readFile(Running.fileInFolder("Oren Hale.char")), readFile(fixturePath("roll\\oren.char")));
 }
 
+TEST_F(Rolls, TabWalksTheControlsInOrderAndEnterRolls) {
+  checkByClick(Sheet, IDC_ATTR_DEXTERITY_FIRST + 1);
+  HWND Roll = openRoll();
+  ASSERT_NE(Roll, nullptr) << Running.describeWindows();
+  // Wounds is disabled with no wounds, so Tab passes it.
+  const int Order[] = {IDC_ROLL_FIRST_TRAIT, IDC_ROLL_SECOND_TRAIT, IDC_ROLL_THIRD_TRAIT,
+                       IDC_ROLL_SPECIALTY,   IDC_ROLL_WILLPOWER,    IDC_ROLL_MODIFIER,
+                       IDC_ROLL_NAME,        IDC_ROLL_AGAIN,        IDC_ROLL_CHANCE,
+                       IDC_ROLL_TABLE,       IDC_ROLL_ROLL,         IDC_ROLL_CLOSE,
+                       IDC_ROLL_COMMON};
+  focus(control(Roll, IDC_ROLL_COMMON));
+  ASSERT_TRUE(waitUntil([&] { return focusedControl(Roll) == control(Roll, IDC_ROLL_COMMON); }));
+  for (int Id : Order) {
+    pressChord({VK_TAB});
+    EXPECT_TRUE(waitUntil([&] { return focusedControl(Roll) == control(Roll, Id); }))
+        << "Tab to " << Id << ", at " << GetDlgCtrlID(focusedControl(Roll));
+  }
+  ASSERT_TRUE(pick(control(Roll, IDC_ROLL_COMMON), "Initiative"));
+  for (int Id : {IDC_ROLL_FIRST_TRAIT, IDC_ROLL_SPECIALTY, IDC_ROLL_WILLPOWER, IDC_ROLL_AGAIN})
+    EXPECT_FALSE(IsWindowEnabled(control(Roll, Id))) << Id;
+  const DWORD Before = GetClipboardSequenceNumber();
+  pressChord({VK_RETURN});
+  // No Initiative Mod typed: Dexterity + Composure.
+  EXPECT_EQ(clipboardTextAfter(Before), "Initiative [1d10+2]");
+}
+
 }  // namespace
 }  // namespace e2e

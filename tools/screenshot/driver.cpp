@@ -169,7 +169,7 @@ void checkOverlaps(const std::vector<Control>& Controls) {
 void checkLayout(HWND Sheet) {
   const std::vector<Control> Controls = controlsOf(Sheet);
   const struct { const char* Kind; int Count; } Expected[] = {
-      {"static", 65}, {"edit", 41}, {"radio", 300}, {"check", 69}, {"button", 5}};
+      {"static", 65}, {"edit", 41}, {"radio", 300}, {"check", 69}, {"button", 6}};
   int Total = 0;
   for (const auto& E : Expected) {
     int Count = 0;
