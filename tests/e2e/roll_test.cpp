@@ -140,5 +140,70 @@ TEST_F(Rolls, TabWalksTheControlsInOrderAndEnterRolls) {
   EXPECT_EQ(clipboardTextAfter(Before), "Initiative [1d10+2]");
 }
 
+TEST_F(Rolls, TheRotesCastCountsTheWoundsWhileItsBoxIsTickedAndBothWindowsShareTheChoices) {
+  checkByClick(Sheet, IDC_ATTR_INTELLIGENCE_FIRST + 2);
+  checkByClick(Sheet, IDC_SKILL_OCCULT_FIRST);
+  checkByClick(Sheet, IDC_ARCANUM_FORCES_FIRST + 1);
+  checkByClick(Sheet, IDC_HEALTH_MAX_FIRST + 6);
+  checkByClick(Sheet, IDC_HEALTH_CURRENT_FIRST + 1);
+  HWND Rotes = openFromSheet(Running, Sheet, IDC_SHEET_ROTES, "Rotes", {500, 480});
+  ASSERT_NE(Rotes, nullptr) << Running.describeWindows();
+  HWND Wounds = control(Rotes, IDC_ROTES_WOUNDS);
+  shows(Rotes, IDC_ROTES_WOUNDS, "Wounds -1");
+  EXPECT_TRUE(isChecked(Wounds));
+  ASSERT_TRUE(addRote(Rotes, {"2", "Ward", "Intelligence", "Occult", "Forces", ""},
+                      {"2  Ward                  Inte+Occu+Forces  "}));
+  const struct {
+    bool untick;
+    const char* cast;
+  } Casts[] = {
+      {false, "Ward(2) Intelligence(3)+Occult(1)+Forces(2)+Wounds(-1) [5d10.open(10).vs(8)]"},
+      // Unticked for one Cast, and ticked again after it.
+      {true, "Ward(2) Intelligence(3)+Occult(1)+Forces(2) [6d10.open(10).vs(8)]"},
+      {false, "Ward(2) Intelligence(3)+Occult(1)+Forces(2)+Wounds(-1) [5d10.open(10).vs(8)]"},
+  };
+  for (const auto& Cast : Casts) {
+    SCOPED_TRACE(Cast.cast);
+    if (Cast.untick) {
+      click(Wounds);
+      ASSERT_TRUE(waitUntil([&] { return !isChecked(Wounds); }));
+    }
+    ASSERT_TRUE(selectLine(control(Rotes, IDC_ROTES_LIST), 0));
+    const DWORD Before = GetClipboardSequenceNumber();
+    click(control(Rotes, IDC_ROTES_CAST));
+    EXPECT_EQ(clipboardTextAfter(Before), Cast.cast);
+    EXPECT_TRUE(waitUntil([&] { return isChecked(Wounds); }));
+  }
+
+  // A Health the sheet heals takes the penalty away at once.
+  checkByClick(Sheet, IDC_HEALTH_CURRENT_FIRST + 5);
+  shows(Rotes, IDC_ROTES_WOUNDS, "No wounds");
+  EXPECT_FALSE(isChecked(Wounds));
+  EXPECT_FALSE(IsWindowEnabled(Wounds));
+
+  // A choice made in the Roll window is the Rotes window's too, and stays.
+  HWND Roll = openFromSheet(Running, Sheet, IDC_SHEET_ROLL, "Roll", {0, 480});
+  ASSERT_NE(Roll, nullptr) << Running.describeWindows();
+  ASSERT_TRUE(pick(control(Roll, IDC_ROLL_TABLE), "Dice Maiden"));
+  ASSERT_TRUE(pick(control(Roll, IDC_ROLL_AGAIN), "9-again"));
+  EXPECT_TRUE(waitUntil([&] { return text(control(Rotes, IDC_ROTES_TABLE)) == "Dice Maiden"; }));
+  EXPECT_EQ(text(control(Rotes, IDC_ROTES_AGAIN)), "9-again");
+  ASSERT_TRUE(pick(control(Rotes, IDC_ROTES_AGAIN), "8-again"));
+  EXPECT_TRUE(waitUntil([&] { return text(control(Roll, IDC_ROLL_AGAIN)) == "8-again"; }));
+  ASSERT_TRUE(closeWindow(Roll, IDC_ROLL_CLOSE));
+  ASSERT_TRUE(closeWindow(Rotes, IDC_ROTES_CLOSE));
+  click(control(Sheet, IDC_SHEET_CLOSE));
+  ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDNO));
+  ASSERT_EQ(Running.waitForExit(), 0u) << Running.describeWindows();
+
+  const Program Again(programPath(), "again");
+  HWND AgainSheet = startSheet(Again);
+  ASSERT_NE(AgainSheet, nullptr);
+  Roll = openFromSheet(Again, AgainSheet, IDC_SHEET_ROLL, "Roll", {0, 480});
+  ASSERT_NE(Roll, nullptr) << Again.describeWindows();
+  EXPECT_EQ(text(control(Roll, IDC_ROLL_TABLE)), "Dice Maiden");
+  EXPECT_EQ(text(control(Roll, IDC_ROLL_AGAIN)), "8-again");
+}
+
 }  // namespace
 }  // namespace e2e
