@@ -11,8 +11,9 @@ std::string buildSpellString(const Rote& Cast, int32_t Modifier, AgainRule Again
   return formatOpenRpg(workOutPool(Cast, Modifier, Choices));
 }
 
-std::string buildCast(const Rote& Cast, int32_t Modifier, const CastChoices& Choices) {
-  return rollForm(Choices.table).format(workOutPool(Cast, Modifier, Choices));
+std::string buildCast(const Rote& Cast, int32_t Modifier, const CastChoices& Choices,
+                      int32_t Wounds) {
+  return rollForm(Choices.table).format(workOutPool(Cast, Modifier, Choices, Wounds));
 }
 
 std::string buildParadoxCast(const Rote& Spell, int64_t Dice, RollTable Table) {

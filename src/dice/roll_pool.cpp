@@ -1,31 +1,8 @@
 #include "dice/roll_pool.h"
 
-#include "model/sheet.h"
-
 #include <string>
 
 namespace {
-
-// Summed wide: ratings read from a file can be any 32-bit value, and three
-// of them plus a modifier must not overflow.
-using Dice = int64_t;
-
-// Appends "+Label(n)" or, for the first part, "Label(n)", where n is the
-// rating's dice or "ERR" for a key that names no rating.
-void appendRatingPart(std::string& Text, Dice& Pool, const std::string& Key, const char* Joint) {
-  Text += Joint;
-  Text += Key;
-  Text += '(';
-  const auto Found = ratings.find(Key);
-  if (Found == ratings.end()) {
-    Text += "ERR";
-  } else {
-    const int32_t Value = Found->second.diceValue();
-    Pool += Value;
-    Text += std::to_string(Value);
-  }
-  Text += ')';
-}
 
 // Whether the sheet marks the rote's skill as one of the caster's rote skills.
 bool isMarkedRoteSkill(const std::string& Skill) {
@@ -36,31 +13,46 @@ bool isMarkedRoteSkill(const std::string& Skill) {
 
 }  // namespace
 
-RollPool workOutPool(const Rote& Cast, int32_t Modifier, const CastChoices& Choices) {
+void addPart(PoolParts& Parts, const std::string& Label, int64_t Dice) {
+  if (!Parts.text.empty()) Parts.text += '+';
+  Parts.text += Label + "(" + std::to_string(Dice) + ")";
+  Parts.dice += Dice;
+}
+
+void addRatingPart(PoolParts& Parts, const RatingTable& Ratings, const std::string& Key) {
+  const auto Found = Ratings.find(Key);
+  if (Found != Ratings.end()) return addPart(Parts, Key, Found->second.diceValue());
+  if (!Parts.text.empty()) Parts.text += '+';
+  Parts.text += Key + "(ERR)";
+}
+
+void addWoundsAndModifier(PoolParts& Parts, int32_t Wounds, int32_t Modifier) {
+  if (Wounds != 0) addPart(Parts, "Wounds", Wounds);
+  if (Modifier != 0) addPart(Parts, "Modifier", Modifier);
+}
+
+RollPool rollOfParts(const std::string& Before, const PoolParts& Parts, const CastChoices& Choices) {
   RollPool Result;
-  std::string& Text = Result.text;
-  Text = Cast.name + "(" + std::to_string(Cast.dots) + ") ";
-  Dice Pool = 0;
-  appendRatingPart(Text, Pool, Cast.attribute, "");
-  if (Cast.skill != NoSkill) appendRatingPart(Text, Pool, Cast.skill, "+");
-  appendRatingPart(Text, Pool, Cast.arcanum, "+");
-  if (Choices.roteSkill && isMarkedRoteSkill(Cast.skill)) {
-    Text += "+RoteSkill(1)";
-    Pool += 1;
-  }
-  if (Modifier != 0) {
-    Text += "+Modifier(" + std::to_string(Modifier) + ")";
-    Pool += Modifier;
-  }
-  if (Choices.chanceDie && Pool < 1) {
+  Result.text = Before + Parts.text;
+  if (Choices.chanceDie && Parts.dice < 1) {
     Result.target = 10;
     // 9-again and 8-again do not apply to a chance die.
     Result.again = Choices.again == AgainRule::None ? AgainRule::None : AgainRule::Ten;
     return Result;
   }
-  Result.dice = Pool < 1 ? 1 : Pool;
+  Result.dice = Parts.dice < 1 ? 1 : Parts.dice;
   Result.again = Choices.again;
   return Result;
+}
+
+RollPool workOutPool(const Rote& Cast, int32_t Modifier, const CastChoices& Choices, int32_t Wounds) {
+  PoolParts Parts;
+  addRatingPart(Parts, ratings, Cast.attribute);
+  if (Cast.skill != NoSkill) addRatingPart(Parts, ratings, Cast.skill);
+  addRatingPart(Parts, ratings, Cast.arcanum);
+  if (Choices.roteSkill && isMarkedRoteSkill(Cast.skill)) addPart(Parts, "RoteSkill", 1);
+  addWoundsAndModifier(Parts, Wounds, Modifier);
+  return rollOfParts(Cast.name + "(" + std::to_string(Cast.dots) + ") ", Parts, Choices);
 }
 
 RollPool paradoxRollPool(const Rote& Spell, int64_t Dice) {

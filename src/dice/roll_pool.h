@@ -4,8 +4,10 @@
 
 #include "model/cast_choices.h"
 #include "model/rote.h"
+#include "model/sheet.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct RollPool {
@@ -18,13 +20,36 @@ struct RollPool {
   int32_t target = 8;
   // The rule the dice follow; a chance die rolls again on 10 at most.
   AgainRule again = AgainRule::Ten;
+  // Set for a roll of one die plus this, summed, with no again rule and no
+  // successes: Initiative. The fields above are then not read.
+  std::optional<int64_t> added;
 };
 
+// A pool's parts as the Cast writes them, "Wits(3)+Composure(2)", and the
+// dice they add up to.
+struct PoolParts {
+  std::string text;
+  // Summed wide: ratings read from a file can be any 32-bit value, and
+  // several of them plus a modifier must not overflow.
+  int64_t dice = 0;
+};
+// Appends "Label(n)", after a "+" unless it is the first part.
+void addPart(PoolParts& Parts, const std::string& Label, int64_t Dice);
+// Appends the rating of Key as the Cast reads it: its dots, or a skill's
+// unskilled penalty at 0 dots; "ERR" and no dice for a key that names none.
+void addRatingPart(PoolParts& Parts, const RatingTable& Ratings, const std::string& Key);
+// Appends "+Wounds(w)" and "+Modifier(n)", each when not 0.
+void addWoundsAndModifier(PoolParts& Parts, int32_t Wounds, int32_t Modifier);
+// Before (a name and a blank, or nothing) then the parts, rolled as
+// Choices says: a pool below 1 rolls one die, or a chance die when asked.
+RollPool rollOfParts(const std::string& Before, const PoolParts& Parts, const CastChoices& Choices);
+
 // The rating parts of the rote as the sheet stands, each a rating's dice or
-// "ERR" for a key that names none. The rote-skill die and a non-zero
-// Modifier count before a pool below 1 is raised to one die, or made a
-// chance die when Choices asks for one.
-RollPool workOutPool(const Rote& Cast, int32_t Modifier, const CastChoices& Choices);
+// "ERR" for a key that names none. The rote-skill die, a Wounds below 0 and
+// a non-zero Modifier count before a pool below 1 is raised to one die, or
+// made a chance die when Choices asks for one.
+RollPool workOutPool(const Rote& Cast, int32_t Modifier, const CastChoices& Choices,
+                     int32_t Wounds = 0);
 
 // The Paradox roll of a vulgar spell cast from the rote, of Dice as the
 // Paradox rules worked them out: "Paradox(N) NAME(DOTS)" and N dice with

@@ -1,5 +1,6 @@
 #include "dice/roll_tables.h"
 
+#include "model/numbers.h"
 #include "platform/window.h"
 
 #include <algorithm>
@@ -48,9 +49,13 @@ std::string withReplaced(const std::string& Text, std::initializer_list<Replacem
   return Result;
 }
 
+// One die plus Added, summed, as all three tables write it: "1d10+6".
+std::string addedDice(int64_t Added) { return "1d10" + signedNumber(Added); }
+
 }  // namespace
 
 std::string formatOpenRpg(const RollPool& Pool) {
+  if (Pool.added) return Pool.text + " [" + addedDice(*Pool.added) + "]";
   const int Face = againFace(Pool.again);
   const std::string Open = Face ? ".open(" + std::to_string(Face) + ")" : "";
   return Pool.text + " [" + std::to_string(Pool.dice) + "d10" + Open + ".vs(" +
@@ -58,10 +63,6 @@ std::string formatOpenRpg(const RollPool& Pool) {
 }
 
 std::string formatRoll20(const RollPool& Pool) {
-  // "!" alone explodes on the highest face; the braces make the > a count
-  // of successes rather than a sum.
-  const int Face = againFace(Pool.again);
-  const std::string Explode = Face == 10 ? "!" : Face ? "!>" + std::to_string(Face) : "";
   // Roll20 rolls whatever is in [[ ]], and anywhere in a message it fills
   // in @{ }, %{ }, ?{ } and &{ } and runs a #macro.
   std::string Text = withReplaced(
@@ -70,17 +71,25 @@ std::string formatRoll20(const RollPool& Pool) {
   // one that starts with "!" a script's command, shown to nobody.
   const size_t First = Text.find_first_not_of(' ');
   if (First != std::string::npos && (Text[First] == '/' || Text[First] == '!')) Text[First] = '.';
+  if (Pool.added) return Text + " [[" + addedDice(*Pool.added) + "]]";
+  // "!" alone explodes on the highest face; the braces make the > a count
+  // of successes rather than a sum.
+  const int Face = againFace(Pool.again);
+  const std::string Explode = Face == 10 ? "!" : Face ? "!>" + std::to_string(Face) : "";
   return Text + " [[{" + std::to_string(Pool.dice) + "d10" + Explode + "}>" +
          std::to_string(Pool.target) + "]]";
 }
 
 std::string formatDiceMaiden(const RollPool& Pool) {
-  // ie rolls again without limit; a comment starts at the first "!", and
-  // ";" would split the message into several rolls.
+  // A comment starts at the first "!", and ";" would split the message
+  // into several rolls.
+  const std::string Text = withReplaced(Pool.text, {{'!', "."}, {';', ","}});
+  if (Pool.added) return addedDice(*Pool.added) + " ! " + Text;
+  // ie rolls again without limit.
   const int Face = againFace(Pool.again);
   const std::string Explode = Face ? " ie" + std::to_string(Face) : "";
   return std::to_string(Pool.dice) + "d10" + Explode + " t" + std::to_string(Pool.target) +
-         " ! " + withReplaced(Pool.text, {{'!', "."}, {';', ","}});
+         " ! " + Text;
 }
 
 const std::vector<RollForm>& rollForms() {

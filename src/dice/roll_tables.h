@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-// "TEXT [Nd10.open(10).vs(8)]": OpenRPG's bracket, .open(n) left out for No again.
+// "TEXT [Nd10.open(10).vs(8)]": OpenRPG's bracket, .open(n) left out for No
+// again. A pool of one die added to a number is "[1d10+6]" in every table's
+// place for the dice: "[1d10+6]", "[[1d10+6]]", "1d10+6 !".
 std::string formatOpenRpg(const RollPool& Pool);
 // Roll20 and Dice Maiden replace in TEXT each character they would read as
 // dice or as a command, walking characters: the second byte of a two-byte

@@ -144,16 +144,6 @@ void addArea(std::vector<RaisableTrait>& Traits, const RatingTable& Ratings, She
     addRating(Traits, Ratings, Row.tableKey, Kind, Row.label);
 }
 
-// The highest ticked mark of the track, whose rows run from Wisdom 1 up.
-int32_t wisdomRating(const FlagTable& Flags) {
-  int32_t Highest = 0, Level = 0;
-  for (const FlagRow& Mark : rowsOf(flagRows(), SheetArea::Wisdom)) {
-    ++Level;
-    if (Flags.at(Mark.tableKey).value) Highest = Level;
-  }
-  return Highest;
-}
-
 }  // namespace
 
 std::vector<RaisableTrait> raisableTraits(const RatingTable& Ratings, const TextFieldTable& TextFields,
@@ -180,6 +170,20 @@ std::vector<RaisableTrait> raisableTraits(const RatingTable& Ratings, const Text
     Traits.push_back({"Rote: " + Spell.name, TraitKind::Rote, std::string(), std::max(Spell.dots, 0), 0});
   }
   return Traits;
+}
+
+int32_t wisdomRating(const FlagTable& Flags) {
+  int32_t Highest = 0, Level = 0;
+  for (const FlagRow& Mark : rowsOf(flagRows(), SheetArea::Wisdom)) {
+    ++Level;
+    if (Flags.at(Mark.tableKey).value) Highest = Level;
+  }
+  return Highest;
+}
+
+bool isRulingArcanum(const std::string& Arcanum, const std::string& Path) {
+  const PathArcana* Arcana = pathOf(Path);
+  return Arcana && arcanumPrice(Arcanum, *Arcana) == Priced::RulingArcanum;
 }
 
 bool takesRating(const RaisableTrait& Trait) {

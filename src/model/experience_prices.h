@@ -43,6 +43,14 @@ struct RaisableTrait {
 std::vector<RaisableTrait> raisableTraits(const RatingTable& Ratings, const TextFieldTable& TextFields,
                                           const FlagTable& Flags, const RoteTable& Rotes);
 
+// The Wisdom rating: the highest ticked mark of the track, whose rows run
+// from Wisdom 1 up.
+int32_t wisdomRating(const FlagTable& Flags);
+
+// Whether the Path (read as priceOfRaise reads it) rules the Arcanum, named
+// by its table key; no Arcanum is ruling for an unknown Path.
+bool isRulingArcanum(const std::string& Arcanum, const std::string& Path);
+
 // Whether the trait is raised to a rating picked from ratingsAbove: all
 // but a Specialty and a rote.
 bool takesRating(const RaisableTrait& Trait);

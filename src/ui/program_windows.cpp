@@ -4,6 +4,7 @@
 #include "ui/experience_dialog.h"
 #include "ui/modeless_keys.h"
 #include "ui/notes_dialog.h"
+#include "ui/roll_window.h"
 #include "ui/rotes_window.h"
 #include "ui/window_messages.h"
 
@@ -16,6 +17,7 @@ std::vector<ModelessWindow> modelessWindows = {
     {IDD_ROTES,      RotesDialogProc,      IDC_SHEET_ROTES,      false, true,  false,    IDC_ROTES_LIST,        nullptr},
     {IDD_NOTES,      NotesDialogProc,      IDC_SHEET_NOTES,      false, false, true,     0,                     "RICHED20.DLL"},
     {IDD_EXPERIENCE, ExperienceDialogProc, IDC_SHEET_EXPERIENCE, true,  true,  false,    IDC_EXPERIENCE_LEDGER, nullptr},
+    {IDD_ROLL,       RollDialogProc,       IDC_SHEET_ROLL,       true,  true,  false,    0,                     nullptr},
 };
 
 ModelessWindow* modelessWindowOpenedBy(int32_t Opener) {

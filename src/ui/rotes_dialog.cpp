@@ -1,6 +1,5 @@
 #include "ui/rotes_dialog.h"
 
-#include "bridge/chat_bridge.h"
 #include "dice/modifier.h"
 #include "dice/roll_expression.h"
 #include "dice/roll_tables.h"
@@ -62,6 +61,7 @@ RotesDialog::RotesDialog(HWND Dialog)
 
 void RotesDialog::followCharacter(HWND RotesWindow) {
   if (rotesShown.lock() != rotes.shared()) refreshList();
+  followWounds(RotesWindow, RotesCastControls, false);
   showParadox(RotesWindow);
 }
 
@@ -112,11 +112,11 @@ void RotesDialog::add(HWND RotesWindow) {
   if (dotsChoice.getText().empty() || Name.empty() || Attribute.empty() ||
       (Attribute != GnosisChoice && skillChoice.getText().empty()) ||
       arcanumChoice.getText().empty()) {
-    showWhere(RotesWindow, "Choose the Dots, type a Name, and choose the Attribute and Arcanum first.");
+    showWhere(RotesWindow, RotesCastControls, "Choose the Dots, type a Name, and choose the Attribute and Arcanum first.");
     return;
   }
   if (rotes.contains(Name)) {
-    showWhere(RotesWindow, "A rote named " + Name + " is in the list: Delete it first to change it.");
+    showWhere(RotesWindow, RotesCastControls, "A rote named " + Name + " is in the list: Delete it first to change it.");
     return;
   }
   {
@@ -128,7 +128,7 @@ void RotesDialog::add(HWND RotesWindow) {
                       arcanumChoice.getText(), roteNotesField.getText()));
   }
   // No word of a rote refused before is left.
-  showWhere(RotesWindow, "");
+  showWhere(RotesWindow, RotesCastControls, "");
 }
 
 void RotesDialog::deleteSelected() {
@@ -153,26 +153,16 @@ void RotesDialog::castWithModifier(HWND RotesWindow) {
 void RotesDialog::castSelected(HWND RotesWindow, int32_t Modifier) {
   const Rote* Selected = selectedRote();
   if (!Selected) return;
-  deliver(RotesWindow, buildCast(*Selected, Modifier, castChoices()));
+  deliver(RotesWindow, buildCast(*Selected, Modifier, castChoices(),
+                                 woundsTicked(RotesWindow, RotesCastControls)));
+  followWounds(RotesWindow, RotesCastControls, true);
   // A line selected from outside the window (LB_SETCURSEL) tells it nothing;
   // the cast has just read the selection.
   showParadox(RotesWindow);
 }
 
 bool RotesDialog::deliver(HWND RotesWindow, const std::string& Roll) {
-  const RollForm& Form = rollForm(castChoices().table);
-  // The other tables run in a browser or in Discord; no window of theirs is looked for.
-  Delivery Went = Delivery::Nowhere;
-  if (Form.toOpenRpg) {
-    renewChatInput(chatInput);
-    Went = deliverSpellString(RotesWindow, chatInput, Roll);
-  } else {
-    Went = copyToClipboard(RotesWindow, Roll);
-  }
-  showWhere(RotesWindow, Went == Delivery::ChatInput   ? SentToOpenRpg
-                         : Went == Delivery::Clipboard ? Form.onClipboard
-                                                       : "");
-  return Went != Delivery::Nowhere;
+  return deliverRoll(RotesWindow, RotesCastControls, chatInput, castChoices().table, Roll);
 }
 
 ManaToSpend RotesDialog::manaToSpend() const {
@@ -203,7 +193,7 @@ void RotesDialog::rollParadox(HWND RotesWindow) {
   if (!Selected) return;
   const ManaToSpend Spend = manaToSpend();
   if (!Spend.refusal.empty()) {
-    showWhere(RotesWindow, Spend.refusal);
+    showWhere(RotesWindow, RotesCastControls, Spend.refusal);
     return;
   }
   const ParadoxPool Pool = paradoxPool(paradoxCast(RotesWindow, *Selected, Spend.mana));

@@ -34,10 +34,12 @@ class RotesDialog {
   // is there and its name is not listed; else the window says why not.
   void add(HWND RotesWindow);
   void deleteSelected();
-  // Writes the selected rote's roll for the chosen table and sends it: for
-  // OpenRPG to its chat input (looked for again when the one found before
-  // is gone) or else to the clipboard, for the other tables to the
-  // clipboard. The window then says where it went.
+  // Writes the selected rote's roll for the chosen table, with the wound
+  // penalty while the Wounds box is ticked, and sends it: for OpenRPG to
+  // its chat input (looked for again when the one found before is gone) or
+  // else to the clipboard, for the other tables to the clipboard. The
+  // window then says where it went, and the Wounds box is ticked again
+  // while the penalty holds.
   void cast(HWND RotesWindow);
   // As cast, with the Modifier edit's signed integer (blanks around it
   // allowed) added to the pool; empty casts as cast, other text nothing.
@@ -76,8 +78,8 @@ class RotesDialog {
   // The Mana to spend as typed, against the sheet's Mana and Gnosis now.
   ManaToSpend manaToSpend() const;
   ParadoxCast paradoxCast(HWND RotesWindow, const Rote& Spell, int32_t Mana) const;
-  // Sends the roll where the chosen table's casts go and says where it
-  // went; false when it went nowhere.
+  // Sends the roll where the chosen table's casts go (see deliverRoll);
+  // false when it went nowhere.
   bool deliver(HWND RotesWindow, const std::string& Roll);
 
   // The names of the rotes the list shows, line by line: the rotes may

@@ -16,7 +16,7 @@ namespace {
 std::unique_ptr<RotesDialog> rotesDialog;
 
 bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
-  if (onCastChoiceCommand(Dialog, ControlId, Code, castChoices())) return true;
+  if (onCastChoiceCommand(Dialog, RotesCastControls, ControlId, Code, castChoices())) return true;
   // A list's LBN_SELCHANGE has CBN_SELCHANGE's value.
   if (Code == CBN_SELCHANGE || Code == EN_CHANGE)
     return rotesDialog->onControlChange(Dialog, ControlId);
@@ -66,7 +66,8 @@ INT_PTR CALLBACK RotesDialogProc(HWND Dialog, UINT Message, WPARAM WParam, LPARA
       // Each opening begins a scene, so a new start and a Load (which
       // closes the window) do too.
       paradoxRollsInScene = 0;
-      showCastChoices(Dialog, castChoices());
+      showCastChoices(Dialog, RotesCastControls, castChoices());
+      followWounds(Dialog, RotesCastControls, true);
       rotesDialog->showParadox(Dialog);
       // Looked for again at a Cast when it is missing or gone by then.
       findChatInput(rotesDialog->chatInput);

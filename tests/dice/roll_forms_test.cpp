@@ -242,6 +242,30 @@ TEST_F(RollForms, TheDefaultsCastTodaysOpenRpgExpression) {
   EXPECT_EQ(buildCast(Ward, 0, Defaults), WardText + " [6d10.open(10).vs(8)]");
 }
 
+// Wounds come after the rote skill's part and before the Modifier's, and
+// count before a pool below 1 is raised; none leaves today's text.
+TEST_F(RollForms, AWoundedCastCountsItsPenalty) {
+  CastChoices Ticked;
+  Ticked.roteSkill = true;
+  CastChoices Chance;
+  Chance.chanceDie = true;
+  Chance.table = RollTable::DiceMaiden;
+  const struct {
+    int32_t modifier, wounds;
+    CastChoices choices;
+    std::string text;
+  } Cases[] = {
+      {0, 0, CastChoices(), WardText + " [6d10.open(10).vs(8)]"},
+      {1, 0, Ticked, WardText + "+RoteSkill(1)+Modifier(1) [8d10.open(10).vs(8)]"},
+      {0, -1, CastChoices(), WardText + "+Wounds(-1) [5d10.open(10).vs(8)]"},
+      {0, -2, CastChoices(), WardText + "+Wounds(-2) [4d10.open(10).vs(8)]"},
+      {1, -2, Ticked, WardText + "+RoteSkill(1)+Wounds(-2)+Modifier(1) [6d10.open(10).vs(8)]"},
+      {-4, -2, Ticked, WardText + "+RoteSkill(1)+Wounds(-2)+Modifier(-4) [1d10.open(10).vs(8)]"},
+      {-4, -2, Chance, "1d10 ie10 t10 ! " + WardText + "+Wounds(-2)+Modifier(-4)"},
+  };
+  for (const auto& C : Cases) EXPECT_EQ(buildCast(Ward, C.modifier, C.choices, C.wounds), C.text);
+}
+
 TEST_F(RollForms, TheMarkIsReadAsTheSheetStandsAtTheCast) {
   CastChoices Ticked;
   Ticked.roteSkill = true;

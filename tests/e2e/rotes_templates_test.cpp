@@ -1,4 +1,4 @@
-// The Rotes and Notes templates as the built program carries them: every
+// The Rotes, Notes and Roll templates as the built program carries them: every
 // control's identifier, class, text, place, size and style, in template
 // order, which is also the tab order.
 #include "harness.h"
@@ -205,6 +205,8 @@ TEST_F(DialogTemplates, RotesHasItsControlsInTabOrder) {
       {-1, "Static", "Roll for", 443, 230, 48, 8, Label},
       {1459, "ComboBox", "", 443, 239, 52, 50, Shown | CBS_DROPDOWNLIST | WS_TABSTOP},
       {1460, "Button", "Rote skill +1", 443, 257, 54, 10, Shown | BS_AUTOCHECKBOX | WS_TABSTOP},
+      // Its caption follows the sheet's wounds.
+      {1498, "Button", "No wounds", 510, 257, 54, 10, Shown | BS_AUTOCHECKBOX | WS_TABSTOP},
       // The Paradox of a vulgar spell beside the cast controls, and the box
       // around it after them.
       {1475, "Button", "Sleepers watching", 510, 114, 76, 10, Shown | BS_AUTOCHECKBOX | WS_TABSTOP},
@@ -250,6 +252,48 @@ TEST_F(DialogTemplates, NotesIsOneRichEditAboveItsClose) {
            WS_VSCROLL | WS_TABSTOP},
   };
   EXPECT_EQ(Notes.controls, Expected);
+}
+
+TEST_F(DialogTemplates, RollHasEachControlAfterItsLabelInTabOrder) {
+  Template Roll;
+  ASSERT_TRUE(load(135, Roll));
+  EXPECT_EQ(Roll.caption, "Roll");
+  EXPECT_EQ(Roll.width, 262);
+  EXPECT_EQ(Roll.height, 218);
+  EXPECT_EQ(Roll.style, ModelessFrame | DS_FIXEDSYS);
+  EXPECT_EQ(Roll.fontSize, 8);
+  EXPECT_EQ(Roll.fontName, "MS Shell Dlg");
+
+  constexpr DWORD List = Shown | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+  constexpr DWORD Box = Shown | BS_AUTOCHECKBOX | WS_TABSTOP;
+  constexpr DWORD Line = Shown | SS_LEFT | SS_NOPREFIX;
+  const std::vector<Control> Expected = {
+      {-1, "Static", "Common rolls", 7, 9, 60, 8, Label},
+      {1485, "ComboBox", "", 72, 7, 100, 80, List},
+      {-1, "Static", "First trait", 7, 27, 60, 8, Label},
+      {1482, "ComboBox", "", 72, 25, 100, 160, List},
+      {-1, "Static", "Second trait", 7, 43, 60, 8, Label},
+      {1483, "ComboBox", "", 72, 41, 100, 160, List},
+      {-1, "Static", "Third trait", 7, 59, 60, 8, Label},
+      {1484, "ComboBox", "", 72, 57, 100, 160, List},
+      {1486, "Button", "Specialty +1", 7, 77, 60, 10, Box},
+      {1487, "Button", "Spend Willpower +3", 72, 77, 86, 10, Box},
+      {1488, "Button", "No wounds", 164, 77, 60, 10, Box},
+      {-1, "Static", "Modifier", 7, 95, 60, 8, Label},
+      {1489, "Edit", "", 72, 93, 40, 14, LineEdit},
+      {-1, "Static", "Name of the roll", 7, 113, 60, 8, Label},
+      {1494, "Edit", "", 72, 111, 183, 14, LineEdit},
+      {-1, "Static", "Again", 7, 131, 60, 8, Label},
+      {1495, "ComboBox", "", 72, 129, 52, 60, Shown | CBS_DROPDOWNLIST | WS_TABSTOP},
+      {1496, "Button", "Chance die", 132, 131, 56, 10, Box},
+      {-1, "Static", "Roll for", 7, 149, 60, 8, Label},
+      {1497, "ComboBox", "", 72, 147, 60, 50, Shown | CBS_DROPDOWNLIST | WS_TABSTOP},
+      {1490, "Static", "", 7, 166, 248, 18, Line},
+      {1491, "Button", "Roll", 7, 187, 50, 14, Shown | BS_DEFPUSHBUTTON | WS_TABSTOP},
+      {1493, "Static", "", 64, 190, 191, 8, Line},
+      {1492, "Button", "Close", 106, 202, 50, 14, Command},
+  };
+  EXPECT_EQ(Roll.controls, Expected);
 }
 
 }  // namespace

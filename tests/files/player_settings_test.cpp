@@ -22,6 +22,8 @@ class PlayerSettings : public ::testing::Test {
     CastChoices Choices;
     Choices.table = RollTable::DiceMaiden;
     Choices.roteSkill = true;
+    Choices.again = AgainRule::None;
+    Choices.chanceDie = true;
     readPlayerSettings(Choices);
     return Choices;
   }
@@ -31,6 +33,8 @@ TEST_F(PlayerSettings, AMissingFileGivesOpenRpgAndAnUntickedBox) {
   const CastChoices Read = read();
   EXPECT_EQ(Read.table, RollTable::OpenRpg);
   EXPECT_FALSE(Read.roteSkill);
+  EXPECT_EQ(Read.again, AgainRule::Ten);
+  EXPECT_FALSE(Read.chanceDie);
 }
 
 TEST_F(PlayerSettings, AValueNotWrittenByTheProgramGivesOpenRpgAndAnUntickedBox) {
@@ -47,9 +51,13 @@ TEST_F(PlayerSettings, AValueNotWrittenByTheProgramGivesOpenRpgAndAnUntickedBox)
     SCOPED_TRACE(std::string(Case.table) + " / " + Case.roteSkill);
     setValue("Table", Case.table);
     setValue("RoteSkill", Case.roteSkill);
+    setValue("Again", Case.table);
+    setValue("ChanceDie", Case.roteSkill);
     const CastChoices Read = read();
     EXPECT_EQ(Read.table, RollTable::OpenRpg);
     EXPECT_FALSE(Read.roteSkill);
+    EXPECT_EQ(Read.again, AgainRule::Ten);
+    EXPECT_FALSE(Read.chanceDie);
   }
 }
 
@@ -88,35 +96,41 @@ TEST_F(PlayerSettings, EachKnownValueIsReadWhateverTheOtherHolds) {
   EXPECT_TRUE(read().roteSkill);
 }
 
-TEST_F(PlayerSettings, WritesTheTableByNameAndTheBoxAsOneOrZeroAndReadsThemBack) {
+TEST_F(PlayerSettings, WritesTheTableAndTheAgainRuleByNameAndTheBoxesAsOneOrZeroAndReadsThemBack) {
   const struct {
     RollTable table;
     bool roteSkill;
     const char* tableValue;
     const char* roteSkillValue;
+    AgainRule again;
+    const char* againValue;
   } Cases[] = {
-      {RollTable::OpenRpg, false, "OpenRPG", "0"},
-      {RollTable::Roll20, true, "Roll20", "1"},
-      {RollTable::DiceMaiden, false, "Dice Maiden", "0"},
-      {RollTable::OpenRpg, true, "OpenRPG", "1"},
+      {RollTable::OpenRpg, false, "OpenRPG", "0", AgainRule::Ten, "10"},
+      {RollTable::Roll20, true, "Roll20", "1", AgainRule::Nine, "9"},
+      {RollTable::DiceMaiden, false, "Dice Maiden", "0", AgainRule::Eight, "8"},
+      {RollTable::OpenRpg, true, "OpenRPG", "1", AgainRule::None, "None"},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.tableValue);
     CastChoices Written;
     Written.table = Case.table;
     Written.roteSkill = Case.roteSkill;
-    // Not the player's: the again rule and the chance die are never kept.
-    Written.again = AgainRule::Eight;
-    Written.chanceDie = true;
+    Written.again = Case.again;
+    Written.chanceDie = !Case.roteSkill;
     EXPECT_TRUE(writePlayerSettings(Written));
     const std::map<std::pair<std::string, std::string>, std::string> Expected = {
-        {{"Cast", "RoteSkill"}, Case.roteSkillValue}, {{"Cast", "Table"}, Case.tableValue}};
+        {{"Cast", "Again"}, Case.againValue},
+        {{"Cast", "ChanceDie"}, Case.roteSkill ? "0" : "1"},
+        {{"Cast", "RoteSkill"}, Case.roteSkillValue},
+        {{"Cast", "Table"}, Case.tableValue}};
     EXPECT_EQ(stub::settings, Expected);
 
     CastChoices Read;
     readPlayerSettings(Read);
     EXPECT_EQ(Read.table, Case.table);
     EXPECT_EQ(Read.roteSkill, Case.roteSkill);
+    EXPECT_EQ(Read.again, Case.again);
+    EXPECT_EQ(Read.chanceDie, !Case.roteSkill);
   }
 }
 

@@ -169,7 +169,7 @@ void checkOverlaps(const std::vector<Control>& Controls) {
 void checkLayout(HWND Sheet) {
   const std::vector<Control> Controls = controlsOf(Sheet);
   const struct { const char* Kind; int Count; } Expected[] = {
-      {"static", 65}, {"edit", 41}, {"radio", 300}, {"check", 69}, {"button", 5}};
+      {"static", 65}, {"edit", 41}, {"radio", 300}, {"check", 69}, {"button", 6}};
   int Total = 0;
   for (const auto& E : Expected) {
     int Count = 0;
@@ -343,6 +343,43 @@ void showExperience(HWND Sheet, const std::string& OutDir) {
   click(Experience, IDC_EXPERIENCE_CLOSE);
 }
 
+// Opens the Roll window beside the sheet, chooses Perception with
+// Willpower spent and a name, checks that its texts fit and captures both
+// windows. Nothing is rolled, so the sheet stays as loaded.
+void showRoll(HWND Sheet, const std::string& OutDir) {
+  click(Sheet, IDC_SHEET_ROLL);
+  HWND Roll = waitForWindow("Roll");
+  if (!Roll) {
+    problem("no Roll window");
+    return;
+  }
+  const RECT SheetRect = windowRect(Sheet);
+  SetWindowPos(Roll, HWND_TOP, SheetRect.right + 8, SheetRect.top + 24, 0, 0, SWP_NOSIZE);
+  constexpr WPARAM Perception = 1;
+  HWND Common = e2e::control(Roll, IDC_ROLL_COMMON);
+  SendMessageA(Common, CB_SETCURSEL, Perception, 0);
+  SendMessageA(Roll, WM_COMMAND, MAKEWPARAM(IDC_ROLL_COMMON, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Common));
+  HWND Willpower = e2e::control(Roll, IDC_ROLL_WILLPOWER);
+  SendMessageA(Willpower, BM_SETCHECK, BST_CHECKED, 0);
+  SendMessageA(Roll, WM_COMMAND, MAKEWPARAM(IDC_ROLL_WILLPOWER, BN_CLICKED), reinterpret_cast<LPARAM>(Willpower));
+  SetWindowTextA(e2e::control(Roll, IDC_ROLL_NAME), "Spot the tail");
+  const HWND Pool = e2e::control(Roll, IDC_ROLL_POOL);
+  if (!e2e::waitUntil([&] { return e2e::text(Pool).rfind("Pool ", 0) == 0; }, 5000))
+    problem("no pool line for Perception: \"" + e2e::text(Pool) + "\"");
+  note("roll: " + e2e::text(Pool));
+  const std::vector<Control> Controls = controlsOf(Roll);
+  checkInClientArea(Roll, Controls);
+  checkTextsFit(Roll, Controls);
+  if (Controls.empty() || Controls.back().Window != e2e::control(Roll, IDC_ROLL_CLOSE))
+    problem("Close is not last in the Roll window's tab order");
+  waitIdle(Roll);
+  const RECT RollRect = windowRect(Roll);
+  RECT Both;
+  UnionRect(&Both, &SheetRect, &RollRect);
+  capture(Both, OutDir + "\\roll.bmp");
+  click(Roll, IDC_ROLL_CLOSE);
+}
+
 }  // namespace
 
 int main(int Count, char** Args) {
@@ -395,6 +432,7 @@ int main(int Count, char** Args) {
       problem("no Rotes window");
     }
     showExperience(Sheet, OutDir);
+    showRoll(Sheet, OutDir);
   }
 
   // A click on the second of Academics' three dots lowers it to two.

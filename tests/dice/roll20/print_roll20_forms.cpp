@@ -1,7 +1,9 @@
-// Prints the Roll20 form of a set of casts and Paradox rolls, one
+// Prints the Roll20 form of a set of casts, Paradox rolls and rolls from
+// the sheet, one
 // "name<TAB>form" a line, for
 // roll20_parser.test.mjs to roll with a real parser of Roll20's dice.
 #include "dice/roll_expression.h"
+#include "dice/sheet_roll.h"
 #include "model/cast_choices.h"
 #include "model/sheet.h"
 #include "support/test_rotes.h"
@@ -18,6 +20,17 @@ void print(const char* Name, const Rote& Cast, AgainRule Again, bool ChanceDie) 
   Choices.chanceDie = ChanceDie;
   Choices.table = RollTable::Roll20;
   std::cout << Name << '\t' << buildCast(Cast, 0, Choices) << '\n';
+}
+
+void printCast(const char* Name, const Rote& Cast, int32_t Wounds) {
+  CastChoices Choices;
+  Choices.table = RollTable::Roll20;
+  std::cout << Name << '\t' << buildCast(Cast, 0, Choices, Wounds) << '\n';
+}
+
+void printSheetRoll(const char* Name, RollAsked Asked) {
+  Asked.choices.table = RollTable::Roll20;
+  std::cout << Name << '\t' << workOutSheetRoll(Asked, ratings, textFields, flags).text << '\n';
 }
 
 void printParadox(const char* Name, const Rote& Spell, int64_t Dice) {
@@ -70,5 +83,35 @@ int main() {
   printParadox("paradox-below", Ward, -2);
   printParadox("paradox-text", Calls, 2);
   printParadox("paradox-command", Script, 1);
+  // A wounded cast: six dice less two.
+  printCast("cast-wounded", Ward, -2);
+
+  // Rolls from the sheet, Health 1 of 7: Wits 3 + Composure 2 + Willpower 3
+  // - 2 for wounds; Science untrained at -3 with the chance die; Initiative
+  // from its box and from Dexterity 2 + Composure 2; a name that would
+  // open a roll of its own or call something.
+  for (const auto& [Key, Value] : {std::pair{"Wits", 3}, {"Composure", 2}, {"Dexterity", 2},
+                                   {"WillpowerCurrent", 1}, {"HealMax", 7}, {"HealthCurrent", 1}})
+    ratings.at(Key).value = Value;
+  RollAsked Spot;
+  Spot.common = CommonRoll::Perception;
+  Spot.traits = commonRollPicks(CommonRoll::Perception);
+  Spot.willpower = Spot.wounds = true;
+  printSheetRoll("sheet-pool", Spot);
+  Spot.name = "!Spot [[9d10]] @{Mage|Wits} #tail";
+  Spot.choices.again = AgainRule::Eight;
+  printSheetRoll("sheet-name", Spot);
+  RollAsked Unskilled;
+  Unskilled.traits = {"Science", "", ""};
+  Unskilled.choices.chanceDie = true;
+  printSheetRoll("sheet-chance", Unskilled);
+  RollAsked Initiative;
+  Initiative.common = CommonRoll::Initiative;
+  printSheetRoll("initiative-traits", Initiative);
+  textFields.at("Initiative_Mod").text = "6";
+  printSheetRoll("initiative-mod", Initiative);
+  Initiative.modifier = -9;
+  Initiative.name = "/w gm [[x]]";
+  printSheetRoll("initiative-below", Initiative);
   return std::cout.good() ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-// Rolls each cast's and Paradox roll's Roll20 form, as the C++ formatter writes it, with a
+// Rolls each cast's, Paradox roll's and sheet roll's Roll20 form, as the C++ formatter writes it, with a
 // parser of Roll20's dice syntax fed fixed faces, and checks the parser's
 // count of successes against a count worked out by hand from the same dice.
 // VELLUMARK_ROLL20_FORMS names print_roll20_forms; VELLUMARK_ROLL20_PARSER
@@ -90,6 +90,19 @@ const Cases = [
   { form: 'paradox-below', faces: [10, 2], successes: 1 },
   { form: 'paradox-text', faces: [9, 10, 8], successes: 3 },
   { form: 'paradox-command', faces: [10, 1], successes: 1 },
+  // Four dice for the wounded cast; the 10 explodes into a 2.
+  { form: 'cast-wounded', faces: [10, 8, 7, 1, 2], successes: 2 },
+  // Six dice from the sheet: the 10 explodes into a 9, which stays.
+  { form: 'sheet-pool', faces: [10, 8, 7, 6, 5, 1, 9], successes: 3 },
+  // 8-again: the 8 explodes into a 9 and that into a 3.
+  { form: 'sheet-name', faces: [8, 1, 2, 3, 4, 5, 9, 3], successes: 2 },
+  { form: 'sheet-chance', faces: [10, 10, 4], successes: 2 },
+  { form: 'sheet-chance', faces: [9], successes: 0 },
+  // Initiative sums one die and its number, and neither explodes nor counts
+  // successes: Dexterity 2 + Composure 2, the box's 6, and 6 - 9.
+  { form: 'initiative-traits', faces: [10], successes: 0, value: 14 },
+  { form: 'initiative-mod', faces: [7], successes: 0, value: 13 },
+  { form: 'initiative-below', faces: [1], successes: 0, value: -2 },
 ];
 
 function printedForms() {
@@ -144,5 +157,6 @@ for (const Case of Cases) {
     assert.equal(Dealer.drawn(), Case.faces.length, `${Expression} left faces undrawn`);
     assert.equal(Roll.successes, Case.successes, `successes of ${Expression}`);
     assert.equal(Roll.failures, 0, `failures of ${Expression}`);
+    if ('value' in Case) assert.equal(Roll.value, Case.value, `sum of ${Expression}`);
   });
 }
