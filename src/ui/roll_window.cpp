@@ -95,14 +95,23 @@ RollAsked asked(HWND Dialog) {
   Asked.specialty = isTicked(Dialog, IDC_ROLL_SPECIALTY);
   Asked.willpower = isTicked(Dialog, IDC_ROLL_WILLPOWER);
   Asked.wounds = isTicked(Dialog, IDC_ROLL_WOUNDS);
-  // Read as the Rotes window reads its Modifier; what is no number counts nothing.
+  // Read as the Rotes window reads its Modifier; workedOut refuses one that is no number.
   Asked.modifier = readModifier(textOf(Dialog, IDC_ROLL_MODIFIER)).value_or(0);
   Asked.name = textOf(Dialog, IDC_ROLL_NAME);
   Asked.choices = castChoices();
   return Asked;
 }
 
-SheetRoll workedOut(HWND Dialog) { return workOutSheetRoll(asked(Dialog), ratings, textFields, flags); }
+// A Modifier that is no number rolls nothing, as the Rotes window's casts
+// nothing: a roll without the bonus the player meant would mislead.
+SheetRoll workedOut(HWND Dialog) {
+  if (!readModifier(textOf(Dialog, IDC_ROLL_MODIFIER))) {
+    SheetRoll Refused;
+    Refused.refusal = Refused.poolLine = "Type the Modifier as a whole number, such as -2 or +3.";
+    return Refused;
+  }
+  return workOutSheetRoll(asked(Dialog), ratings, textFields, flags);
+}
 
 void showPool(HWND Dialog) { SetDlgItemTextA(Dialog, IDC_ROLL_POOL, workedOut(Dialog).poolLine.c_str()); }
 

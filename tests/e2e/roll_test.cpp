@@ -87,6 +87,14 @@ TEST_F(Rolls, AnUnmarkedHealthCountsNoWoundsAndAnUnskilledPhysicalSkillCostsOneD
   const DWORD Before = GetClipboardSequenceNumber();
   click(control(Roll, IDC_ROLL_ROLL));
   EXPECT_EQ(clipboardTextAfter(Before), "Dexterity(3)+Athletics(-1) [2d10.open(10).vs(8)]");
+
+  // A Modifier that is no number rolls nothing, as Cast w/ Modifier casts nothing.
+  typeInto(Roll, IDC_ROLL_MODIFIER, "2x");
+  shows(Roll, IDC_ROLL_POOL, "Type the Modifier as a whole number, such as -2 or +3.");
+  const DWORD Unrolled = GetClipboardSequenceNumber();
+  click(control(Roll, IDC_ROLL_ROLL));
+  ASSERT_TRUE(settle(Roll));
+  EXPECT_EQ(GetClipboardSequenceNumber(), Unrolled);
 }
 
 TEST_F(Rolls, AnImprovisedSpellOfAnArcanumThePathDoesNotRuleCostsOneMana) {
