@@ -313,17 +313,34 @@ void castForRoll20(HWND Rotes) {
   note("cast: " + e2e::text(Where));
 }
 
+// Opens the window of the sheet's button beside the sheet, below its caption.
+HWND openBesideSheet(HWND Sheet, int Button, const char* Caption) {
+  click(Sheet, Button);
+  HWND Window = waitForWindow(Caption);
+  if (!Window) {
+    problem(std::string("no ") + Caption + " window");
+    return nullptr;
+  }
+  const RECT SheetRect = windowRect(Sheet);
+  SetWindowPos(Window, HWND_TOP, SheetRect.right + 8, SheetRect.top + 24, 0, 0, SWP_NOSIZE);
+  return Window;
+}
+
+// The sheet and the window beside it, once the window is drawn.
+void captureWithSheet(HWND Sheet, HWND Window, const std::string& Path) {
+  waitIdle(Window);
+  const RECT SheetRect = windowRect(Sheet);
+  const RECT WindowRect = windowRect(Window);
+  RECT Both;
+  UnionRect(&Both, &SheetRect, &WindowRect);
+  capture(Both, Path);
+}
+
 // Opens the Experience window beside the sheet on the loaded ledger, picks
 // Occult so that its price shows, and captures both windows.
 void showExperience(HWND Sheet, const std::string& OutDir) {
-  click(Sheet, IDC_SHEET_EXPERIENCE);
-  HWND Experience = waitForWindow("Experience");
-  if (!Experience) {
-    problem("no Experience window");
-    return;
-  }
-  const RECT SheetRect = windowRect(Sheet);
-  SetWindowPos(Experience, HWND_TOP, SheetRect.right + 8, SheetRect.top + 24, 0, 0, SWP_NOSIZE);
+  HWND Experience = openBesideSheet(Sheet, IDC_SHEET_EXPERIENCE, "Experience");
+  if (!Experience) return;
   // The attributes and the mental skills before it, in the window's order.
   constexpr WPARAM Occult = 9 + 5;
   HWND Trait = e2e::control(Experience, IDC_EXPERIENCE_TRAIT);
@@ -335,11 +352,7 @@ void showExperience(HWND Sheet, const std::string& OutDir) {
   note("price: " + e2e::text(Price));
   note("ledger: " + e2e::text(e2e::control(Experience, IDC_EXPERIENCE_TOTALS)));
   checkTextsFit(Experience, controlsOf(Experience));
-  waitIdle(Experience);
-  const RECT ExperienceRect = windowRect(Experience);
-  RECT Both;
-  UnionRect(&Both, &SheetRect, &ExperienceRect);
-  capture(Both, OutDir + "\\experience.bmp");
+  captureWithSheet(Sheet, Experience, OutDir + "\\experience.bmp");
   click(Experience, IDC_EXPERIENCE_CLOSE);
 }
 
@@ -347,14 +360,8 @@ void showExperience(HWND Sheet, const std::string& OutDir) {
 // Willpower spent and a name, checks that its texts fit and captures both
 // windows. Nothing is rolled, so the sheet stays as loaded.
 void showRoll(HWND Sheet, const std::string& OutDir) {
-  click(Sheet, IDC_SHEET_ROLL);
-  HWND Roll = waitForWindow("Roll");
-  if (!Roll) {
-    problem("no Roll window");
-    return;
-  }
-  const RECT SheetRect = windowRect(Sheet);
-  SetWindowPos(Roll, HWND_TOP, SheetRect.right + 8, SheetRect.top + 24, 0, 0, SWP_NOSIZE);
+  HWND Roll = openBesideSheet(Sheet, IDC_SHEET_ROLL, "Roll");
+  if (!Roll) return;
   constexpr WPARAM Perception = 1;
   HWND Common = e2e::control(Roll, IDC_ROLL_COMMON);
   SendMessageA(Common, CB_SETCURSEL, Perception, 0);
@@ -372,11 +379,7 @@ void showRoll(HWND Sheet, const std::string& OutDir) {
   checkTextsFit(Roll, Controls);
   if (Controls.empty() || Controls.back().Window != e2e::control(Roll, IDC_ROLL_CLOSE))
     problem("Close is not last in the Roll window's tab order");
-  waitIdle(Roll);
-  const RECT RollRect = windowRect(Roll);
-  RECT Both;
-  UnionRect(&Both, &SheetRect, &RollRect);
-  capture(Both, OutDir + "\\roll.bmp");
+  captureWithSheet(Sheet, Roll, OutDir + "\\roll.bmp");
   click(Roll, IDC_ROLL_CLOSE);
 }
 
@@ -413,23 +416,14 @@ int main(int Count, char** Args) {
   if (load(Sheet, Args[2])) {
     capture(windowRect(Sheet), OutDir + "\\sheet.bmp");
     showKeyboardFocus(Sheet, OutDir);
-    click(Sheet, IDC_SHEET_ROTES);
-    if (HWND Rotes = waitForWindow("Rotes")) {
-      const RECT SheetRect = windowRect(Sheet);
-      SetWindowPos(Rotes, HWND_TOP, SheetRect.right + 8, SheetRect.top + 24, 0, 0, SWP_NOSIZE);
+    if (HWND Rotes = openBesideSheet(Sheet, IDC_SHEET_ROTES, "Rotes")) {
       castForRoll20(Rotes);
       // With a rote's Paradox pool shown.
       checkRotesLayout(Rotes);
-      waitIdle(Rotes);
-      const RECT RotesRect = windowRect(Rotes);
-      RECT Both;
-      UnionRect(&Both, &SheetRect, &RotesRect);
-      capture(Both, OutDir + "\\rotes.bmp");
+      captureWithSheet(Sheet, Rotes, OutDir + "\\rotes.bmp");
       const LRESULT Listed = SendMessageA(e2e::control(Rotes, IDC_ROTES_LIST), LB_GETCOUNT, 0, 0);
       note("rotes listed: " + std::to_string(Listed));
       click(Rotes, IDC_ROTES_CLOSE);
-    } else {
-      problem("no Rotes window");
     }
     showExperience(Sheet, OutDir);
     showRoll(Sheet, OutDir);
