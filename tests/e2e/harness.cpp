@@ -398,6 +398,18 @@ std::vector<bool> filledRun(int Filled, int Count) {
   return Dots;
 }
 
+bool showsText(HWND Control, const std::string& Expected) {
+  const bool Showing = waitUntil([&] { return text(Control) == Expected; });
+  EXPECT_TRUE(Showing) << "shows \"" << text(Control) << "\", not \"" << Expected << "\"";
+  return Showing;
+}
+
+bool runShows(HWND Window, int FirstId, int Count, int Dots) {
+  const bool Showing = waitUntil([&] { return checkedRun(Window, FirstId, Count) == filledRun(Dots, Count); });
+  EXPECT_TRUE(Showing) << "the run at " << FirstId << " is not " << Dots;
+  return Showing;
+}
+
 void focus(HWND Control) {
   const DWORD Own = GetCurrentThreadId();
   const DWORD Target = GetWindowThreadProcessId(Control, nullptr);

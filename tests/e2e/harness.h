@@ -157,6 +157,14 @@ std::vector<bool> checkedRun(HWND Window, int FirstId, int Count);
 // reads them.
 std::vector<bool> filledRun(int Filled, int Count);
 
+// Waits until the control shows Expected, or fails the test saying what it
+// shows; answers whether it came to.
+bool showsText(HWND Control, const std::string& Expected);
+
+// Waits until the run of Count buttons from FirstId shows Dots, or fails the
+// test; answers whether it came to.
+bool runShows(HWND Window, int FirstId, int Count, int Dots);
+
 // A real left click at the centre of the control: its window comes to the
 // front and takes in its activation, the mouse moves there, and only then
 // presses and releases its button.

@@ -35,18 +35,10 @@ class ParadoxRolls : public testing::Test {
   }
 
   bool poolShows(HWND Rotes, const std::string& Pool) {
-    HWND Shown = control(Rotes, IDC_ROTES_PARADOX_POOL);
-    const bool Showing = waitUntil([&] { return text(Shown) == Pool; });
-    EXPECT_TRUE(Showing) << "shows \"" << text(Shown) << "\", not \"" << Pool << "\"";
-    return Showing;
+    return showsText(control(Rotes, IDC_ROTES_PARADOX_POOL), Pool);
   }
 
-  bool manaShows(int Dots) {
-    const bool Showing = waitUntil(
-        [&] { return checkedRun(Sheet, IDC_MANA_FIRST, 20) == filledRun(Dots, 20); });
-    EXPECT_TRUE(Showing) << "Mana is not " << Dots;
-    return Showing;
-  }
+  bool manaShows(int Dots) { return runShows(Sheet, IDC_MANA_FIRST, 20, Dots); }
 
   Program Running;
   HWND Sheet = nullptr;

@@ -22,18 +22,9 @@ class Rolls : public testing::Test {
   // Below the sheet's buttons and clear of its Willpower and Mana.
   HWND openRoll() { return openFromSheet(Running, Sheet, IDC_SHEET_ROLL, "Roll", {600, 480}); }
 
-  bool shows(HWND Window, int Id, const std::string& Expected) {
-    HWND Shown = control(Window, Id);
-    const bool Showing = waitUntil([&] { return text(Shown) == Expected; });
-    EXPECT_TRUE(Showing) << "shows \"" << text(Shown) << "\", not \"" << Expected << "\"";
-    return Showing;
-  }
+  bool shows(HWND Window, int Id, const std::string& Expected) { return showsText(control(Window, Id), Expected); }
 
-  bool runShows(int FirstId, int Count, int Dots) {
-    const bool Showing = waitUntil([&] { return checkedRun(Sheet, FirstId, Count) == filledRun(Dots, Count); });
-    EXPECT_TRUE(Showing) << "the run at " << FirstId << " is not " << Dots;
-    return Showing;
-  }
+  bool runShows(int FirstId, int Count, int Dots) { return e2e::runShows(Sheet, FirstId, Count, Dots); }
 
   Program Running;
   HWND Sheet = nullptr;
