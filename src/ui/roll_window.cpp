@@ -88,6 +88,7 @@ void enableForCommonRoll(HWND Dialog) {
          Pool && Roll != CommonRoll::StayConscious && sheetWoundPenalty(ratings) != 0);
 }
 
+// All but the Modifier, which workedOut reads.
 RollAsked asked(HWND Dialog) {
   RollAsked Asked;
   Asked.common = commonRoll(Dialog);
@@ -95,8 +96,6 @@ RollAsked asked(HWND Dialog) {
   Asked.specialty = isTicked(Dialog, IDC_ROLL_SPECIALTY);
   Asked.willpower = isTicked(Dialog, IDC_ROLL_WILLPOWER);
   Asked.wounds = isTicked(Dialog, IDC_ROLL_WOUNDS);
-  // Read as the Rotes window reads its Modifier; workedOut refuses one that is no number.
-  Asked.modifier = readModifier(textOf(Dialog, IDC_ROLL_MODIFIER)).value_or(0);
   Asked.name = textOf(Dialog, IDC_ROLL_NAME);
   Asked.choices = castChoices();
   return Asked;
@@ -105,12 +104,16 @@ RollAsked asked(HWND Dialog) {
 // A Modifier that is no number rolls nothing, as the Rotes window's casts
 // nothing: a roll without the bonus the player meant would mislead.
 SheetRoll workedOut(HWND Dialog) {
-  if (!readModifier(textOf(Dialog, IDC_ROLL_MODIFIER))) {
+  // Read as the Rotes window reads its Modifier.
+  const std::optional<int32_t> Modifier = readModifier(textOf(Dialog, IDC_ROLL_MODIFIER));
+  if (!Modifier) {
     SheetRoll Refused;
     Refused.refusal = Refused.poolLine = "Type the Modifier as a whole number, such as -2 or +3.";
     return Refused;
   }
-  return workOutSheetRoll(asked(Dialog), ratings, textFields, flags);
+  RollAsked Asked = asked(Dialog);
+  Asked.modifier = *Modifier;
+  return workOutSheetRoll(Asked, ratings, textFields, flags);
 }
 
 void showPool(HWND Dialog) { SetDlgItemTextA(Dialog, IDC_ROLL_POOL, workedOut(Dialog).poolLine.c_str()); }
