@@ -38,6 +38,11 @@ void addRoteChanges(const RoteTable::Entries& Before, const RoteTable::Entries& 
   }
 }
 
+template <typename Shared>
+void addLinesChange(const Shared& Before, const Shared& After, std::optional<std::pair<Shared, Shared>>& Change) {
+  if (Before != After && *Before != *After) Change = std::make_pair(Before, After);
+}
+
 template <typename Table>
 auto& fieldAt(Table& Fields, size_t Index) {
   return std::next(Fields.begin(), static_cast<std::ptrdiff_t>(Index))->second;
@@ -62,12 +67,13 @@ void apply(const Step& Made, bool Back, const CharacterTables& Character) {
     Character.rotes.replaceEntries(heldValue(std::move(Rotes)));
   }
   if (Made.ledger) Character.ledger.replaceLines(Back ? Made.ledger->first : Made.ledger->second);
+  if (Made.spells) Character.spells.replaceLines(Back ? Made.spells->first : Made.spells->second);
   Character.paradoxRolls = std::max(0, Character.paradoxRolls + (Back ? -Made.paradoxRolls : Made.paradoxRolls));
 }
 
 }  // namespace
 
-CharacterTables programCharacter() { return {textFields, ratings, flags, rotes, ledger, paradoxRollsInScene}; }
+CharacterTables programCharacter() { return {textFields, ratings, flags, rotes, ledger, keptSpells, paradoxRollsInScene}; }
 
 CharacterState stateOf(const CharacterTables& Character) {
   CharacterState State;
@@ -76,13 +82,15 @@ CharacterState stateOf(const CharacterTables& Character) {
   State.flags = valuesOf<bool>(Character.flags, [](const FlagField& Flag) { return Flag.value; });
   State.rotes = Character.rotes.shared();
   State.ledger = Character.ledger.shared();
+  State.spells = Character.spells.shared();
   State.paradoxRolls = Character.paradoxRolls;
   return State;
 }
 
 bool Step::empty() const {
   return texts.empty() && ratings.empty() && flags.empty() && rotesBefore.empty() &&
-         rotesAfter.empty() && !ledger && paradoxRolls == 0;
+         rotesAfter.empty() && !ledger && !spells &&
+         paradoxRolls == 0;
 }
 
 Step stepBetween(const CharacterState& Before, const CharacterState& After, int32_t ControlId) {
@@ -92,8 +100,8 @@ Step stepBetween(const CharacterState& Before, const CharacterState& After, int3
   addChanges(Before.ratings, After.ratings, Made.ratings);
   addChanges(Before.flags, After.flags, Made.flags);
   if (Before.rotes != After.rotes) addRoteChanges(*Before.rotes, *After.rotes, Made);
-  if (Before.ledger != After.ledger && *Before.ledger != *After.ledger)
-    Made.ledger = std::make_pair(Before.ledger, After.ledger);
+  addLinesChange(Before.ledger, After.ledger, Made.ledger);
+  addLinesChange(Before.spells, After.spells, Made.spells);
   Made.paradoxRolls = After.paradoxRolls - Before.paradoxRolls;
   return Made;
 }

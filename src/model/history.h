@@ -1,9 +1,10 @@
 // Undo and redo of the player's changes to the character, one step at a
-// time: the sheet's values, the rotes, the experience ledger and the
-// scene's count of Paradox rolls. The notes are no part of it; their box
+// time: the sheet's values, the rotes, the experience ledger, the spells
+// kept and the scene's count of Paradox rolls. The notes are no part of it; their box
 // keeps its own undo.
 #pragma once
 
+#include "model/kept_spells.h"
 #include "model/ledger.h"
 #include "model/rote.h"
 #include "model/sheet.h"
@@ -24,6 +25,7 @@ struct CharacterTables {
   FlagTable& flags;
   RoteTable& rotes;
   Ledger& ledger;
+  KeptSpells& spells;
   // The Paradox rolls made in the scene, which no file holds.
   int32_t& paradoxRolls;
 };
@@ -31,7 +33,7 @@ struct CharacterTables {
 CharacterTables programCharacter();
 
 // Every value of the character as it stands (not as saved), in table order.
-// The rotes and the ledger are shared with their tables, not copied: a step
+// The rotes, the ledger and the spells are shared with their tables, not copied: a step
 // that leaves them alone finds them the same without looking inside.
 struct CharacterState {
   std::vector<std::string> texts;
@@ -39,6 +41,7 @@ struct CharacterState {
   std::vector<bool> flags;
   RoteTable::Shared rotes;
   Ledger::Shared ledger;
+  KeptSpells::Shared spells;
   int32_t paradoxRolls = 0;
 };
 
@@ -59,7 +62,9 @@ struct Step {
   // By name, what the rotes held of the changed ones before and after.
   std::vector<Rote> rotesBefore;
   std::vector<Rote> rotesAfter;
+  // The lines before and after, of a file's lines that changed.
   std::optional<std::pair<Ledger::Shared, Ledger::Shared>> ledger;
+  std::optional<std::pair<KeptSpells::Shared, KeptSpells::Shared>> spells;
   // The Paradox rolls it counted: undo takes them out of the scene's count
   // and redo counts them again, so that a scene begun since (which holds
   // none of them) never goes below none.

@@ -1,6 +1,5 @@
 #include "model/ledger.h"
 
-#include "model/copy_on_write.h"
 #include "model/numbers.h"
 
 #include <optional>
@@ -67,7 +66,7 @@ bool LedgerLine::operator==(const LedgerLine& Other) const {
 
 LedgerTotals Ledger::totals() const {
   LedgerTotals Totals;
-  for (const LedgerLine& Line : *entries) {
+  for (const LedgerLine& Line : lines()) {
     if (Line.amount > 0) Totals.earned += Line.amount;
     if (Line.amount < 0) Totals.spent -= Line.amount;
   }
@@ -77,29 +76,10 @@ LedgerTotals Ledger::totals() const {
 std::vector<int64_t> Ledger::leftAfterEach() const {
   std::vector<int64_t> Left;
   int64_t Now = 0;
-  Left.reserve(entries->size());
-  for (const LedgerLine& Line : *entries) Left.push_back(Now += Line.amount);
+  Left.reserve(lines().size());
+  for (const LedgerLine& Line : lines()) Left.push_back(Now += Line.amount);
   return Left;
 }
-
-Ledger::Ledger() : entries(heldValue<Lines>()), savedEntries(entries) {}
-
-void Ledger::append(LedgerLine Line) { unshared(entries).push_back(std::move(Line)); }
-
-void Ledger::removeAt(size_t Index) {
-  if (Index >= entries->size()) return;
-  Lines& Edited = unshared(entries);
-  Edited.erase(Edited.begin() + static_cast<std::ptrdiff_t>(Index));
-}
-
-void Ledger::clear() {
-  entries = heldValue<Lines>();
-  savedEntries = entries;
-  hasFile = false;
-  fileUnread = false;
-}
-
-void Ledger::forgetSaved() { savedEntries = heldValue<Lines>(); }
 
 bool isLedgerDate(const std::string& Text) {
   if (Text.size() != 10 || Text[4] != '-' || Text[7] != '-') return false;

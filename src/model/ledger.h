@@ -4,13 +4,12 @@
 // what is left.
 #pragma once
 
+#include "model/filed_lines.h"
 #include "model/sheet_fields.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 // The bounds of an amount the player types, and of one a file holds.
@@ -39,55 +38,12 @@ struct LedgerTotals {
   int64_t left() const { return earned - spent; }
 };
 
-class Ledger {
+// The lines of the ledger file, with their totals.
+class Ledger : public FiledLines<LedgerLine> {
  public:
-  Ledger();
-
-  using Lines = std::vector<LedgerLine>;
-  // The lines as they stand, shared with whoever keeps them (the history's
-  // steps): a change makes the ledger lines of its own, so that keeping an
-  // unchanged ledger costs nothing.
-  using Shared = std::shared_ptr<const Lines>;
-
-  const Lines& lines() const { return *entries; }
-  Shared shared() const { return entries; }
   LedgerTotals totals() const;
   // What is left after each line, in order.
   std::vector<int64_t> leftAfterEach() const;
-
-  // A line as the file gives it, at the end.
-  void append(LedgerLine Line);
-  void removeAt(size_t Index);
-  // Makes the ledger hold exactly these lines; what the file holds stays.
-  void replaceLines(Shared NewLines) { entries = std::move(NewLines); }
-  // No lines and no file: a blank sheet's ledger.
-  void clear();
-
-  // Whether the lines differ from what the file holds; a ledger changed
-  // and changed back is unchanged.
-  bool isChanged() const { return entries != savedEntries && *entries != *savedEntries; }
-  // The character's ledger file now holds the lines as they stand.
-  void markSaved() {
-    savedEntries = entries;
-    hasFile = true;
-  }
-  // No line is known to be in a file any more.
-  void forgetSaved();
-
-  // Whether the character has a ledger file: one was read at the load, or
-  // a save wrote it.
-  bool hasFile = false;
-  // Whether the character's ledger file was there at the load but could
-  // not be read: the lines are not the file's, so no save writes over it.
-  bool fileUnread = false;
-  // Whether a save writes the ledger file: when it has a line, or a file
-  // that a ledger emptied by Delete must empty too.
-  bool writesFile() const { return hasFile || !entries->empty(); }
-
- private:
-  Shared entries;
-  // What the file holds; the same lines as entries while they agree.
-  Shared savedEntries;
 };
 
 // A real date written YYYY-MM-DD, from the year 1900 on.

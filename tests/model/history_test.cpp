@@ -19,7 +19,7 @@ bool operator==(const CharacterState& A, const CharacterState& B) {
   };
   return A.texts == B.texts && A.ratings == B.ratings && A.flags == B.flags &&
          sameRotes(*A.rotes, *B.rotes) && *A.ledger == *B.ledger &&
-         A.paradoxRolls == B.paradoxRolls;
+         *A.spells == *B.spells && A.paradoxRolls == B.paradoxRolls;
 }
 
 // A character of its own, changed as the player's paths change the sheet:
@@ -30,11 +30,12 @@ struct Character {
   FlagTable flags;
   RoteTable rotes;
   Ledger ledger;
+  KeptSpells spells;
   int32_t paradoxRolls = 0;
   History steps;
 
   Character() { buildSheetFields(ratings, textFields, flags); }
-  CharacterTables tables() { return {textFields, ratings, flags, rotes, ledger, paradoxRolls}; }
+  CharacterTables tables() { return {textFields, ratings, flags, rotes, ledger, spells, paradoxRolls}; }
   CharacterState state() { return stateOf(tables()); }
 
   // One step: Change and everything that follows from it.
@@ -74,7 +75,7 @@ struct Character {
   bool undo() { return steps.undo(tables()).has_value(); }
   bool redo() { return steps.redo(tables()).has_value(); }
   bool changed() const {
-    bool Changed = rotes.isChanged() || ledger.isChanged();
+    bool Changed = rotes.isChanged() || ledger.isChanged() || spells.isChanged();
     forEachField(textFields, ratings, flags, [&Changed](const auto& Field) { Changed = Changed || Field.isChanged(); });
     return Changed;
   }
@@ -92,6 +93,7 @@ TEST(History, EachKindOfStepIsTakenBackWithAllThatFollowedAndMadeAgain) {
       {"a Paradox roll that spent no Mana", [](Character& C) { C.roll(0); }},
       {"a rote added", [](Character& C) { C.step(0, [&] { C.rotes.insert(Rote(2, "Ward", "Intelligence", "Occult", "Forces", "")); }); }},
       {"an experience entry", [](Character& C) { C.step(0, [&] { C.ledger.append({true, "2026-01-02", 30, "Session 1"}); }); }},
+      {"a spell kept", [](Character& C) { C.step(0, [&] { keepSpell(C.spells, "Shield", 2, true, 3); }); }},
       {"a spend and its raise",
        [](Character& C) {
          C.step(0, [&] {
@@ -246,7 +248,7 @@ TEST(History, EveryUndoHasItsRedoOverALongRandomWalk) {
       ++At;
     } else {
       const CharacterState Before = C.state();
-      switch (pick(5)) {
+      switch (pick(6)) {
         case 0: C.rate(Ratings[pick(8)], static_cast<int32_t>(pick(6))); break;
         case 1: C.type(Texts[pick(5)], {std::to_string(pick(20)), std::to_string(pick(20))}); break;
         case 2: C.tick(Flags[pick(3)]); break;
@@ -256,6 +258,14 @@ TEST(History, EveryUndoHasItsRedoOverALongRandomWalk) {
               C.rotes.removeAt(pick(C.rotes.size()));
             else
               C.rotes.insert(Rote(static_cast<int32_t>(pick(6)), "Rote " + std::to_string(pick(12)), "Wits", "Occult", "Mind", ""));
+          });
+          break;
+        case 4:
+          C.step(0, [&] {
+            if (!C.spells.lines().empty() && pick(2) == 0)
+              relinquishSpell(C.spells, pick(C.spells.lines().size()));
+            else
+              keepSpell(C.spells, "Spell " + std::to_string(pick(4)), static_cast<int32_t>(1 + pick(10)), pick(2) == 0, 9);
           });
           break;
         default:
