@@ -12,6 +12,7 @@
 #define IDD_NOTES 133
 #define IDD_EXPERIENCE 134
 #define IDD_ROLL 135
+#define IDD_SPELLS 136
 
 // Static label that keeps no identifier
 #define IDC_STATIC (-1)
@@ -23,6 +24,7 @@
 #define IDC_SHEET_NOTES 1454
 #define IDC_SHEET_EXPERIENCE 1462
 #define IDC_SHEET_ROLL 1481
+#define IDC_SHEET_SPELLS 1503
 
 // Sheet: the mana per turn
 #define IDC_GNOSIS_PPT 1410
@@ -88,3 +90,17 @@
 #define IDC_ROLL_AGAIN 1495
 #define IDC_ROLL_CHANCE 1496
 #define IDC_ROLL_TABLE 1497
+#define IDC_ROLL_POTENCY 1499
+#define IDC_ROLL_DURATION 1500
+#define IDC_ROLL_SUBJECTS 1501
+#define IDC_ROLL_AREA 1502
+
+// Spells dialog
+#define IDC_SPELLS_LIST 1504
+#define IDC_SPELLS_COUNT 1505
+#define IDC_SPELLS_NAME 1506
+#define IDC_SPELLS_POTENCY 1507
+#define IDC_SPELLS_ON_YOU 1508
+#define IDC_SPELLS_KEEP 1509
+#define IDC_SPELLS_RELINQUISH 1510
+#define IDC_SPELLS_CLOSE 1511
