@@ -157,7 +157,7 @@ TEST_F(CheckCommand, ReportsTheLedgersLinesThatAreNoEntriesAsTheLoaderShowsThem)
   ASSERT_TRUE(Loaded);
   EXPECT_EQ(Loaded->keptLedgerLines, (std::vector<size_t>{2, 4}));
   EXPECT_STREQ(LedgerReadError, "Experience Read Error");
-  EXPECT_EQ(keptLinesText(Loaded->keptLedgerLines), "Lines kept as they are, not read as entries: 2, 4.");
+  EXPECT_EQ(keptLinesText(Loaded->keptLedgerLines, LedgerEntries), "Lines kept as they are, not read as entries: 2, 4.");
 }
 
 // A sound file is named as given, so that a player who ran the check sees it ran.
