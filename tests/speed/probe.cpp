@@ -123,13 +123,13 @@ IdleProbe::IdleProbe(HWND Window)
   const auto Hook = Library ? reinterpret_cast<HOOKPROC>(
                                   reinterpret_cast<void*>(GetProcAddress(Library, "idleProbeHook")))
                             : nullptr;
-  if (Hook)
-    hook = SetWindowsHookExA(WH_CALLWNDPROC, Hook, Library,
-                             GetWindowThreadProcessId(Window, nullptr));
-}
-
-IdleProbe::~IdleProbe() {
-  if (hook) UnhookWindowsHookEx(hook);
+  if (!Hook) return;
+  // The hook brings the library into the program and is gone after the
+  // first probe, which it answers by taking the window's procedure.
+  const HHOOK Bringer = SetWindowsHookExA(WH_CALLWNDPROC, Hook, Library, GetWindowThreadProcessId(Window, nullptr));
+  if (!Bringer) return;
+  ready = settle();
+  UnhookWindowsHookEx(Bringer);
 }
 
 bool IdleProbe::settle() {

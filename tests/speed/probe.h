@@ -29,21 +29,21 @@ HWND dialogOf(DWORD ProcessId, HWND Except);
 // or null.
 HWND descendantById(HWND Parent, int Id, const std::string& Class);
 
-// The idle probe hooked into the thread of one window (see idle_probe.cpp).
+// The idle probe in the thread of one window (see idle_probe.cpp).
 class IdleProbe {
  public:
   explicit IdleProbe(HWND Window);
-  ~IdleProbe();
   IdleProbe(const IdleProbe&) = delete;
   IdleProbe& operator=(const IdleProbe&) = delete;
 
-  bool hooked() const { return hook != nullptr; }
+  // Whether the probe is in the program and answered once.
+  bool hooked() const { return ready; }
   // Waits until the program is settled; false when it did not within the bound.
   bool settle();
 
  private:
   HWND window;
-  HHOOK hook = nullptr;
+  bool ready = false;
   UINT message;
   WPARAM probeNumber = 0;
 };
