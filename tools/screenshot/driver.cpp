@@ -169,7 +169,7 @@ void checkOverlaps(const std::vector<Control>& Controls) {
 void checkLayout(HWND Sheet) {
   const std::vector<Control> Controls = controlsOf(Sheet);
   const struct { const char* Kind; int Count; } Expected[] = {
-      {"static", 65}, {"edit", 41}, {"radio", 300}, {"check", 69}, {"button", 6}};
+      {"static", 65}, {"edit", 41}, {"radio", 300}, {"check", 69}, {"button", 7}};
   int Total = 0;
   for (const auto& E : Expected) {
     int Count = 0;
@@ -286,8 +286,9 @@ bool load(HWND Sheet, const char* Character) {
 // captures the attributes with the run's focus frame.
 void showKeyboardFocus(HWND Sheet, const std::string& OutDir) {
   e2e::focus(e2e::control(Sheet, IDC_IDENTITY_NAME));
-  // The identity's nine fields, the five commands and three attributes.
-  for (int Tab = 0; Tab < 17; ++Tab) {
+  // From Name: the identity's other eight fields, the seven commands and
+  // three attributes.
+  for (int Tab = 0; Tab < 18; ++Tab) {
     std::vector<INPUT> Keys = {e2e::keyInput(VK_TAB, false), e2e::keyInput(VK_TAB, true)};
     SendInput(static_cast<UINT>(Keys.size()), Keys.data(), sizeof(INPUT));
     e2e::settle(Sheet, 5000);
