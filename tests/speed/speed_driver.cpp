@@ -169,11 +169,13 @@ bool activate(OnScreen& Subject) {
   return Subject.probe->settle();
 }
 
-// Clicks the fifth and then the third dot of Strength; each click moves the
-// fifth dot's check.
-void timeClicks(OnScreen& Subject, Figures& Times) {
-  const HWND Third = GetDlgItem(Subject.window, IDC_ATTR_STRENGTH_FIRST + 2);
-  const HWND Fifth = GetDlgItem(Subject.window, IDC_ATTR_STRENGTH_LAST);
+// Clicks the fifth and then the third dot of the run that starts at First;
+// each click moves the fifth dot's check. Strength is followed by Speed,
+// whose box the sheet draws again and the template has no rule for;
+// Intelligence is followed by nothing.
+void timeClicks(OnScreen& Subject, Figures& Times, int First = IDC_ATTR_STRENGTH_FIRST) {
+  const HWND Third = GetDlgItem(Subject.window, First + 2);
+  const HWND Fifth = GetDlgItem(Subject.window, First + 4);
   for (const bool ToFive : {true, false}) {
     const double Start = probe::nowMs();
     probe::click(ToFive ? Fifth : Third);
@@ -267,7 +269,7 @@ LoadTimes timeLoad(OnScreen& Sheet, const std::string& CharPath, const std::stri
 
 struct Answers {
   bool started = false;
-  Figures floorClicks, clicks, floorKeys, keys, openDialog, loads;
+  Figures floorClicks, clicks, floorPlainClicks, plainClicks, floorKeys, keys, openDialog, loads;
 };
 
 // Ends the program's Experience window by its Close button.
@@ -354,6 +356,7 @@ Answers timeAnswers(const std::string& SheetExe, const std::string& BareExe, int
         return Result;
       }
       timeClicks(*Subject, IsFloor ? Result.floorClicks : Result.clicks);
+      timeClicks(*Subject, IsFloor ? Result.floorPlainClicks : Result.plainClicks, IDC_ATTR_INTELLIGENCE_FIRST);
       if (!activate(*Subject)) {
         Result.started = false;
         return Result;
@@ -409,11 +412,18 @@ int main(int ArgumentCount, char** Arguments) {
     std::printf("a program did not start or answer\n");
     return 2;
   }
-  std::printf("Click on a dot (fifth and third of Strength in turn), until settled:\n");
-  reportTimes("floor: the sheet's template, no program", Program.floorClicks);
-  reportTimes("the sheet", Program.clicks);
-  reportRatio("ratio of the medians, sheet to floor", Program.clicks, Program.floorClicks,
-              Goal.clickRatio);
+  const struct {
+    const char* what;
+    const Figures& floor;
+    const Figures& sheet;
+  } Clicks[] = {{"Strength, which Speed follows", Program.floorClicks, Program.clicks},
+                {"Intelligence, which nothing follows", Program.floorPlainClicks, Program.plainClicks}};
+  for (const auto& Click : Clicks) {
+    std::printf("Click on a dot (fifth and third of %s, in turn), until settled:\n", Click.what);
+    reportTimes("floor: the sheet's template, no program", Click.floor);
+    reportTimes("the sheet", Click.sheet);
+    reportRatio("ratio of the medians, sheet to floor", Click.sheet, Click.floor, Goal.clickRatio);
+  }
   std::printf("Keystroke in the Name edit box, until settled:\n");
   reportTimes("floor: the sheet's template, no program", Program.floorKeys);
   reportAnswer("the sheet", Program.keys, Goal.keyMs);
