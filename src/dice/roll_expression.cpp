@@ -12,8 +12,8 @@ std::string buildSpellString(const Rote& Cast, int32_t Modifier, AgainRule Again
 }
 
 std::string buildCast(const Rote& Cast, int32_t Modifier, const CastChoices& Choices,
-                      int32_t Wounds) {
-  return rollForm(Choices.table).format(workOutPool(Cast, Modifier, Choices, Wounds));
+                      int32_t Wounds, int32_t Tolerance) {
+  return rollForm(Choices.table).format(workOutPool(Cast, Modifier, Choices, Wounds, Tolerance));
 }
 
 std::string buildParadoxCast(const Rote& Spell, int64_t Dice, RollTable Table) {

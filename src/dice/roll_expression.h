@@ -17,10 +17,11 @@ std::string buildSpellString(const Rote& Cast, int32_t Modifier = 0,
                              AgainRule Again = AgainRule::Ten, bool ChanceDie = false);
 
 // The rote's roll in the language of the table Choices names, with the
-// rote-skill die when Choices asks for it and "+Wounds(w)" before the
-// Modifier for a Wounds below 0; at 0 the text has no Wounds part.
+// rote-skill die when Choices asks for it, then "+Wounds(w)" for a Wounds
+// below 0 and "+Tolerance(t)" for a toll of the spells kept below 0, both
+// before the Modifier; at 0 the text has neither part.
 std::string buildCast(const Rote& Cast, int32_t Modifier, const CastChoices& Choices,
-                      int32_t Wounds = 0);
+                      int32_t Wounds = 0, int32_t Tolerance = 0);
 
 // The Paradox roll of the rote (paradoxRollPool) in the language of Table.
 std::string buildParadoxCast(const Rote& Spell, int64_t Dice, RollTable Table);

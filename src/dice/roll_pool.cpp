@@ -26,9 +26,9 @@ void addRatingPart(PoolParts& Parts, const RatingTable& Ratings, const std::stri
   Parts.text += Key + "(ERR)";
 }
 
-void addWoundsAndModifier(PoolParts& Parts, int32_t Wounds, int32_t Modifier) {
-  if (Wounds != 0) addPart(Parts, "Wounds", Wounds);
-  if (Modifier != 0) addPart(Parts, "Modifier", Modifier);
+void addTerms(PoolParts& Parts, const std::vector<PoolTerm>& Terms) {
+  for (const PoolTerm& Term : Terms)
+    if (Term.dice != 0) addPart(Parts, Term.label, Term.dice);
 }
 
 RollPool rollOfParts(const std::string& Before, const PoolParts& Parts, const CastChoices& Choices) {
@@ -45,13 +45,14 @@ RollPool rollOfParts(const std::string& Before, const PoolParts& Parts, const Ca
   return Result;
 }
 
-RollPool workOutPool(const Rote& Cast, int32_t Modifier, const CastChoices& Choices, int32_t Wounds) {
+RollPool workOutPool(const Rote& Cast, int32_t Modifier, const CastChoices& Choices, int32_t Wounds,
+                     int32_t Tolerance) {
   PoolParts Parts;
   addRatingPart(Parts, ratings, Cast.attribute);
   if (Cast.skill != NoSkill) addRatingPart(Parts, ratings, Cast.skill);
   addRatingPart(Parts, ratings, Cast.arcanum);
   if (Choices.roteSkill && isMarkedRoteSkill(Cast.skill)) addPart(Parts, "RoteSkill", 1);
-  addWoundsAndModifier(Parts, Wounds, Modifier);
+  addTerms(Parts, {{"Wounds", Wounds}, {"Tolerance", Tolerance}, {"Modifier", Modifier}});
   return rollOfParts(Cast.name + "(" + std::to_string(Cast.dots) + ") ", Parts, Choices);
 }
 

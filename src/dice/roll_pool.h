@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct RollPool {
   // What shows before the dice: "Ward(2) Intelligence(3)+Occult(-3)+Forces(2)",
@@ -38,18 +39,24 @@ void addPart(PoolParts& Parts, const std::string& Label, int64_t Dice);
 // Appends the rating of Key as the Cast reads it: its dots, or a skill's
 // unskilled penalty at 0 dots; "ERR" and no dice for a key that names none.
 void addRatingPart(PoolParts& Parts, const RatingTable& Ratings, const std::string& Key);
-// Appends "+Wounds(w)" and "+Modifier(n)", each when not 0.
-void addWoundsAndModifier(PoolParts& Parts, int32_t Wounds, int32_t Modifier);
+// A term of a pool after its ratings: "Wounds", "Tolerance", "Modifier".
+struct PoolTerm {
+  const char* label;
+  int64_t dice;
+};
+// Appends "+Label(n)" for each term in turn that is not 0.
+void addTerms(PoolParts& Parts, const std::vector<PoolTerm>& Terms);
 // Before (a name and a blank, or nothing) then the parts, rolled as
 // Choices says: a pool below 1 rolls one die, or a chance die when asked.
 RollPool rollOfParts(const std::string& Before, const PoolParts& Parts, const CastChoices& Choices);
 
 // The rating parts of the rote as the sheet stands, each a rating's dice or
-// "ERR" for a key that names none. The rote-skill die, a Wounds below 0 and
-// a non-zero Modifier count before a pool below 1 is raised to one die, or
-// made a chance die when Choices asks for one.
+// "ERR" for a key that names none. The rote-skill die, a Wounds below 0, a
+// Tolerance below 0 (the toll of the spells kept) and a non-zero Modifier
+// count, in that order, before a pool below 1 is raised to one die, or made
+// a chance die when Choices asks for one.
 RollPool workOutPool(const Rote& Cast, int32_t Modifier, const CastChoices& Choices,
-                     int32_t Wounds = 0);
+                     int32_t Wounds = 0, int32_t Tolerance = 0);
 
 // The Paradox roll of a vulgar spell cast from the rote, of Dice as the
 // Paradox rules worked them out: "Paradox(N) NAME(DOTS)" and N dice with

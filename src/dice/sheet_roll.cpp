@@ -64,7 +64,7 @@ SheetRoll initiativeRoll(const RollAsked& Asked, const RatingTable& Ratings, con
     }
   }
   Parts.text = "Initiative";
-  addWoundsAndModifier(Parts, 0, Asked.modifier);
+  addTerms(Parts, {{"Modifier", Asked.modifier}});
   if (Asked.modifier != 0) Line.add("Modifier", signedNumber(Asked.modifier));
   RollPool Pool;
   Pool.text = nameBefore(Asked.name) + Parts.text;
@@ -150,9 +150,19 @@ SheetRoll workOutSheetRoll(const RollAsked& Asked, const RatingTable& Ratings,
   // Staying conscious is the one roll the wounds do not lower.
   const int32_t Wounds =
       Asked.wounds && Asked.common != CommonRoll::StayConscious ? sheetWoundPenalty(Ratings) : 0;
-  addWoundsAndModifier(Parts, Wounds, Asked.modifier);
-  if (Wounds != 0) Line.add("Wounds", std::to_string(Wounds));
-  if (Asked.modifier != 0) Line.add("Modifier", signedNumber(Asked.modifier));
+  std::vector<PoolTerm> Terms = {{"Wounds", Wounds}};
+  // Only a spell pays the toll of the spells kept and the price of its factors.
+  if (Asked.common == CommonRoll::ImprovisedSpell) {
+    Terms.push_back({"Tolerance", Asked.tolerance});
+    for (size_t Each = 0; Each < SpellFactorCount; ++Each) {
+      const SpellFactor& Factor = spellFactors()[Each];
+      Terms.push_back({Factor.name, factorDice(Factor, Asked.factors[Each])});
+    }
+  }
+  Terms.push_back({"Modifier", Asked.modifier});
+  addTerms(Parts, Terms);
+  for (const PoolTerm& Term : Terms)
+    if (Term.dice != 0) Line.add(Term.label, signedNumber(Term.dice));
   Roll.poolLine = "Pool " + std::to_string(Parts.dice) + ": " + Line.text;
   const std::string& Arcanum = Asked.traits[1];
   const auto& Arcana = arcanumTraits();

@@ -5,6 +5,7 @@
 #include "dice/roll_expression.h"
 #include "model/cast_choices.h"
 #include "model/sheet.h"
+#include "model/spell_factors.h"
 
 #include <array>
 #include <cstdint>
@@ -41,6 +42,11 @@ struct RollAsked {
   // The Wounds box as ticked.
   bool wounds = false;
   int32_t modifier = 0;
+  // An improvised spell's Potency, Duration, Subjects and Area; read for
+  // that roll alone, as is the toll of the spells kept on the mage
+  // (castingToll, 0 or less).
+  FactorPicks factors{};
+  int32_t tolerance = 0;
   // The roll's name as typed.
   std::string name;
   // Again, chance die and table; roteSkill is not read.
@@ -51,8 +57,9 @@ struct SheetRoll {
   // Empty, or "Choose a trait to roll.", "No Willpower left to spend.",
   // "No Mana left for this spell."
   std::string refusal;
-  // "Pool 6: Wits 3, Composure 2, Willpower +3, Wounds -2" (and ", costs 1
-  // Mana"); the refusal when refused.
+  // "Pool 6: Wits 3, Composure 2, Willpower +3, Wounds -2"; an improvised
+  // spell's "Pool 1: Gnosis 3, Forces 2, Tolerance -1, Potency -4, Modifier +1,
+  // costs 1 Mana", each term only when not 0; the refusal when refused.
   std::string poolLine;
   // The roll's text in the table's language; empty when refused.
   std::string text;

@@ -3,6 +3,7 @@
 #include "files/file_names.h"
 #include "files/ledger_file.h"
 #include "files/notes_file.h"
+#include "files/spells_file.h"
 
 #include <fstream>
 #include <iterator>
@@ -19,32 +20,60 @@ std::optional<std::string> bytesAt(const std::string& Path) {
   return Bytes;
 }
 
+template <typename Line>
+LinesFile fileOf(const FiledLines<Line>& Lines) {
+  return Lines.fileUnread ? LinesFile::Unreadable : Lines.hasFile ? LinesFile::There : LinesFile::None;
+}
+
+template <typename Lines>
+std::string written(std::ostream& (*Write)(std::ostream&, const Lines&), const Lines& From) {
+  std::ostringstream Stream;
+  Write(Stream, From);
+  return Stream.str();
+}
+
+// Answers the lines kept as they are.
+template <typename Lines>
+std::vector<size_t> readLines(std::vector<size_t> (*Read)(std::istream&, Lines&), const std::string& Bytes,
+                              LinesFile State, Lines& Into) {
+  std::istringstream Stream(Bytes);
+  std::vector<size_t> Kept = Read(Stream, Into);
+  Into.hasFile = State == LinesFile::There;
+  Into.fileUnread = State == LinesFile::Unreadable;
+  return Kept;
+}
+
+// A file there gives its bytes; one that does not open, none.
+void readLinesFile(const std::string& Path, std::string& Bytes, LinesFile& State) {
+  if (std::optional<std::string> Read = bytesAt(Path)) {
+    Bytes = std::move(*Read);
+    State = LinesFile::There;
+  }
+}
+
 }  // namespace
 
-CharacterValues programValues() { return {programSheet(), notesField, ledger}; }
+CharacterValues programValues() { return {programSheet(), notesField, ledger, keptSpells}; }
 
 OwnCharacter::OwnCharacter() : notes("Notes", nullptr, notesField.controlId) {
   buildSheetFields(ratings, textFields, flags);
 }
 
-CharacterValues OwnCharacter::values() { return {{textFields, ratings, flags, rotes}, notes, ledger}; }
+CharacterValues OwnCharacter::values() { return {{textFields, ratings, flags, rotes}, notes, ledger, spells}; }
 
 CharacterBytes writeCharacter(CharacterValues From) {
-  std::ostringstream Character, Notes, Xp;
+  std::ostringstream Character, Notes;
   writeSheet(Character, From.sheet);
   writeNotes(Notes, From.notes);
-  writeLedger(Xp, From.ledger);
-  const LedgerFile State = From.ledger.fileUnread ? LedgerFile::Unreadable
-                           : From.ledger.hasFile  ? LedgerFile::There
-                                                  : LedgerFile::None;
-  return {Character.str(), Notes.str(), Xp.str(), State};
+  return {Character.str(), Notes.str(), written(writeLedger, From.ledger), fileOf(From.ledger),
+          written(writeSpells, From.spells), fileOf(From.spells)};
 }
 
-LedgerSave ledgerSave(const CharacterBytes& Bytes) {
-  if (Bytes.ledgerFile == LedgerFile::Unreadable) return LedgerSave::Never;
+LinesSave linesSave(const std::string& Bytes, LinesFile State) {
+  if (State == LinesFile::Unreadable) return LinesSave::Never;
   // Every line is written with its line end, so a line makes bytes.
-  if (Bytes.ledgerFile == LedgerFile::There || !Bytes.ledger.empty()) return LedgerSave::Always;
-  return LedgerSave::WhenThere;
+  if (State == LinesFile::There || !Bytes.empty()) return LinesSave::Always;
+  return LinesSave::WhenThere;
 }
 
 CharacterReading readCharacter(const CharacterBytes& Files, CharacterValues Into) {
@@ -58,27 +87,25 @@ CharacterReading readCharacter(const CharacterBytes& Files, CharacterValues Into
                  [](const auto& Field) { Field.refreshControls(); });
   std::istringstream Notes(Files.notes);
   readNotes(Notes, Into.notes);
-  std::istringstream Xp(Files.ledger);
-  Read.keptLedgerLines = readLedger(Xp, Into.ledger);
-  Into.ledger.hasFile = Files.ledgerFile == LedgerFile::There;
-  Read.ledgerUnread = Into.ledger.fileUnread = Files.ledgerFile == LedgerFile::Unreadable;
+  Read.keptLedgerLines = readLines(readLedger, Files.ledger, Files.ledgerFile, Into.ledger);
+  Read.ledgerUnread = Into.ledger.fileUnread;
+  Read.keptSpellLines = readLines(readSpells, Files.spells, Files.spellsFile, Into.spells);
+  Read.spellsUnread = Into.spells.fileUnread;
   return Read;
 }
 
 std::optional<CharacterBytes> readCharacterFiles(const std::string& Path, const std::string& NotesPath,
-                                                 const std::string& LedgerPath) {
+                                                 const std::string& LedgerPath, const std::string& SpellsPath) {
   std::optional<std::string> Character = bytesAt(Path);
   if (!Character) return std::nullopt;
   CharacterBytes Files;
   Files.character = std::move(*Character);
   Files.notes = bytesAt(NotesPath).value_or(std::string());
-  if (std::optional<std::string> Xp = bytesAt(LedgerPath)) {
-    Files.ledger = std::move(*Xp);
-    Files.ledgerFile = LedgerFile::There;
-  }
+  readLinesFile(LedgerPath, Files.ledger, Files.ledgerFile);
+  readLinesFile(SpellsPath, Files.spells, Files.spellsFile);
   return Files;
 }
 
 std::optional<CharacterBytes> readCharacterFiles(const std::string& Path) {
-  return readCharacterFiles(Path, notesPathFor(Path), ledgerPathFor(Path));
+  return readCharacterFiles(Path, notesPathFor(Path), ledgerPathFor(Path), spellsPathFor(Path));
 }

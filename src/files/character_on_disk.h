@@ -10,8 +10,8 @@
 #include <vector>
 
 // Whether the sheet counts as changed: a field differs from its saved
-// value, a rote is unsaved or a saved one was deleted, or the ledger
-// differs from its file.
+// value, a rote is unsaved or a saved one was deleted, or the ledger or the
+// spells differ from their files.
 bool sheetChanged();
 
 // The Name field's text as it stands, blanks and all; empty when the sheet
@@ -19,7 +19,7 @@ bool sheetChanged();
 std::string characterName();
 
 // What one file of a save holds of the character.
-enum class CharacterPart { Sheet, Notes, Ledger };
+enum class CharacterPart { Sheet, Notes, Ledger, Spells };
 
 struct SavedFile {
   // In the working folder.
@@ -29,8 +29,8 @@ struct SavedFile {
 };
 
 // The files a save of the sheet as it stands writes, in the order it writes
-// them: Base.char, Base.notes, and Base.xp when the ledger is saved
-// (ledgerSave).
+// them: Base.char, Base.notes, then Base.xp when the ledger is saved and
+// Base.spells when the spells are (linesSave).
 std::vector<SavedFile> filesToSave(const std::string& Base);
 
 // Writes the file through the durable write; once it is on the disk, its
@@ -39,8 +39,8 @@ std::vector<SavedFile> filesToSave(const std::string& Base);
 bool saveFile(const SavedFile& File);
 
 // The files of a Load of the character file at the absolute Path: the
-// notes and the ledger are found by the file's long name, which a short
-// name given at start-up holds nothing of, and a ledger file there that
-// does not open is unreadable. Nothing when the character file does not
-// open.
+// notes, the ledger and the spells are found by the file's long name, which
+// a short name given at start-up holds nothing of, and a ledger or spells
+// file there that does not open is unreadable. Nothing when the character
+// file does not open.
 std::optional<CharacterBytes> filesOfLoad(const std::string& Path);

@@ -39,3 +39,5 @@ std::string safeBaseName(const std::string& Name) {
 std::string notesPathFor(const std::string& CharacterPath) { return pathBeside(CharacterPath, ".notes"); }
 
 std::string ledgerPathFor(const std::string& CharacterPath) { return pathBeside(CharacterPath, ".xp"); }
+
+std::string spellsPathFor(const std::string& CharacterPath) { return pathBeside(CharacterPath, ".spells"); }

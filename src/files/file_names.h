@@ -12,5 +12,6 @@ std::string safeBaseName(const std::string& Name);
 // The ".notes" file beside a chosen character file: the path cut at its last
 // "." with ".notes" appended; empty when the path holds no ".".
 std::string notesPathFor(const std::string& CharacterPath);
-// The ".xp" file beside it, the same way.
+// The ".xp" and ".spells" files beside it, the same way.
 std::string ledgerPathFor(const std::string& CharacterPath);
+std::string spellsPathFor(const std::string& CharacterPath);

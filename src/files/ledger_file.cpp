@@ -6,11 +6,6 @@
 
 namespace {
 
-constexpr char LineEnd[] = "\r\n";
-constexpr size_t MostNumbersShown = 10;
-// "…" in the Windows code page.
-constexpr const char* Ellipsis = "\x85";
-
 // Only as the writer puts it: a sign, no leading zeros, within the bounds,
 // so that every entry read is written back as it was.
 bool readFiledAmount(const std::string& Text, int32_t& Amount) {
@@ -44,28 +39,9 @@ std::string ledgerFileLine(const LedgerLine& Line) {
 }
 
 std::ostream& writeLedger(std::ostream& Stream, const Ledger& Book) {
-  std::string Bytes;
-  for (const LedgerLine& Line : Book.lines()) Bytes += ledgerFileLine(Line) + LineEnd;
-  return Stream.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+  return writeFileLines(Stream, Book, ledgerFileLine);
 }
 
 std::vector<size_t> readLedger(std::istream& Stream, Ledger& Book) {
-  Book.clear();
-  std::vector<size_t> Kept;
-  std::string Line;
-  for (size_t Number = 1; std::getline(Stream, Line); ++Number) {
-    if (!Line.empty() && Line.back() == '\r') Line.pop_back();
-    LedgerLine Read = readLedgerLine(Line);
-    if (!Read.isEntry) Kept.push_back(Number);
-    Book.append(std::move(Read));
-  }
-  Book.markSaved();
-  return Kept;
-}
-
-std::string keptLinesText(const std::vector<size_t>& Lines) {
-  std::string Text = "Lines kept as they are, not read as entries: ";
-  for (size_t Index = 0; Index < Lines.size() && Index < MostNumbersShown; ++Index)
-    Text += (Index ? ", " : "") + std::to_string(Lines[Index]);
-  return Text + (Lines.size() > MostNumbersShown ? std::string(", ") + Ellipsis : std::string("."));
+  return readFileLines(Stream, Book, readLedgerLine, &LedgerLine::isEntry);
 }

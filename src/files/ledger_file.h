@@ -2,6 +2,7 @@
 // is no entry is kept as it is and written back unchanged.
 #pragma once
 
+#include "files/line_file.h"
 #include "model/ledger.h"
 
 #include <cstddef>
@@ -21,12 +22,10 @@ std::string ledgerFileLine(const LedgerLine& Line);
 // Writes every line, each ending in CR LF; changes nothing.
 std::ostream& writeLedger(std::ostream& Stream, const Ledger& Book);
 
-// Replaces the ledger's lines with the rest of the stream's, each ending in
-// CR LF, LF or the end of the stream; the ledger then counts as saved and
-// as having a file. Answers the numbers (from 1) of the lines kept as they
-// are. Cannot fail.
+// Replaces the ledger's lines with the rest of the stream's, as
+// readFileLines does. Answers the numbers (from 1) of the lines kept as
+// they are.
 std::vector<size_t> readLedger(std::istream& Stream, Ledger& Book);
 
-// The text of the box for those lines: "Lines kept as they are, not read as
-// entries: 3, 7." with at most ten numbers.
-std::string keptLinesText(const std::vector<size_t>& Lines);
+// What keptLinesText calls the ledger's entries.
+constexpr const char* LedgerEntries = "entries";

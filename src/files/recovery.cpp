@@ -32,17 +32,19 @@ std::string ownCopyPath() { return ownFile(copyFileName); }
 // What a save would write now, and where; the moment is left to the writer.
 RecoveryCopy sheetCopy() {
   CharacterBytes Bytes = writeCharacter();
-  return {platform::workingFolder(),  0, characterName(), std::move(Bytes.character), std::move(Bytes.notes),
-          std::move(Bytes.ledger),     ledger.hasFile};
+  return {platform::workingFolder(), 0, characterName(), std::move(Bytes.character), std::move(Bytes.notes),
+          std::move(Bytes.ledger), ledger.hasFile, std::move(Bytes.spells), keptSpells.hasFile};
 }
 
+LinesFile hadFile(bool Had) { return Had ? LinesFile::There : LinesFile::None; }
+
 CharacterBytes bytesOf(const RecoveryCopy& Copy) {
-  return {Copy.character, Copy.notes, Copy.ledger, Copy.ledgerFile ? LedgerFile::There : LedgerFile::None};
+  return {Copy.character, Copy.notes, Copy.ledger, hadFile(Copy.ledgerFile), Copy.spells, hadFile(Copy.spellsFile)};
 }
 
 bool sameSheet(const RecoveryCopy& A, const RecoveryCopy& B) {
-  return std::tie(A.folder, A.name, A.character, A.notes, A.ledger, A.ledgerFile) ==
-         std::tie(B.folder, B.name, B.character, B.notes, B.ledger, B.ledgerFile);
+  return std::tie(A.folder, A.name, A.character, A.notes, A.ledger, A.ledgerFile, A.spells, A.spellsFile) ==
+         std::tie(B.folder, B.name, B.character, B.notes, B.ledger, B.ledgerFile, B.spells, B.spellsFile);
 }
 
 struct Keeper {
@@ -64,7 +66,8 @@ bool readsBack(const RecoveryCopy& Copy) {
   OwnCharacter Read;
   if (wrongKeys(readCharacter(bytesOf(Copy), Read.values()).sheet) > 0) return false;
   const CharacterBytes Written = writeCharacter(Read.values());
-  return Written.character == Copy.character && Written.notes == Copy.notes && Written.ledger == Copy.ledger;
+  return Written.character == Copy.character && Written.notes == Copy.notes && Written.ledger == Copy.ledger &&
+         Written.spells == Copy.spells;
 }
 
 struct Orphan {
@@ -121,6 +124,7 @@ void markUnsaved() {
   notesField.savedText.clear();
   rotes.forgetSaved();
   ledger.forgetSaved();
+  keptSpells.forgetSaved();
 }
 
 }  // namespace

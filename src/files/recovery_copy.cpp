@@ -8,8 +8,9 @@
 
 namespace {
 
-constexpr const char* FirstLine = "Vellumark recovery copy 2\r\n";
-// Written before the ledger, and still read.
+constexpr const char* FirstLine = "Vellumark recovery copy 3\r\n";
+// Written before the spells, and before the ledger; still read.
+constexpr const char* FirstLineWithoutSpells = "Vellumark recovery copy 2\r\n";
 constexpr const char* FirstLineWithoutLedger = "Vellumark recovery copy 1\r\n";
 constexpr const char* CopyExtension = ".recovery";
 constexpr const char* EndedExtension = ".ended";
@@ -21,6 +22,11 @@ void putPart(std::string& Out, const char* Key, const std::string& Bytes) {
   Out += ' ' + std::to_string(Bytes.size()) + "\r\n";
   Out += Bytes;
   Out += "\r\n";
+}
+
+void putFilePart(std::string& Out, const char* Key, const std::string& Bytes, bool HadFile) {
+  putPart(Out, Key, Bytes);
+  Out += std::string(Key) + "File " + (HadFile ? "yes" : "no") + "\r\n";
 }
 
 class PartReader {
@@ -52,6 +58,16 @@ class PartReader {
     return literal("\r\n");
   }
 
+  // The bytes of a file of lines, and the line that says whether the
+  // character had the file.
+  bool filePart(const char* Key, std::string& Value, bool& HadFile) {
+    std::string Had;
+    if (!part(Key, Value) || !keyLine((std::string(Key) + "File").c_str(), Had) || (Had != "yes" && Had != "no"))
+      return false;
+    HadFile = Had == "yes";
+    return true;
+  }
+
   bool atEnd() const { return at == bytes.size(); }
 
  private:
@@ -77,8 +93,8 @@ std::string encodeCopy(const RecoveryCopy& Copy) {
   putPart(Out, "Name", Copy.name);
   putPart(Out, "Character", Copy.character);
   putPart(Out, "Notes", Copy.notes);
-  putPart(Out, "Ledger", Copy.ledger);
-  Out += std::string("LedgerFile ") + (Copy.ledgerFile ? "yes" : "no") + "\r\n";
+  putFilePart(Out, "Ledger", Copy.ledger, Copy.ledgerFile);
+  putFilePart(Out, "Spells", Copy.spells, Copy.spellsFile);
   Out += "End\r\n";
   return Out;
 }
@@ -86,17 +102,16 @@ std::string encodeCopy(const RecoveryCopy& Copy) {
 std::optional<RecoveryCopy> decodeCopy(const std::string& Bytes) {
   PartReader Reader(Bytes);
   RecoveryCopy Copy;
-  std::string Time, LedgerFile;
-  const bool WithLedger = Reader.literal(FirstLine);
+  std::string Time;
+  const bool WithSpells = Reader.literal(FirstLine);
+  const bool WithLedger = WithSpells || Reader.literal(FirstLineWithoutSpells);
   bool Read = (WithLedger || Reader.literal(FirstLineWithoutLedger)) && Reader.part("Folder", Copy.folder) &&
               Reader.keyLine("Time", Time) && readFiledNumber(Time, Copy.time) && Reader.part("Name", Copy.name) &&
               Reader.part("Character", Copy.character) && Reader.part("Notes", Copy.notes);
-  if (WithLedger)
-    Read = Read && Reader.part("Ledger", Copy.ledger) && Reader.keyLine("LedgerFile", LedgerFile) &&
-           (LedgerFile == "yes" || LedgerFile == "no");
+  if (WithLedger) Read = Read && Reader.filePart("Ledger", Copy.ledger, Copy.ledgerFile);
+  if (WithSpells) Read = Read && Reader.filePart("Spells", Copy.spells, Copy.spellsFile);
   Read = Read && Reader.literal("End\r\n") && Reader.atEnd();
   if (!Read) return std::nullopt;
-  Copy.ledgerFile = LedgerFile == "yes";
   return Copy;
 }
 

@@ -23,13 +23,17 @@ struct RecoveryCopy {
   // a save then writes even when empty.
   std::string ledger;
   bool ledgerFile = false;
+  // The same of the ".spells" file.
+  std::string spells;
+  bool spellsFile = false;
 };
 
-// In the copy format of version 2.
+// In the copy format of version 3.
 std::string encodeCopy(const RecoveryCopy& Copy);
 
-// The copy that encodeCopy made these bytes from, or one of version 1,
-// which has no ledger (an empty one, and no file); nothing for any other
+// The copy that encodeCopy made these bytes from, or one of an older
+// version: of version 2, which has no spells (none, and no file), or of
+// version 1, which has neither spells nor a ledger; nothing for any other
 // bytes: another first line, a part missing, out of order or cut short, or
 // anything after the end.
 std::optional<RecoveryCopy> decodeCopy(const std::string& Bytes);

@@ -3,6 +3,7 @@
 #include "files/character_bytes.h"
 #include "files/file_names.h"
 #include "files/ledger_file.h"
+#include "files/spells_file.h"
 
 #include <algorithm>
 #include <optional>
@@ -115,6 +116,17 @@ CheckReport reportOf(const std::string& Bytes, const std::vector<SheetFinding>& 
   return Report;
 }
 
+// One finding for each line kept as it is, of the file named FileName.
+std::vector<std::string> keptLineFindings(const std::vector<size_t>& KeptLines, const std::string& FileName,
+                                          const char* Why) {
+  std::vector<std::string> Findings;
+  for (size_t Line : KeptLines) Findings.push_back(FileName + " line " + std::to_string(Line) + ": " + Why);
+  return Findings;
+}
+
+// Without its folders; a path with no "." names none beside the file, which reads as empty.
+std::string fileNameOf(const std::string& Path) { return Path.substr(Path.find_last_of("/\\") + 1); }
+
 }  // namespace
 
 CheckReport checkCharacter(const std::string& Bytes) {
@@ -125,12 +137,15 @@ CheckReport checkCharacter(const std::string& Bytes) {
 }
 
 std::vector<std::string> ledgerFindings(const std::vector<size_t>& KeptLines, const std::string& FileName) {
-  std::vector<std::string> Findings;
-  for (size_t Line : KeptLines)
-    Findings.push_back(FileName + " line " + std::to_string(Line) +
-                       ": not an entry (a date, a TAB, a signed amount, a TAB and a text); the program "
-                       "keeps it as it is and counts it as 0");
-  return Findings;
+  return keptLineFindings(KeptLines, FileName,
+                          "not an entry (a date, a TAB, a signed amount, a TAB and a text); the program keeps it "
+                          "as it is and counts it as 0");
+}
+
+std::vector<std::string> spellFindings(const std::vector<size_t>& KeptLines, const std::string& FileName) {
+  return keptLineFindings(KeptLines, FileName,
+                          "not a spell (a name, a TAB, a Potency from 1 to 10, a TAB and \"you\" or \"other\"); "
+                          "the program keeps it as it is and counts it as no spell");
 }
 
 int runCheck(const std::string& Path, std::ostream& Out, std::ostream& Errors) {
@@ -143,16 +158,16 @@ int runCheck(const std::string& Path, std::ostream& Out, std::ostream& Errors) {
   const CharacterReading Read = readCharacter(*Files, Character.values());
   const CheckReport Report = reportOf(Files->character, Read.sheet);
   for (const auto& Finding : Report.findings) Out << Finding << '\n';
-  // None beside the file is an empty ledger.
-  const std::string LedgerPath = ledgerPathFor(Path);
-  const std::vector<std::string> Kept =
-      ledgerFindings(Read.keptLedgerLines, LedgerPath.substr(LedgerPath.find_last_of("/\\") + 1));
-  for (const auto& Finding : Kept) Out << Finding << '\n';
+  const std::vector<std::string> Ledger = ledgerFindings(Read.keptLedgerLines, fileNameOf(ledgerPathFor(Path)));
+  const std::vector<std::string> Spells = spellFindings(Read.keptSpellLines, fileNameOf(spellsPathFor(Path)));
+  for (const auto& Finding : Ledger) Out << Finding << '\n';
+  for (const auto& Finding : Spells) Out << Finding << '\n';
   if (Report.readErrors > 0)
     Out << "loading shows " << Report.readErrors << " \"" << FileReadError << "\" message"
         << (Report.readErrors == 1 ? "" : "s") << '\n';
-  if (!Kept.empty()) Out << "loading shows 1 \"" << LedgerReadError << "\" message\n";
+  if (!Ledger.empty()) Out << "loading shows 1 \"" << LedgerReadError << "\" message\n";
+  if (!Spells.empty()) Out << "loading shows 1 \"" << SpellsReadError << "\" message\n";
   // A player who ran it sees that it ran.
-  if (Report.findings.empty() && Kept.empty()) Out << Path << ": no problems found.\n";
-  return Report.readErrors > 0 || !Kept.empty() ? 1 : 0;
+  if (Report.findings.empty() && Ledger.empty() && Spells.empty()) Out << Path << ": no problems found.\n";
+  return Report.readErrors > 0 || !Ledger.empty() || !Spells.empty() ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 #include "dice/roll_expression.h"
 #include "files/character_bytes.h"
 #include "model/derived_traits.h"
+#include "model/kept_spells.h"
 #include "model/numbers.h"
 #include "model/sheet.h"
 #include "model/sheet_rows.h"
@@ -193,6 +194,16 @@ std::string ledgerBlock() {
   return Html + "</table>\n<p class=\"totals\">" + totalsLine(ledger.totals()) + "</p>\n";
 }
 
+std::string spellsBlock() {
+  if (keptSpells.lines().empty()) return std::string();
+  std::string Html = heading("Spells") + "<ul class=\"spells\">\n";
+  // A line that is no spell shows as the file holds it.
+  for (const KeptSpell& Spell : keptSpells.lines())
+    Html += std::string(Spell.isSpell ? "<li>" : "<li class=\"kept\">") + htmlText(spellListLine(Spell)) + "</li>\n";
+  return Html + "</ul>\n<p class=\"totals\">" +
+         htmlText(spellsCountLine(keptSpells, rating("Gnosis").value, rating("Stamina").value)) + "</p>\n";
+}
+
 std::string notesBlock() {
   if (notesField.text.empty()) return std::string();
   return heading("Notes") + "<div class=\"notes\">" + htmlText(notesField.text) + "</div>\n";
@@ -245,6 +256,9 @@ table.ledger { border-collapse: collapse; }
 .ledger .number { text-align: right; }
 .ledger .kept td { font-style: italic; color: #5c564d; white-space: pre-wrap; }
 .totals { margin: 1mm 0 0; font-weight: bold; }
+ul.spells { margin: 0; padding-left: 4mm; }
+.spells li { overflow-wrap: anywhere; }
+.spells .kept { font-style: italic; color: #5c564d; white-space: pre-wrap; }
 .notes { white-space: pre-wrap; overflow-wrap: anywhere; }
 @media print {
   html { background: none; }
@@ -265,7 +279,7 @@ std::string sheetPage() {
   Html += identityBlock() + attributeBlock();
   Html += "<section class=\"columns\">\n" + skillColumn() + traitColumn() + trackColumn() +
           "</section>\n</div>\n";
-  const std::string More = roteTable() + ledgerBlock() + notesBlock();
+  const std::string More = roteTable() + ledgerBlock() + spellsBlock() + notesBlock();
   if (!More.empty()) Html += "<section class=\"more\">\n" + More + "</section>\n";
   return Html + "</div>\n</body>\n</html>\n";
 }
@@ -278,7 +292,7 @@ int runPrint(const std::string& Path, const std::string& OutputPath, std::ostrea
     return 2;
   }
   const CharacterReading Read = readCharacter(*Files);
-  if (wrongKeys(Read.sheet) > 0 || !Read.keptLedgerLines.empty())
+  if (wrongKeys(Read.sheet) > 0 || !Read.keptLedgerLines.empty() || !Read.keptSpellLines.empty())
     Errors << "vellumark-sheet: the program shows messages when loading " << Path
            << "; \"vellumark-sheet check\" tells why\n";
   const std::string Page = sheetPage();

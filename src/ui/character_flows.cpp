@@ -4,6 +4,7 @@
 #include "files/file_names.h"
 #include "files/ledger_file.h"
 #include "files/recovery.h"
+#include "files/spells_file.h"
 #include "model/sheet_fields.h"
 #include "model/text.h"
 #include "platform/system.h"
@@ -152,6 +153,11 @@ void showWhatWasFound(const CharacterReading& Read) {
       platform::messageBox(nullptr, "Input expected: " + Found.key + " But read: " + Found.read, FileReadError,
                            platform::ButtonsOk);
   if (!Read.keptLedgerLines.empty())
-    platform::messageBox(nullptr, keptLinesText(Read.keptLedgerLines), LedgerReadError, platform::ButtonsOk);
+    platform::messageBox(nullptr, keptLinesText(Read.keptLedgerLines, LedgerEntries), LedgerReadError,
+                         platform::ButtonsOk);
   if (Read.ledgerUnread) platform::messageBox(nullptr, LedgerFileUnread, LedgerReadError, platform::ButtonsOk);
+  if (!Read.keptSpellLines.empty())
+    platform::messageBox(nullptr, keptLinesText(Read.keptSpellLines, SpellEntries), SpellsReadError,
+                         platform::ButtonsOk);
+  if (Read.spellsUnread) platform::messageBox(nullptr, SpellsFileUnread, SpellsReadError, platform::ButtonsOk);
 }

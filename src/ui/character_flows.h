@@ -43,9 +43,9 @@ bool runLoad(platform::Window Sheet);
 // A Load once its file is known: its folder becomes the working folder, its
 // files are read and what the reading found is shown. From the start until
 // the last box is answered no window takes input and the recovery copy
-// waits: a copy of a half-read sheet would mix two characters. A ledger
-// file there that does not open is written over by no save until a load
-// reads it. True when the file was read.
+// waits: a copy of a half-read sheet would mix two characters. A ledger or
+// spells file there that does not open is written over by no save until a
+// load reads it. True when the file was read.
 bool loadCharacter(platform::Window Sheet, const std::string& Path);
 
 // Loads the file the program was started with, at the absolute Path, once
@@ -67,7 +67,8 @@ bool offerRecovery();
 // The boxes of what a Load's reading found, each owned by no window: a
 // "File Read Error" box for each record whose key was not the one expected,
 // in file order, then an "Experience Read Error" box naming the ledger's
-// lines kept as they are, or saying that its file could not be read.
+// lines kept as they are, or saying that its file could not be read, then
+// a "Spells Read Error" box that says the same of the spells file.
 void showWhatWasFound(const CharacterReading& Read);
 
 // The step every way of replacing the character ends with: the history

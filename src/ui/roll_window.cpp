@@ -3,7 +3,9 @@
 #include "bridge/chat_bridge.h"
 #include "dice/modifier.h"
 #include "dice/sheet_roll.h"
+#include "model/kept_spells.h"
 #include "model/sheet.h"
+#include "model/spell_factors.h"
 #include "model/wounds.h"
 #include "ui/cast_controls.h"
 #include "ui/control_ids.h"
@@ -21,6 +23,9 @@ namespace {
 
 const std::array<int32_t, 3> Pickers = {IDC_ROLL_FIRST_TRAIT, IDC_ROLL_SECOND_TRAIT,
                                         IDC_ROLL_THIRD_TRAIT};
+// In spellFactors' order.
+const std::array<int32_t, SpellFactorCount> FactorLists = {IDC_ROLL_POTENCY, IDC_ROLL_DURATION,
+                                                          IDC_ROLL_SUBJECTS, IDC_ROLL_AREA};
 
 // The open window's chat input, found at its opening and renewed at a roll.
 platform::Window chatInput = nullptr;
@@ -76,12 +81,19 @@ void enable(HWND Dialog, int32_t ControlId, bool Enabled) {
 }
 
 // What the common roll leaves the player to choose; the Wounds box follows
-// the sheet besides.
+// the sheet besides. The factors are an improvised spell's alone: for any
+// other roll they stand at their bases, and an improvised spell keeps them
+// from one roll to the next.
 void enableForCommonRoll(HWND Dialog) {
   const CommonRoll Roll = commonRoll(Dialog);
   const bool Pool = Roll != CommonRoll::Initiative;
+  const bool Spell = Roll == CommonRoll::ImprovisedSpell;
   for (size_t Picker = 0; Picker < Pickers.size(); ++Picker)
-    enable(Dialog, Pickers[Picker], Pool && !(Picker == 2 && Roll == CommonRoll::ImprovisedSpell));
+    enable(Dialog, Pickers[Picker], Pool && !(Picker == 2 && Spell));
+  for (int32_t Id : FactorLists) {
+    if (!Spell) SendDlgItemMessageA(Dialog, Id, CB_SETCURSEL, 0, 0);
+    enable(Dialog, Id, Spell);
+  }
   for (int32_t Id : {IDC_ROLL_SPECIALTY, IDC_ROLL_WILLPOWER, IDC_ROLL_AGAIN, IDC_ROLL_CHANCE})
     enable(Dialog, Id, Pool);
   enable(Dialog, IDC_ROLL_WOUNDS,
@@ -96,6 +108,11 @@ RollAsked asked(HWND Dialog) {
   Asked.specialty = isTicked(Dialog, IDC_ROLL_SPECIALTY);
   Asked.willpower = isTicked(Dialog, IDC_ROLL_WILLPOWER);
   Asked.wounds = isTicked(Dialog, IDC_ROLL_WOUNDS);
+  for (size_t Factor = 0; Factor < FactorLists.size(); ++Factor) {
+    const LRESULT Row = SendDlgItemMessageA(Dialog, FactorLists[Factor], CB_GETCURSEL, 0, 0);
+    Asked.factors[Factor] = Row < 0 ? 0 : static_cast<size_t>(Row);
+  }
+  Asked.tolerance = sheetCastingToll(ratings, keptSpells);
   Asked.name = textOf(Dialog, IDC_ROLL_NAME);
   Asked.choices = castChoices();
   return Asked;
@@ -170,6 +187,12 @@ bool onCommand(HWND Dialog, int32_t ControlId, UINT Code) {
       if (Code != CBN_SELCHANGE) return false;
       changePicker(Dialog, static_cast<size_t>(ControlId - IDC_ROLL_FIRST_TRAIT));
       break;
+    case IDC_ROLL_POTENCY:
+    case IDC_ROLL_DURATION:
+    case IDC_ROLL_SUBJECTS:
+    case IDC_ROLL_AREA:
+      if (Code != CBN_SELCHANGE) return false;
+      break;
     case IDC_ROLL_SPECIALTY:
     case IDC_ROLL_WILLPOWER:
     case IDC_ROLL_WOUNDS:
@@ -198,6 +221,11 @@ void open(HWND Dialog) {
   for (const std::string& Name : commonRollNames())
     SendMessageA(Common, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Name.c_str()));
   SendMessageA(Common, CB_SETCURSEL, 0, 0);
+  for (size_t Factor = 0; Factor < FactorLists.size(); ++Factor) {
+    HWND List = GetDlgItem(Dialog, FactorLists[Factor]);
+    for (const FactorStep& Step : spellFactors()[Factor].steps)
+      SendMessageA(List, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Step.label));
+  }
   showCastChoices(Dialog, RollCastControls, castChoices());
   followWounds(Dialog, RollCastControls, true);
   chooseCommonRoll(Dialog);

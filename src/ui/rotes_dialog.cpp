@@ -4,6 +4,7 @@
 #include "dice/roll_expression.h"
 #include "dice/roll_tables.h"
 #include "files/player_settings.h"
+#include "model/kept_spells.h"
 #include "model/numbers.h"
 #include "model/sheet.h"
 #include "model/sheet_rows.h"
@@ -154,7 +155,8 @@ void RotesDialog::castSelected(HWND RotesWindow, int32_t Modifier) {
   const Rote* Selected = selectedRote();
   if (!Selected) return;
   deliver(RotesWindow, buildCast(*Selected, Modifier, castChoices(),
-                                 woundsTicked(RotesWindow, RotesCastControls)));
+                                 woundsTicked(RotesWindow, RotesCastControls),
+                                 sheetCastingToll(ratings, keptSpells)));
   followWounds(RotesWindow, RotesCastControls, true);
   // A line selected from outside the window (LB_SETCURSEL) tells it nothing;
   // the cast has just read the selection.

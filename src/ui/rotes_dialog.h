@@ -35,7 +35,8 @@ class RotesDialog {
   void add(HWND RotesWindow);
   void deleteSelected();
   // Writes the selected rote's roll for the chosen table, with the wound
-  // penalty while the Wounds box is ticked, and sends it: for OpenRPG to
+  // penalty while the Wounds box is ticked and the toll of the spells kept
+  // on the mage, and sends it: for OpenRPG to
   // its chat input (looked for again when the one found before is gone) or
   // else to the clipboard, for the other tables to the clipboard. The
   // window then says where it went, and the Wounds box is ticked again

@@ -242,28 +242,36 @@ TEST_F(RollForms, TheDefaultsCastTodaysOpenRpgExpression) {
   EXPECT_EQ(buildCast(Ward, 0, Defaults), WardText + " [6d10.open(10).vs(8)]");
 }
 
-// Wounds come after the rote skill's part and before the Modifier's, and
-// count before a pool below 1 is raised; none leaves today's text.
-TEST_F(RollForms, AWoundedCastCountsItsPenalty) {
+// Wounds, then the toll of the spells kept, come after the rote skill's part
+// and before the Modifier's, and count before a pool below 1 is raised;
+// none leaves today's text.
+TEST_F(RollForms, AWoundedOrBurdenedCastCountsItsPenalties) {
   CastChoices Ticked;
   Ticked.roteSkill = true;
   CastChoices Chance;
   Chance.chanceDie = true;
   Chance.table = RollTable::DiceMaiden;
+  CastChoices Roll20;
+  Roll20.table = RollTable::Roll20;
   const struct {
-    int32_t modifier, wounds;
+    int32_t modifier, wounds, tolerance;
     CastChoices choices;
     std::string text;
   } Cases[] = {
-      {0, 0, CastChoices(), WardText + " [6d10.open(10).vs(8)]"},
-      {1, 0, Ticked, WardText + "+RoteSkill(1)+Modifier(1) [8d10.open(10).vs(8)]"},
-      {0, -1, CastChoices(), WardText + "+Wounds(-1) [5d10.open(10).vs(8)]"},
-      {0, -2, CastChoices(), WardText + "+Wounds(-2) [4d10.open(10).vs(8)]"},
-      {1, -2, Ticked, WardText + "+RoteSkill(1)+Wounds(-2)+Modifier(1) [6d10.open(10).vs(8)]"},
-      {-4, -2, Ticked, WardText + "+RoteSkill(1)+Wounds(-2)+Modifier(-4) [1d10.open(10).vs(8)]"},
-      {-4, -2, Chance, "1d10 ie10 t10 ! " + WardText + "+Wounds(-2)+Modifier(-4)"},
+      {0, 0, 0, CastChoices(), WardText + " [6d10.open(10).vs(8)]"},
+      {1, 0, 0, Ticked, WardText + "+RoteSkill(1)+Modifier(1) [8d10.open(10).vs(8)]"},
+      {0, -1, 0, CastChoices(), WardText + "+Wounds(-1) [5d10.open(10).vs(8)]"},
+      {0, -2, 0, CastChoices(), WardText + "+Wounds(-2) [4d10.open(10).vs(8)]"},
+      {1, -2, 0, Ticked, WardText + "+RoteSkill(1)+Wounds(-2)+Modifier(1) [6d10.open(10).vs(8)]"},
+      {-4, -2, 0, Ticked, WardText + "+RoteSkill(1)+Wounds(-2)+Modifier(-4) [1d10.open(10).vs(8)]"},
+      {-4, -2, 0, Chance, "1d10 ie10 t10 ! " + WardText + "+Wounds(-2)+Modifier(-4)"},
+      {0, 0, -1, CastChoices(), WardText + "+Tolerance(-1) [5d10.open(10).vs(8)]"},
+      {0, 0, -3, Roll20, WardText + "+Tolerance(-3) [[{3d10!}>8]]"},
+      {2, -1, -2, Ticked, WardText + "+RoteSkill(1)+Wounds(-1)+Tolerance(-2)+Modifier(2) [6d10.open(10).vs(8)]"},
+      {0, -2, -4, Ticked, WardText + "+RoteSkill(1)+Wounds(-2)+Tolerance(-4) [1d10.open(10).vs(8)]"},
+      {0, -2, -4, Chance, "1d10 ie10 t10 ! " + WardText + "+Wounds(-2)+Tolerance(-4)"},
   };
-  for (const auto& C : Cases) EXPECT_EQ(buildCast(Ward, C.modifier, C.choices, C.wounds), C.text);
+  for (const auto& C : Cases) EXPECT_EQ(buildCast(Ward, C.modifier, C.choices, C.wounds, C.tolerance), C.text);
 }
 
 TEST_F(RollForms, TheMarkIsReadAsTheSheetStandsAtTheCast) {

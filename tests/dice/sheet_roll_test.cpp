@@ -1,8 +1,10 @@
 #include "dice/sheet_roll.h"
 
+#include "model/spell_factors.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -160,6 +162,8 @@ TEST(SheetRoll, EachTableWritesTheRollInItsOwnLanguage) {
   const RollAsked Spot = with(perception(), [](RollAsked& A) { A.willpower = A.wounds = true; });
   const std::string P = "Wits(3)+Composure(2)+Willpower(3)+Wounds(-2)";
   const RollAsked Initiative = common(CommonRoll::Initiative);
+  const std::string Bolt = "Gnosis(3)+Forces(2)+Tolerance(-1)+Potency(-2)+Subjects(-2)+Modifier(4)";
+  const std::string Blast = "Gnosis(3)+Forces(2)+Wounds(-2)+Tolerance(-1)+Potency(-8)+Duration(-8)+Area(-8)";
   const std::vector<TextCase> Cases = {
       {named(Spot, "Spot the tail"), "", "Spot the tail " + P + " [6d10.open(10).vs(8)]",
        "Spot the tail " + P + " [[{6d10!}>8]]", "6d10 ie10 t8 ! Spot the tail " + P},
@@ -182,6 +186,21 @@ TEST(SheetRoll, EachTableWritesTheRollInItsOwnLanguage) {
        "3d10 ie10 t8 ! .Hush [[9d10]], #go Wits(3)"},
       {named(traits({"Wits", "", ""}), "/w gm ?{x}"), "", "/w gm ?{x} Wits(3) [3d10.open(10).vs(8)]",
        ".w gm ?(x) Wits(3) [[{3d10!}>8]]", "3d10 ie10 t8 ! /w gm ?{x} Wits(3)"},
+      // An improvised spell's toll and factors, and a chance die below 1.
+      {named(with(common(CommonRoll::ImprovisedSpell), [](RollAsked& A) {
+         A.traits[1] = "Forces";
+         A.factors = {1, 0, 1, 0};
+         A.tolerance = -1;
+         A.modifier = 4;
+       }), "Bolt!"), "", "Bolt! " + Bolt + " [4d10.open(10).vs(8)]", "Bolt! " + Bolt + " [[{4d10!}>8]]",
+       "4d10 ie10 t8 ! Bolt. " + Bolt},
+      {with(common(CommonRoll::ImprovisedSpell), [](RollAsked& A) {
+         A.traits[1] = "Forces";
+         A.factors = {4, 9, 0, 4};
+         A.tolerance = -1;
+         A.wounds = true;
+         A.choices.chanceDie = true;
+       }), "", Blast + " [1d10.open(10).vs(10)]", Blast + " [[{1d10!}>10]]", "1d10 ie10 t10 ! " + Blast},
       // Initiative: its box as a whole number, else Dexterity + Composure;
       // no again rule, no successes, whatever the choices and the boxes say.
       {Initiative, "6", "Initiative [1d10+6]", "Initiative [[1d10+6]]", "1d10+6 ! Initiative"},
@@ -258,6 +277,174 @@ TEST(SheetRoll, AnImprovisedSpellCostsAManaUnlessItsPathRulesTheArcanum) {
   Sheet S;
   EXPECT_FALSE(S.roll(common(CommonRoll::ImprovisedSpell)).spendsMana);
   EXPECT_FALSE(S.roll(traits({"Gnosis", "Death", ""})).spendsMana);
+}
+
+// An improvised spell's step of each factor, by the label its list shows;
+// empty is the base.
+using FactorLabels = std::array<std::string, SpellFactorCount>;
+
+FactorPicks picksOf(const FactorLabels& Labels) {
+  FactorPicks Picks{};
+  for (size_t Each = 0; Each < SpellFactorCount; ++Each) {
+    if (Labels[Each].empty()) continue;
+    const auto& Steps = spellFactors()[Each].steps;
+    const auto Found = std::find_if(Steps.begin(), Steps.end(),
+                                    [&](const FactorStep& Step) { return Step.label == Labels[Each]; });
+    EXPECT_NE(Found, Steps.end()) << spellFactors()[Each].name << " has no step " << Labels[Each];
+    Picks[Each] = static_cast<size_t>(Found - Steps.begin());
+  }
+  return Picks;
+}
+
+struct FactorCase {
+  FactorLabels factors;
+  int32_t tolerance;
+  bool wounded;
+  int32_t modifier;
+  bool chanceDie;
+  std::string poolLine, openRpg;
+};
+
+// Gnosis 3 + Forces 2 of an Obrimos, who pays no Mana for it; Health 1 of 7
+// when wounded.
+TEST(SheetRoll, AnImprovisedSpellPaysForEachFactorPastItsBase) {
+  const std::string G = "Gnosis(3)+Forces(2)";
+  const std::vector<FactorCase> Cases = {
+      {{"", "", "", ""}, 0, false, 0, false, "Pool 5: Gnosis 3, Forces 2", G + " [5d10.open(10).vs(8)]"},
+      // Each factor at each step.
+      {{"1", "", "", ""}, 0, false, 0, false, "Pool 5: Gnosis 3, Forces 2", G + " [5d10.open(10).vs(8)]"},
+      {{"2", "", "", ""}, 0, false, 0, false, "Pool 3: Gnosis 3, Forces 2, Potency -2",
+       G + "+Potency(-2) [3d10.open(10).vs(8)]"},
+      {{"3", "", "", ""}, 0, false, 0, false, "Pool 1: Gnosis 3, Forces 2, Potency -4",
+       G + "+Potency(-4) [1d10.open(10).vs(8)]"},
+      {{"4", "", "", ""}, 0, false, 0, false, "Pool -1: Gnosis 3, Forces 2, Potency -6",
+       G + "+Potency(-6) [1d10.open(10).vs(8)]"},
+      {{"5", "", "", ""}, 0, false, 0, false, "Pool -3: Gnosis 3, Forces 2, Potency -8",
+       G + "+Potency(-8) [1d10.open(10).vs(8)]"},
+      {{"6", "", "", ""}, 0, false, 0, false, "Pool -5: Gnosis 3, Forces 2, Potency -10",
+       G + "+Potency(-10) [1d10.open(10).vs(8)]"},
+      {{"7", "", "", ""}, 0, false, 0, false, "Pool -7: Gnosis 3, Forces 2, Potency -12",
+       G + "+Potency(-12) [1d10.open(10).vs(8)]"},
+      {{"8", "", "", ""}, 0, false, 0, false, "Pool -9: Gnosis 3, Forces 2, Potency -14",
+       G + "+Potency(-14) [1d10.open(10).vs(8)]"},
+      {{"9", "", "", ""}, 0, false, 0, false, "Pool -11: Gnosis 3, Forces 2, Potency -16",
+       G + "+Potency(-16) [1d10.open(10).vs(8)]"},
+      {{"10", "", "", ""}, 0, false, 0, false, "Pool -13: Gnosis 3, Forces 2, Potency -18",
+       G + "+Potency(-18) [1d10.open(10).vs(8)]"},
+      {{"", "1 turn", "", ""}, 0, false, 0, false, "Pool 5: Gnosis 3, Forces 2", G + " [5d10.open(10).vs(8)]"},
+      {{"", "2 turns", "", ""}, 0, false, 0, false, "Pool 3: Gnosis 3, Forces 2, Duration -2",
+       G + "+Duration(-2) [3d10.open(10).vs(8)]"},
+      {{"", "3 turns", "", ""}, 0, false, 0, false, "Pool 1: Gnosis 3, Forces 2, Duration -4",
+       G + "+Duration(-4) [1d10.open(10).vs(8)]"},
+      {{"", "5 turns", "", ""}, 0, false, 0, false, "Pool -1: Gnosis 3, Forces 2, Duration -6",
+       G + "+Duration(-6) [1d10.open(10).vs(8)]"},
+      {{"", "10 turns", "", ""}, 0, false, 0, false, "Pool -3: Gnosis 3, Forces 2, Duration -8",
+       G + "+Duration(-8) [1d10.open(10).vs(8)]"},
+      {{"", "1 scene", "", ""}, 0, false, 0, false, "Pool 5: Gnosis 3, Forces 2", G + " [5d10.open(10).vs(8)]"},
+      {{"", "2 hours", "", ""}, 0, false, 0, false, "Pool 3: Gnosis 3, Forces 2, Duration -2",
+       G + "+Duration(-2) [3d10.open(10).vs(8)]"},
+      {{"", "12 hours", "", ""}, 0, false, 0, false, "Pool 1: Gnosis 3, Forces 2, Duration -4",
+       G + "+Duration(-4) [1d10.open(10).vs(8)]"},
+      {{"", "1 day", "", ""}, 0, false, 0, false, "Pool -1: Gnosis 3, Forces 2, Duration -6",
+       G + "+Duration(-6) [1d10.open(10).vs(8)]"},
+      {{"", "2 days", "", ""}, 0, false, 0, false, "Pool -3: Gnosis 3, Forces 2, Duration -8",
+       G + "+Duration(-8) [1d10.open(10).vs(8)]"},
+      {{"", "", "1", ""}, 0, false, 0, false, "Pool 5: Gnosis 3, Forces 2", G + " [5d10.open(10).vs(8)]"},
+      {{"", "", "2", ""}, 0, false, 0, false, "Pool 3: Gnosis 3, Forces 2, Subjects -2",
+       G + "+Subjects(-2) [3d10.open(10).vs(8)]"},
+      {{"", "", "4", ""}, 0, false, 0, false, "Pool 1: Gnosis 3, Forces 2, Subjects -4",
+       G + "+Subjects(-4) [1d10.open(10).vs(8)]"},
+      {{"", "", "8", ""}, 0, false, 0, false, "Pool -1: Gnosis 3, Forces 2, Subjects -6",
+       G + "+Subjects(-6) [1d10.open(10).vs(8)]"},
+      {{"", "", "16", ""}, 0, false, 0, false, "Pool -3: Gnosis 3, Forces 2, Subjects -8",
+       G + "+Subjects(-8) [1d10.open(10).vs(8)]"},
+      {{"", "", "", "none"}, 0, false, 0, false, "Pool 5: Gnosis 3, Forces 2", G + " [5d10.open(10).vs(8)]"},
+      {{"", "", "", "2 yards"}, 0, false, 0, false, "Pool 3: Gnosis 3, Forces 2, Area -2",
+       G + "+Area(-2) [3d10.open(10).vs(8)]"},
+      {{"", "", "", "4 yards"}, 0, false, 0, false, "Pool 1: Gnosis 3, Forces 2, Area -4",
+       G + "+Area(-4) [1d10.open(10).vs(8)]"},
+      {{"", "", "", "8 yards"}, 0, false, 0, false, "Pool -1: Gnosis 3, Forces 2, Area -6",
+       G + "+Area(-6) [1d10.open(10).vs(8)]"},
+      {{"", "", "", "16 yards"}, 0, false, 0, false, "Pool -3: Gnosis 3, Forces 2, Area -8",
+       G + "+Area(-8) [1d10.open(10).vs(8)]"},
+      // Several together, in the order Wounds, Tolerance, Potency, Duration,
+      // Subjects, Area, Modifier, whatever order the window sets them in.
+      {{"2", "", "2", ""}, 0, false, 3, false, "Pool 4: Gnosis 3, Forces 2, Potency -2, Subjects -2, Modifier +3",
+       G + "+Potency(-2)+Subjects(-2)+Modifier(3) [4d10.open(10).vs(8)]"},
+      {{"", "1 scene", "", "2 yards"}, -1, false, 0, false, "Pool 2: Gnosis 3, Forces 2, Tolerance -1, Area -2",
+       G + "+Tolerance(-1)+Area(-2) [2d10.open(10).vs(8)]"},
+      {{"1", "2 turns", "1", "none"}, -2, true, 9, false,
+       "Pool 8: Gnosis 3, Forces 2, Wounds -2, Tolerance -2, Duration -2, Modifier +9",
+       G + "+Wounds(-2)+Tolerance(-2)+Duration(-2)+Modifier(9) [8d10.open(10).vs(8)]"},
+      {{"3", "2 days", "16", "16 yards"}, -3, true, 40, false,
+       "Pool 12: Gnosis 3, Forces 2, Wounds -2, Tolerance -3, Potency -4, Duration -8, Subjects -8, Area -8, "
+       "Modifier +40",
+       G + "+Wounds(-2)+Tolerance(-3)+Potency(-4)+Duration(-8)+Subjects(-8)+Area(-8)+Modifier(40) "
+           "[12d10.open(10).vs(8)]"},
+      // The toll alone.
+      {{"", "", "", ""}, -1, false, 0, false, "Pool 4: Gnosis 3, Forces 2, Tolerance -1",
+       G + "+Tolerance(-1) [4d10.open(10).vs(8)]"},
+      // Driven below one die: one die, or with the box a chance die.
+      {{"2", "", "2", "2 yards"}, -1, false, 0, false, "Pool -2: Gnosis 3, Forces 2, Tolerance -1, Potency -2, "
+       "Subjects -2, Area -2", G + "+Tolerance(-1)+Potency(-2)+Subjects(-2)+Area(-2) [1d10.open(10).vs(8)]"},
+      {{"2", "", "2", "2 yards"}, -1, false, 0, true, "Pool -2: Gnosis 3, Forces 2, Tolerance -1, Potency -2, "
+       "Subjects -2, Area -2", G + "+Tolerance(-1)+Potency(-2)+Subjects(-2)+Area(-2) [1d10.open(10).vs(10)]"},
+      {{"", "3 turns", "", ""}, 0, false, -1, false, "Pool 0: Gnosis 3, Forces 2, Duration -4, Modifier -1",
+       G + "+Duration(-4)+Modifier(-1) [1d10.open(10).vs(8)]"},
+      {{"", "3 turns", "", ""}, 0, false, -1, true, "Pool 0: Gnosis 3, Forces 2, Duration -4, Modifier -1",
+       G + "+Duration(-4)+Modifier(-1) [1d10.open(10).vs(10)]"},
+      // One die still standing is no chance die.
+      {{"3", "", "", ""}, 0, false, 0, true, "Pool 1: Gnosis 3, Forces 2, Potency -4",
+       G + "+Potency(-4) [1d10.open(10).vs(8)]"},
+  };
+  for (const FactorCase& C : Cases) {
+    SCOPED_TRACE(C.poolLine);
+    Sheet S;
+    S.textFields.at("Path").text = "Obrimos";
+    S.ratings.at("HealthCurrent").value = 1;
+    RollAsked Asked = common(CommonRoll::ImprovisedSpell);
+    Asked.traits[1] = "Forces";
+    Asked.factors = picksOf(C.factors);
+    Asked.tolerance = C.tolerance;
+    Asked.wounds = C.wounded;
+    Asked.modifier = C.modifier;
+    Asked.choices.chanceDie = C.chanceDie;
+    const SheetRoll Roll = S.roll(Asked);
+    EXPECT_EQ(Roll.refusal, "");
+    EXPECT_EQ(Roll.poolLine, C.poolLine);
+    EXPECT_EQ(Roll.text, C.openRpg);
+  }
+  // The rows of one factor and nothing else walk each list, every step in its order.
+  for (size_t Each = 0; Each < SpellFactorCount; ++Each) {
+    std::vector<std::string> Listed, Walked;
+    for (const FactorStep& Step : spellFactors()[Each].steps) Listed.push_back(Step.label);
+    for (const FactorCase& C : Cases) {
+      const bool Alone = std::count(C.factors.begin(), C.factors.end(), "") == SpellFactorCount - 1 &&
+                         C.tolerance == 0 && !C.wounded && C.modifier == 0 && !C.chanceDie;
+      if (Alone && !C.factors[Each].empty()) Walked.push_back(C.factors[Each]);
+    }
+    EXPECT_EQ(Walked, Listed) << spellFactors()[Each].name;
+  }
+}
+
+// The factors and the toll are a spell's: no other roll counts them, and a
+// step past a list's end costs nothing.
+TEST(SheetRoll, OnlyAnImprovisedSpellCountsFactorsAndTolerance) {
+  Sheet S;
+  for (RollAsked Asked : {perception(), common(CommonRoll::StayConscious), traits({"Gnosis", "Forces", ""})}) {
+    Asked.factors = {2, 1, 1, 1};
+    Asked.tolerance = -2;
+    const SheetRoll Alike = S.roll(with(Asked, [](RollAsked& A) { A.factors = {}; A.tolerance = 0; }));
+    EXPECT_EQ(S.roll(Asked).poolLine, Alike.poolLine);
+    EXPECT_EQ(S.roll(Asked).text, Alike.text);
+  }
+  RollAsked Initiative = common(CommonRoll::Initiative);
+  Initiative.factors = {2, 1, 1, 1};
+  Initiative.tolerance = -2;
+  EXPECT_EQ(S.roll(Initiative).text, "Initiative [1d10+5]");
+  RollAsked Past = common(CommonRoll::ImprovisedSpell);
+  Past.factors = {10, 10, 5, 5};
+  EXPECT_EQ(S.roll(Past).poolLine, "Pool 3: Gnosis 3");
 }
 
 TEST(SheetRoll, ThePickersListTheSheetsTraitsInOrder) {

@@ -113,6 +113,63 @@ TEST_F(Rolls, AnImprovisedSpellOfAnArcanumThePathDoesNotRuleCostsOneMana) {
   EXPECT_EQ(readFile(Running.fileInFolder("Oren Hale.char")), readFile(fixturePath("roll\\oren.char")));
 }
 
+TEST_F(Rolls, AnImprovisedSpellsFactorsCostTwoDiceAStepAndStayUntilAnotherRollIsChosen) {
+  typeInto(Sheet, IDC_IDENTITY_PATH, "Obrimos");
+  checkByClick(Sheet, IDC_GNOSIS_FIRST + 3);
+  checkByClick(Sheet, IDC_ARCANUM_FORCES_FIRST + 3);
+  HWND Roll = openRoll();
+  ASSERT_NE(Roll, nullptr) << Running.describeWindows();
+  const struct {
+    int id;
+    const char* base;
+  } Factors[] = {{IDC_ROLL_POTENCY, "1"}, {IDC_ROLL_DURATION, "1 turn"}, {IDC_ROLL_SUBJECTS, "1"},
+                 {IDC_ROLL_AREA, "none"}};
+  const auto atBases = [&](bool Enabled) {
+    for (const auto& Factor : Factors) {
+      EXPECT_EQ(text(control(Roll, Factor.id)), Factor.base) << Factor.id;
+      EXPECT_EQ(IsWindowEnabled(control(Roll, Factor.id)) != FALSE, Enabled) << Factor.id;
+    }
+  };
+  atBases(false);
+
+  ASSERT_TRUE(pick(control(Roll, IDC_ROLL_COMMON), "Improvised spell"));
+  atBases(true);
+  ASSERT_TRUE(pick(control(Roll, IDC_ROLL_SECOND_TRAIT), "Forces"));
+  // The lists come after the pickers; the third is disabled for a spell.
+  focus(control(Roll, IDC_ROLL_SECOND_TRAIT));
+  ASSERT_TRUE(waitUntil([&] { return focusedControl(Roll) == control(Roll, IDC_ROLL_SECOND_TRAIT); }));
+  for (int Id : {IDC_ROLL_POTENCY, IDC_ROLL_DURATION, IDC_ROLL_SUBJECTS, IDC_ROLL_AREA, IDC_ROLL_SPECIALTY}) {
+    pressChord({VK_TAB});
+    EXPECT_TRUE(waitUntil([&] { return focusedControl(Roll) == control(Roll, Id); }))
+        << "Tab to " << Id << ", at " << GetDlgCtrlID(focusedControl(Roll));
+  }
+  ASSERT_TRUE(pick(control(Roll, IDC_ROLL_POTENCY), "3"));
+  ASSERT_TRUE(pick(control(Roll, IDC_ROLL_SUBJECTS), "2"));
+  shows(Roll, IDC_ROLL_POOL, "Pool 2: Gnosis 4, Forces 4, Potency -4, Subjects -2");
+  // Kept from one roll to the next.
+  for (int Each = 0; Each < 2; ++Each) {
+    const DWORD Before = GetClipboardSequenceNumber();
+    click(control(Roll, IDC_ROLL_ROLL));
+    EXPECT_EQ(clipboardTextAfter(Before), "Gnosis(4)+Forces(4)+Potency(-4)+Subjects(-2) [2d10.open(10).vs(8)]");
+  }
+  EXPECT_EQ(text(control(Roll, IDC_ROLL_POTENCY)), "3");
+  EXPECT_EQ(text(control(Roll, IDC_ROLL_SUBJECTS)), "2");
+
+  // Another common roll puts them back at their bases, and so does a pool
+  // of the player's own.
+  ASSERT_TRUE(pick(control(Roll, IDC_ROLL_COMMON), "Perception"));
+  atBases(false);
+  shows(Roll, IDC_ROLL_POOL, "Pool 0: Wits 0, Composure 0");
+  ASSERT_TRUE(pick(control(Roll, IDC_ROLL_COMMON), "Improvised spell"));
+  atBases(true);
+  ASSERT_TRUE(pick(control(Roll, IDC_ROLL_AREA), "4 yards"));
+  shows(Roll, IDC_ROLL_POOL, "Pool 0: Gnosis 4, Area -4");
+  ASSERT_TRUE(pick(control(Roll, IDC_ROLL_FIRST_TRAIT), "Wits"));
+  EXPECT_EQ(text(control(Roll, IDC_ROLL_COMMON)), "(choose traits)");
+  atBases(false);
+  shows(Roll, IDC_ROLL_POOL, "Pool 0: Wits 0");
+}
+
 TEST_F(Rolls, TabWalksTheControlsInOrderAndEnterRolls) {
   checkByClick(Sheet, IDC_ATTR_DEXTERITY_FIRST + 1);
   HWND Roll = openRoll();

@@ -258,7 +258,7 @@ TEST_F(DialogTemplates, RollHasEachControlAfterItsLabelInTabOrder) {
   Template Roll;
   ASSERT_TRUE(load(135, Roll));
   EXPECT_EQ(Roll.caption, "Roll");
-  EXPECT_EQ(Roll.width, 262);
+  EXPECT_EQ(Roll.width, 284);
   EXPECT_EQ(Roll.height, 218);
   EXPECT_EQ(Roll.style, ModelessFrame | DS_FIXEDSYS);
   EXPECT_EQ(Roll.fontSize, 8);
@@ -276,22 +276,30 @@ TEST_F(DialogTemplates, RollHasEachControlAfterItsLabelInTabOrder) {
       {1483, "ComboBox", "", 72, 41, 100, 160, List},
       {-1, "Static", "Third trait", 7, 59, 60, 8, Label},
       {1484, "ComboBox", "", 72, 57, 100, 160, List},
+      {-1, "Static", "Potency", 184, 9, 34, 8, Label},
+      {1499, "ComboBox", "", 221, 7, 56, 120, List},
+      {-1, "Static", "Duration", 184, 27, 34, 8, Label},
+      {1500, "ComboBox", "", 221, 25, 56, 120, List},
+      {-1, "Static", "Subjects", 184, 43, 34, 8, Label},
+      {1501, "ComboBox", "", 221, 41, 56, 70, Shown | CBS_DROPDOWNLIST | WS_TABSTOP},
+      {-1, "Static", "Area", 184, 59, 34, 8, Label},
+      {1502, "ComboBox", "", 221, 57, 56, 70, Shown | CBS_DROPDOWNLIST | WS_TABSTOP},
       {1486, "Button", "Specialty +1", 7, 77, 60, 10, Box},
       {1487, "Button", "Spend Willpower +3", 72, 77, 86, 10, Box},
       {1488, "Button", "No wounds", 164, 77, 60, 10, Box},
       {-1, "Static", "Modifier", 7, 95, 60, 8, Label},
       {1489, "Edit", "", 72, 93, 40, 14, LineEdit},
       {-1, "Static", "Name of the roll", 7, 113, 60, 8, Label},
-      {1494, "Edit", "", 72, 111, 183, 14, LineEdit},
+      {1494, "Edit", "", 72, 111, 205, 14, LineEdit},
       {-1, "Static", "Again", 7, 131, 60, 8, Label},
       {1495, "ComboBox", "", 72, 129, 52, 60, Shown | CBS_DROPDOWNLIST | WS_TABSTOP},
       {1496, "Button", "Chance die", 132, 131, 56, 10, Box},
       {-1, "Static", "Roll for", 7, 149, 60, 8, Label},
       {1497, "ComboBox", "", 72, 147, 60, 50, Shown | CBS_DROPDOWNLIST | WS_TABSTOP},
-      {1490, "Static", "", 7, 166, 248, 18, Line},
+      {1490, "Static", "", 7, 166, 270, 18, Line},
       {1491, "Button", "Roll", 7, 187, 50, 14, Shown | BS_DEFPUSHBUTTON | WS_TABSTOP},
-      {1493, "Static", "", 64, 190, 191, 8, Line},
-      {1492, "Button", "Close", 106, 202, 50, 14, Command},
+      {1493, "Static", "", 64, 190, 213, 8, Line},
+      {1492, "Button", "Close", 117, 202, 50, 14, Command},
   };
   EXPECT_EQ(Roll.controls, Expected);
 }

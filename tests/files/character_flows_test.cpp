@@ -2,6 +2,7 @@
 
 #include "files/ledger_file.h"
 #include "files/sheet_fixture.h"
+#include "files/spells_file.h"
 #include "support/flow_windows_stub.h"
 #include "support/system_stub.h"
 #include "support/window_stub.h"
@@ -93,6 +94,7 @@ TEST_F(LoadSave, EveryKindOfChangeMakesThePromptAsk) {
       {"notes", [] { notesField.text += "."; }},
       {"removed saved rote", [] { rotes.removeAt(1); }},
       {"ledger", [] { addEntry(ledger, "2026-01-02", "5", "Session", textFields.at("Experience")); }},
+      {"spell kept", [] { keepSpell(keptSpells, "Shield", 2, true, 2); }},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.change);
@@ -545,8 +547,8 @@ TEST_F(LoadSave, ALoadWithoutALedgerFileEmptiesTheLedgerAndItsSaveWritesNone) {
   EXPECT_FALSE(fileExists("Ada Quill.xp"));
 }
 
-// The three files a save leaves describe one character.
-TEST_F(LoadSave, ASaveWithoutALedgerEmptiesALedgerFileOfItsNameAlreadyThere) {
+// The files a save leaves describe one character.
+TEST_F(LoadSave, ASaveWithoutALedgerOrSpellsEmptiesTheirFilesOfItsNameAlreadyThere) {
   const struct {
     const char* label;
     void (*make)();
@@ -564,17 +566,22 @@ TEST_F(LoadSave, ASaveWithoutALedgerEmptiesALedgerFileOfItsNameAlreadyThere) {
     SCOPED_TRACE(Case.label);
     for (const auto& Entry : fs::directory_iterator(fs::current_path())) fs::remove(Entry.path());
     writeFile(Case.base + ".xp", readFile(goldenPath("ledger.xp")));
+    writeFile(Case.base + ".spells", readFile(goldenPath("kept.spells")));
     Case.make();
     resetStubs();
     EXPECT_TRUE(promptAnswered(platform::AnswerYes));
     EXPECT_EQ(readFile(Case.base + ".xp"), "");
-    // The same durable write, after the notes.
-    ASSERT_EQ(stub::diskCalls.size(), 6u);
+    EXPECT_EQ(readFile(Case.base + ".spells"), "");
+    // The same durable write, after the notes, the ledger first.
+    ASSERT_EQ(stub::diskCalls.size(), 8u);
     EXPECT_EQ(stub::diskCalls[4], "flush 0");
     EXPECT_EQ(stub::diskCalls[5], "replace " + Case.base + ".xp.tmp " + Case.base + ".xp");
+    EXPECT_EQ(stub::diskCalls[6], "flush 0");
+    EXPECT_EQ(stub::diskCalls[7], "replace " + Case.base + ".spells.tmp " + Case.base + ".spells");
     EXPECT_FALSE(countsAsChanged());
     ASSERT_TRUE(loadSheet(Case.base + ".char"));
     EXPECT_TRUE(ledger.lines().empty());
+    EXPECT_TRUE(keptSpells.lines().empty());
   }
 }
 
@@ -636,6 +643,140 @@ TEST_F(LoadSave, ALedgerFileThatCannotBeWrittenIsASaveErrorAndStaysChanged) {
   EXPECT_TRUE(countsAsChanged());
 }
 
+// The spells file.
+
+const std::string KeptSpellBox = "Lines kept as they are, not read as spells: 4.";
+
+TEST_F(LoadSave, ALoadReadsTheSpellsBesideTheFileAndShowsOneBoxForItsKeptLines) {
+  writeFile("party.char", readFile(goldenPath("ada.char")));
+  writeFile("party.spells", readFile(goldenPath("kept.spells")));
+  ASSERT_TRUE(loadSheet("party.char"));
+  ASSERT_EQ(stub::messages.size(), 1u);
+  expectMessage(0, nullptr, KeptSpellBox, "Spells Read Error", platform::ButtonsOk);
+  EXPECT_EQ(keptSpells.lines(), (std::vector<KeptSpell>{{true, "Shield", 2, true},
+                                                         {true, "Mage Sight", 1, true},
+                                                         {true, "Unseen Aegis", 3, false},
+                                                         {false, "Ward on the door, see the notes", 1, false},
+                                                         {true, "Fateful Gift", 10, false}}));
+  EXPECT_TRUE(keptSpells.hasFile);
+  EXPECT_FALSE(countsAsChanged());
+}
+
+TEST_F(LoadSave, TheSpellsBoxFollowsTheLedgersAndEachSaysWhichFile) {
+  writeFile("party.char", readFile(goldenPath("ada.char")));
+  writeFile("party.xp", readFile(goldenPath("ledger.xp")));
+  writeFile("party.spells", "Shield\t2\tyou\r\nMage Sight\t01\tyou\r\nWard\t3\tother\r\nAegis\t3\tme\r\n");
+  stub::openFileAnswers.assign({std::string("party.char")});
+  ASSERT_TRUE(runLoad(mainWindow()));
+  EXPECT_EQ(messageTexts(),
+            (std::vector<std::string>{KeptLineBox, "Lines kept as they are, not read as spells: 2, 4."}));
+  ASSERT_EQ(stub::messages.size(), 2u);
+  EXPECT_EQ(stub::messages[0].caption, "Experience Read Error");
+  EXPECT_EQ(stub::messages[1].caption, "Spells Read Error");
+}
+
+TEST_F(LoadSave, SpellsAreWrittenAfterTheLedgerAsTheGoldenBytesAndEmptiedWhenAllAreRelinquished) {
+  fillAda();
+  addToLedger("30", "Session 1");
+  keepSpell(keptSpells, "Shield", 2, true, 2);
+  keepSpell(keptSpells, "Mage Sight", 1, false, 2);
+  EXPECT_TRUE(promptAnswered(platform::AnswerYes));
+  // The same durable write, after the ledger.
+  ASSERT_EQ(stub::diskCalls.size(), 8u);
+  EXPECT_EQ(stub::diskCalls[5], "replace Ada Quill.xp.tmp Ada Quill.xp");
+  EXPECT_EQ(stub::diskCalls[6], "flush 34");
+  EXPECT_EQ(stub::diskCalls[7], "replace Ada Quill.spells.tmp Ada Quill.spells");
+  EXPECT_EQ(readFile("Ada Quill.spells"), "Shield\t2\tyou\r\nMage Sight\t1\tother\r\n");
+  EXPECT_FALSE(countsAsChanged());
+
+  relinquishSpell(keptSpells, 1);
+  relinquishSpell(keptSpells, 0);
+  EXPECT_TRUE(countsAsChanged());
+  EXPECT_TRUE(saveNow(mainWindow()));
+  EXPECT_EQ(readFile("Ada Quill.spells"), "") << "the spells relinquished are gone from the file too";
+}
+
+TEST_F(LoadSave, SpellsWithoutALedgerAreTheThirdFileAndNoSpellsWriteNone) {
+  fillAda();
+  EXPECT_TRUE(promptAnswered(platform::AnswerYes));
+  EXPECT_EQ(filesHere(), (std::set<std::string>{"Ada Quill.char", "Ada Quill.notes"}));
+  keepSpell(keptSpells, "Shield", 2, true, 2);
+  resetStubs();
+  EXPECT_TRUE(saveNow(mainWindow()));
+  ASSERT_EQ(stub::diskCalls.size(), 6u);
+  EXPECT_EQ(stub::diskCalls[5], "replace Ada Quill.spells.tmp Ada Quill.spells");
+  EXPECT_EQ(filesHere(), (std::set<std::string>{"Ada Quill.char", "Ada Quill.notes", "Ada Quill.spells"}));
+}
+
+TEST_F(LoadSave, ASpellsFileIsSavedBackItsKeptLinesAsTheyWere) {
+  writeFile("party.char", readFile(goldenPath("ada.char")));
+  writeFile("party.spells", readFile(goldenPath("kept.spells")));
+  ASSERT_TRUE(loadSheet("party.char"));
+  EXPECT_EQ(keepSpell(keptSpells, "Aegis", 4, false, 2), "") << "four spells of five";
+  EXPECT_EQ(keepSpell(keptSpells, "Veil", 1, true, 2), "Gnosis 2 lets you keep 5 spells: relinquish one first.");
+  EXPECT_TRUE(promptAnswered(platform::AnswerYes));
+  EXPECT_EQ(readFile("Ada Quill.spells"), readFile(goldenPath("kept.spells")) + "Aegis\t4\tother\r\n");
+  EXPECT_EQ(readFile("party.spells"), readFile(goldenPath("kept.spells")));
+  EXPECT_FALSE(countsAsChanged());
+}
+
+TEST_F(LoadSave, ALoadWithoutASpellsFileStartsWithNoneAndItsSaveWritesNone) {
+  writeFile("party.char", readFile(goldenPath("ada.char")));
+  writeFile("party.spells", readFile(goldenPath("kept.spells")));
+  ASSERT_TRUE(loadSheet("party.char"));
+  ASSERT_TRUE(loadSheet(goldenPath("ada.char")));
+  EXPECT_TRUE(keptSpells.lines().empty());
+  EXPECT_FALSE(keptSpells.writesFile());
+  ratings.at("Wits").onClick(1005);
+  EXPECT_TRUE(promptAnswered(platform::AnswerYes));
+  EXPECT_FALSE(fileExists("Ada Quill.spells"));
+}
+
+TEST_F(LoadSave, ASpellsFileThatDoesNotOpenIsSaidSoAndNoSaveWritesOverItUntilALoadReadsIt) {
+  writeFile("Ada Quill.char", readFile(goldenPath("ada.char")));
+  const std::string Held = readFile(goldenPath("kept.spells"));
+  writeFile("Ada Quill.spells", Held);
+  stub::unreadableFiles = {"Ada Quill.spells"};
+  stub::openFileAnswers.assign({std::string("Ada Quill.char")});
+  EXPECT_TRUE(runLoad(mainWindow()));
+  ASSERT_EQ(stub::messages.size(), 1u);
+  expectMessage(0, nullptr, "The spells file could not be read; it is left as it is.", "Spells Read Error",
+                platform::ButtonsOk);
+  EXPECT_EQ(stub::windowEvents.front().what, "no input") << "the box comes within the load's pause";
+  EXPECT_TRUE(keptSpells.lines().empty());
+
+  // No spell is kept that no save would keep; the other files save as before.
+  EXPECT_EQ(keepSpell(keptSpells, "Shield", 2, true, 2), SpellsFileUnread);
+  ratings.at("Wits").onClick(1005);
+  resetStubs();
+  EXPECT_TRUE(promptAnswered(platform::AnswerYes));
+  EXPECT_TRUE(saveNow(mainWindow()));
+  EXPECT_NE(readFile("Ada Quill.char").find("\r\nWits 1\r\n"), std::string::npos);
+  for (const std::string& Call : stub::diskCalls) EXPECT_EQ(Call.find(".spells"), std::string::npos) << Call;
+  EXPECT_EQ(readFile("Ada Quill.spells"), Held);
+
+  // Once a load has read it, it is saved again.
+  stub::unreadableFiles.clear();
+  stub::openFileAnswers.assign({std::string("Ada Quill.char")});
+  EXPECT_TRUE(runLoad(mainWindow()));
+  ASSERT_EQ(keptSpells.lines().size(), 5u);
+  relinquishSpell(keptSpells, 0);
+  EXPECT_TRUE(saveNow(mainWindow()));
+  EXPECT_EQ(readFile("Ada Quill.spells"), Held.substr(Held.find("\r\n") + 2));
+}
+
+TEST_F(LoadSave, ASpellsFileThatCannotBeWrittenIsASaveErrorAndStaysChanged) {
+  fillAda();
+  keepSpell(keptSpells, "Shield", 2, true, 2);
+  stub::failingReplaceTargets = {"Ada Quill.spells"};
+  EXPECT_FALSE(promptAnswered(platform::AnswerYes));
+  ASSERT_EQ(stub::messages.size(), 2u);
+  expectMessage(1, mainWindow(), "Could not write Ada Quill.spells", "Save Error", platform::ButtonsOk);
+  EXPECT_EQ(filesHere(), (std::set<std::string>{"Ada Quill.char", "Ada Quill.notes"}));
+  EXPECT_TRUE(keptSpells.isChanged());
+  EXPECT_TRUE(countsAsChanged());
+}
+
 // The Load button's flow.
 
 TEST_F(LoadSave, LoadAfterNoAndACancelledDialogKeepsTheUnsavedChanges) {
@@ -687,10 +828,17 @@ TEST_F(LoadSave, NothingTakesInputFromTheChoiceUntilTheLastBoxOfTheLoad) {
     const char* path;
     size_t boxes;
     bool read;
-  } Cases[] = {{"party.char", 1, true}, {"ledger.char", 1, true}, {"missing.char", 0, false}};
+  } Cases[] = {{"party.char", 1, true},
+               {"ledger.char", 1, true},
+               {"spells.char", 2, true},
+               {"missing.char", 0, false}};
   // Its ledger has a line that is no entry.
   writeFile("ledger.char", readFile(goldenPath("ada.char")));
   writeFile("ledger.xp", readFile(goldenPath("ledger.xp")));
+  // Its ledger and its spells file each have a line kept as it is.
+  writeFile("spells.char", readFile(goldenPath("ada.char")));
+  writeFile("spells.xp", readFile(goldenPath("ledger.xp")));
+  writeFile("spells.spells", readFile(goldenPath("kept.spells")));
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.path);
     resetStubs();
@@ -801,6 +949,14 @@ TEST_F(LoadSave, FileNamedAtStartUpBringsItsLedger) {
   EXPECT_TRUE(openFileNamedAtStart(mainWindow(), "party.char", "party.char"));
   EXPECT_EQ(ledger.lines().size(), 5u);
   EXPECT_EQ(messageTexts(), std::vector<std::string>{KeptLineBox});
+}
+
+TEST_F(LoadSave, FileNamedAtStartUpBringsItsSpells) {
+  writeFile("party.char", readFile(goldenPath("ada.char")));
+  writeFile("party.spells", readFile(goldenPath("kept.spells")));
+  EXPECT_TRUE(openFileNamedAtStart(mainWindow(), "party.char", "party.char"));
+  EXPECT_EQ(spellsKept(keptSpells), 4u);
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{KeptSpellBox});
 }
 
 TEST_F(LoadSave, FileNamedAtStartUpThatDoesNotOpenShowsOneBoxAndLoadsNothing) {

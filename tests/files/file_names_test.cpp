@@ -66,4 +66,10 @@ TEST(LedgerPath, IsThePathCutAtItsLastDotWithXpAppended) {
   EXPECT_EQ(ledgerPathFor("party"), "");
 }
 
+TEST(SpellsPath, IsThePathCutAtItsLastDotWithSpellsAppended) {
+  EXPECT_EQ(spellsPathFor("C:\\Games\\party.v2.char"), "C:\\Games\\party.v2.spells");
+  EXPECT_EQ(spellsPathFor("C:\\saves.old\\party"), "C:\\saves.spells");
+  EXPECT_EQ(spellsPathFor("party"), "");
+}
+
 }  // namespace

@@ -147,11 +147,11 @@ TEST(LedgerFile, AnEmptyFileIsAnEmptyLedgerThatHasAFile) {
 }
 
 TEST(LedgerFile, TheBoxNamesAtMostTenKeptLines) {
-  EXPECT_EQ(keptLinesText({3, 7}), "Lines kept as they are, not read as entries: 3, 7.");
-  EXPECT_EQ(keptLinesText({1}), "Lines kept as they are, not read as entries: 1.");
-  EXPECT_EQ(keptLinesText({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+  EXPECT_EQ(keptLinesText({3, 7}, LedgerEntries), "Lines kept as they are, not read as entries: 3, 7.");
+  EXPECT_EQ(keptLinesText({1}, LedgerEntries), "Lines kept as they are, not read as entries: 1.");
+  EXPECT_EQ(keptLinesText({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, LedgerEntries),
             "Lines kept as they are, not read as entries: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10.");
-  EXPECT_EQ(keptLinesText({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}),
+  EXPECT_EQ(keptLinesText({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}, LedgerEntries),
             "Lines kept as they are, not read as entries: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, \x85");
 }
 

@@ -71,7 +71,7 @@ class Recovery : public SheetTest {
   std::string leaveCopy(const platform::ProcessStamp& Owner, int64_t Time = Morning,
                         const std::string& Name = "Ada Quill") {
     const RecoveryCopy Copy = {characters.string(), Time, Name, readFile(goldenPath("ada.char")),
-                               readFile(goldenPath("ada.notes")), std::string(), false};
+                               readFile(goldenPath("ada.notes")), std::string(), false, std::string(), false};
     std::string Path = (recovery / copyFileName(Owner)).string();
     writeFile(Path, encodeCopy(Copy));
     return Path;
@@ -152,6 +152,37 @@ TEST_F(Recovery, CopyHoldsTheLedgerAndWhetherTheCharacterHadALedgerFile) {
   ASSERT_TRUE(Copy);
   EXPECT_EQ(Copy->ledger, "");
   EXPECT_FALSE(Copy->ledgerFile);
+}
+
+TEST_F(Recovery, CopyHoldsTheSpellsAndWhetherTheCharacterHadASpellsFile) {
+  writeFile("party.char", readFile(goldenPath("ada.char")));
+  writeFile("party.spells", readFile(goldenPath("kept.spells")));
+  ASSERT_TRUE(loadSheet("party.char"));
+  tick();
+  EXPECT_TRUE(recoveryFiles().empty()) << "nothing changed yet";
+
+  // Every line relinquished: its save would empty the file too.
+  while (!keptSpells.lines().empty()) relinquishSpell(keptSpells, 0);
+  tick();
+  std::optional<RecoveryCopy> Copy = decodeCopy(readFile(ownCopy()));
+  ASSERT_TRUE(Copy);
+  EXPECT_EQ(Copy->spells, "");
+  EXPECT_TRUE(Copy->spellsFile);
+
+  keepSpell(keptSpells, "Shield", 2, true, 2);
+  tick();
+  Copy = decodeCopy(readFile(ownCopy()));
+  ASSERT_TRUE(Copy);
+  EXPECT_EQ(Copy->spells, "Shield\t2\tyou\r\n");
+
+  // A character without one.
+  ASSERT_TRUE(loadSheet(goldenPath("ada.char")));
+  textFields.at("Vice").text = "Wrath";
+  tick();
+  Copy = decodeCopy(readFile(ownCopy()));
+  ASSERT_TRUE(Copy);
+  EXPECT_EQ(Copy->spells, "");
+  EXPECT_FALSE(Copy->spellsFile);
 }
 
 TEST_F(Recovery, CopyIsWrittenThroughTheDurableWrite) {
@@ -344,7 +375,7 @@ TEST_F(Recovery, ACopyOfferedByOneProgramIsNotOfferedByAnotherStartingMeanwhile)
 TEST_F(Recovery, ARestoreWhoseFolderIsGoneSaysSoAndSavesInTheStartFolder) {
   const std::string Gone = (characters / "gone").string();
   const RecoveryCopy Copy = {Gone, Morning, "Ada Quill", readFile(goldenPath("ada.char")),
-                             readFile(goldenPath("ada.notes")), std::string(), false};
+                             readFile(goldenPath("ada.notes")), std::string(), false, std::string(), false};
   writeFile((recovery / copyFileName(Crashed)).string(), encodeCopy(Copy));
 
   const std::vector<std::string> Boxes = startUp(platform::AnswerYes);
@@ -511,7 +542,7 @@ TEST_F(Recovery, ARestoreEndsWithTheStepThatEndsEveryReplacement) {
 
 TEST_F(Recovery, ARestoredLedgerCountsAsChangedAndIsSavedAsTheLostProgramWouldHave) {
   const RecoveryCopy Copy = {characters.string(), Morning, "Ada Quill", readFile(goldenPath("ada.char")),
-                             readFile(goldenPath("ada.notes")), readFile(goldenPath("ledger.xp")), true};
+                             readFile(goldenPath("ada.notes")), readFile(goldenPath("ledger.xp")), true, std::string(), false};
   writeFile((recovery / copyFileName(Crashed)).string(), encodeCopy(Copy));
   startUp(platform::AnswerYes);
   ASSERT_EQ(ledger.lines().size(), 5u);
@@ -524,7 +555,7 @@ TEST_F(Recovery, ARestoredLedgerCountsAsChangedAndIsSavedAsTheLostProgramWouldHa
 
 TEST_F(Recovery, ARestoredEmptyLedgerOfACharacterWithAFileEmptiesTheFile) {
   const RecoveryCopy Copy = {characters.string(), Morning, "Ada Quill", readFile(goldenPath("ada.char")),
-                             readFile(goldenPath("ada.notes")), std::string(), true};
+                             readFile(goldenPath("ada.notes")), std::string(), true, std::string(), false};
   writeFile((recovery / copyFileName(Crashed)).string(), encodeCopy(Copy));
   writeFile("Ada Quill.xp", readFile(goldenPath("ledger.xp")));
   startUp(platform::AnswerYes);
@@ -542,19 +573,25 @@ TEST_F(Recovery, ARestoredCharacterWithoutALedgerEmptiesALedgerFileOfItsNameTher
   EXPECT_EQ(readFile("Ada Quill.xp"), "");
 }
 
-// As a program written before the ledger left it.
-std::string versionOneCopy(const std::string& Folder, const std::string& Character, const std::string& Notes) {
+// As a program of version 1, written before the ledger, or of version 2,
+// written before the spells, left it: version 2 with this ledger, which the
+// character has a file for.
+std::string olderCopy(int Version, const std::string& Folder, const std::string& Character,
+                      const std::string& Notes, const std::string& Ledger = std::string()) {
   const auto Part = [](const char* Key, const std::string& Bytes) {
     return std::string(Key) + " " + std::to_string(Bytes.size()) + "\r\n" + Bytes + "\r\n";
   };
-  return "Vellumark recovery copy 1\r\n" + Part("Folder", Folder) + "Time 1797931800\r\n" +
-         Part("Name", "Ada Quill") + Part("Character", Character) + Part("Notes", Notes) + "End\r\n";
+  std::string Bytes = "Vellumark recovery copy " + std::to_string(Version) + "\r\n" + Part("Folder", Folder) +
+                      "Time 1797931800\r\n" + Part("Name", "Ada Quill") + Part("Character", Character) +
+                      Part("Notes", Notes);
+  if (Version == 2) Bytes += Part("Ledger", Ledger) + "LedgerFile yes\r\n";
+  return Bytes + "End\r\n";
 }
 
 TEST_F(Recovery, ACopyOfVersionOneRestoresWithAnEmptyLedger) {
   ledger.append({true, "2026-01-02", 3, "before the start"});
   writeFile((recovery / copyFileName(Crashed)).string(),
-            versionOneCopy(characters.string(), readFile(goldenPath("ada.char")), readFile(goldenPath("ada.notes"))));
+            olderCopy(1, characters.string(), readFile(goldenPath("ada.char")), readFile(goldenPath("ada.notes"))));
   const std::vector<std::string> Boxes = startUp(platform::AnswerYes);
   ASSERT_EQ(Boxes.size(), 1u);
   EXPECT_EQ(Boxes[0].find(Offer + "\"Ada Quill\""), 0u) << Boxes[0];
@@ -565,6 +602,41 @@ TEST_F(Recovery, ACopyOfVersionOneRestoresWithAnEmptyLedger) {
   stub::messageAnswers.assign({platform::AnswerYes});
   EXPECT_TRUE(promptSaveChanges(nullptr));
   EXPECT_EQ(filesIn(characters), (std::set<std::string>{"Ada Quill.char", "Ada Quill.notes"}));
+}
+
+TEST_F(Recovery, RestoredSpellsCountAsChangedAndAreSavedAsTheLostProgramWouldHave) {
+  const RecoveryCopy Copy = {characters.string(), Morning, "Ada Quill", readFile(goldenPath("ada.char")),
+                             readFile(goldenPath("ada.notes")), std::string(), false,
+                             readFile(goldenPath("kept.spells")), true};
+  writeFile((recovery / copyFileName(Crashed)).string(), encodeCopy(Copy));
+  EXPECT_EQ(startUp(platform::AnswerYes).size(), 1u) << "the offer alone: a restore shows no read box";
+  ASSERT_EQ(keptSpells.lines().size(), 5u);
+  EXPECT_EQ(keptSpells.lines()[0], (KeptSpell{true, "Shield", 2, true}));
+  EXPECT_EQ(keptSpells.lines()[3], (KeptSpell{false, "Ward on the door, see the notes", LeastPotency, false}));
+  EXPECT_TRUE(keptSpells.isChanged());
+  stub::messageAnswers.assign({platform::AnswerYes});
+  EXPECT_TRUE(promptSaveChanges(nullptr));
+  EXPECT_EQ(readFile("Ada Quill.spells"), Copy.spells);
+  EXPECT_FALSE(sheetChanged());
+}
+
+TEST_F(Recovery, ACopyOfVersionTwoRestoresItsLedgerAndNoSpells) {
+  keptSpells.append({true, "before the start", 1, true});
+  writeFile((recovery / copyFileName(Crashed)).string(),
+            olderCopy(2, characters.string(), readFile(goldenPath("ada.char")), readFile(goldenPath("ada.notes")),
+                      readFile(goldenPath("ledger.xp"))));
+  // Another character's, of her name.
+  writeFile("Ada Quill.spells", readFile(goldenPath("kept.spells")));
+  const std::vector<std::string> Boxes = startUp(platform::AnswerYes);
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0].find(Offer + "\"Ada Quill\""), 0u) << Boxes[0];
+  EXPECT_EQ(ledger.lines().size(), 5u);
+  EXPECT_TRUE(keptSpells.lines().empty());
+  EXPECT_FALSE(keptSpells.hasFile);
+  stub::messageAnswers.assign({platform::AnswerYes});
+  EXPECT_TRUE(promptSaveChanges(nullptr));
+  EXPECT_EQ(readFile("Ada Quill.xp"), readFile(goldenPath("ledger.xp")));
+  EXPECT_EQ(readFile("Ada Quill.spells"), "");
 }
 
 TEST_F(Recovery, NoDeletesTheCopyAndLeavesTheSheetEmpty) {
@@ -599,21 +671,33 @@ TEST_F(Recovery, NewestCopyIsOfferedAndTheOthersKeptForTheNextStart) {
 TEST_F(Recovery, UnreadableCopiesAreDeletedUnseenAndNeverStopTheStart) {
   const std::string Good = encodeCopy({characters.string(), Morning, "Ada Quill",
                                        readFile(goldenPath("ada.char")), readFile(goldenPath("ada.notes")),
-                                       readFile(goldenPath("ledger.xp")), true});
+                                       readFile(goldenPath("ledger.xp")), true, readFile(goldenPath("kept.spells")),
+                                       true});
   const std::string Misspelt = encodeCopy({characters.string(), Morning + 1, "Ada Quill",
-                                           adaCharWith("Name Ada Quill", "name Ada Quill"), "", "", false});
+                                           adaCharWith("Name Ada Quill", "name Ada Quill"), "", "", false, "", false});
+  ASSERT_TRUE(decodeCopy(Good));
+  const size_t LedgerAt = Good.find("Ledger "), SpellsAt = Good.find("Spells "), EndAt = Good.find("End\r\n");
   const struct {
     const char* damage;
     std::string bytes;
     const char* suffix;
   } Cases[] = {
       {"empty", "", ""},
-      {"another first line", "Vellumark recovery copy 3" + Good.substr(Good.find("\r\n")), ""},
+      {"another first line", "Vellumark recovery copy 4" + Good.substr(Good.find("\r\n")), ""},
       {"a ledger in a copy of version 1", "Vellumark recovery copy 1" + Good.substr(Good.find("\r\n")), ""},
-      {"no ledger in a copy of version 2",
-       Good.substr(0, Good.find("Ledger ")) + Good.substr(Good.find("End\r\n")), ""},
+      {"spells in a copy of version 2", "Vellumark recovery copy 2" + Good.substr(Good.find("\r\n")), ""},
+      {"no ledger in a copy of version 3", Good.substr(0, LedgerAt) + Good.substr(SpellsAt), ""},
       {"a ledger file neither yes nor no",
-       Good.substr(0, Good.find("LedgerFile ")) + "LedgerFile true\r\nEnd\r\n", ""},
+       Good.substr(0, Good.find("LedgerFile ")) + "LedgerFile true\r\n" + Good.substr(SpellsAt), ""},
+      {"no spells in a copy of version 3", Good.substr(0, SpellsAt) + Good.substr(EndAt), ""},
+      {"a spells file neither yes nor no",
+       Good.substr(0, Good.find("SpellsFile ")) + "SpellsFile 1\r\n" + Good.substr(EndAt), ""},
+      {"spells before the ledger",
+       Good.substr(0, LedgerAt) + Good.substr(SpellsAt, EndAt - SpellsAt) +
+           Good.substr(LedgerAt, SpellsAt - LedgerAt) + Good.substr(EndAt),
+       ""},
+      {"spells its program would not write",
+       Good.substr(0, SpellsAt) + "Spells 12\r\nShield\t2\tyou\r\nSpellsFile yes\r\n" + Good.substr(EndAt), ""},
       {"cut short", Good.substr(0, Good.size() / 2), ""},
       {"cut just before its end", Good.substr(0, Good.size() - 1), ""},
       {"bytes after its end", Good + "x", ""},
@@ -642,17 +726,27 @@ TEST_F(Recovery, UnreadableCopiesAreDeletedUnseenAndNeverStopTheStart) {
 
 TEST(RecoveryCopyFile, EncodedCopyDecodesToItselfWhateverItsBytes) {
   const RecoveryCopy Copies[] = {
-      {"", 0, "", "", "", "", false},
-      {"C:\\Users\\Jo\\Sheets", Morning, "  Ada  ", "Name x\r\n", "a\r\nb", "", true},
+      {"", 0, "", "", "", "", false, "", false},
+      {"C:\\Users\\Jo\\Sheets", Morning, "  Ada  ", "Name x\r\n", "a\r\nb", "", true, "", true},
       {"/tmp/x", -5, "End\r\n", "\r\n12\r\nEnd\r\n", std::string("\0\r\n\n", 4), "End\r\nLedgerFile yes\r\n",
-       false},
+       false, "SpellsFile no\r\nEnd\r\n", true},
+      {"C:\\x", Morning, "Ada", "", "", "x\r\n", true, "Shield\t2\tyou\r\nLedger 3\r\n", false},
   };
-  const std::optional<RecoveryCopy> VersionOne = decodeCopy(versionOneCopy("C:\\x", "Name x\r\n", "n"));
+  const std::optional<RecoveryCopy> VersionOne = decodeCopy(olderCopy(1, "C:\\x", "Name x\r\n", "n"));
   ASSERT_TRUE(VersionOne);
   EXPECT_EQ(VersionOne->character, "Name x\r\n");
   EXPECT_EQ(VersionOne->notes, "n");
   EXPECT_EQ(VersionOne->ledger, "");
   EXPECT_FALSE(VersionOne->ledgerFile);
+  EXPECT_EQ(VersionOne->spells, "");
+  EXPECT_FALSE(VersionOne->spellsFile);
+  const std::optional<RecoveryCopy> VersionTwo = decodeCopy(olderCopy(2, "C:\\x", "Name x\r\n", "n", "l\r\n"));
+  ASSERT_TRUE(VersionTwo);
+  EXPECT_EQ(VersionTwo->character, "Name x\r\n");
+  EXPECT_EQ(VersionTwo->ledger, "l\r\n");
+  EXPECT_TRUE(VersionTwo->ledgerFile);
+  EXPECT_EQ(VersionTwo->spells, "");
+  EXPECT_FALSE(VersionTwo->spellsFile);
   for (const RecoveryCopy& Copy : Copies) {
     const std::optional<RecoveryCopy> Decoded = decodeCopy(encodeCopy(Copy));
     ASSERT_TRUE(Decoded);
@@ -663,6 +757,8 @@ TEST(RecoveryCopyFile, EncodedCopyDecodesToItselfWhateverItsBytes) {
     EXPECT_EQ(Decoded->notes, Copy.notes);
     EXPECT_EQ(Decoded->ledger, Copy.ledger);
     EXPECT_EQ(Decoded->ledgerFile, Copy.ledgerFile);
+    EXPECT_EQ(Decoded->spells, Copy.spells);
+    EXPECT_EQ(Decoded->spellsFile, Copy.spellsFile);
   }
 }
 

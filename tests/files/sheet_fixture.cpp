@@ -22,6 +22,7 @@ void emptySheet() {
   rotes.clear();
   notesField = NotesField("Notes", nullptr, notesField.controlId);
   ledger.clear();
+  keptSpells.clear();
 }
 
 const std::pair<const char*, const char*> AdaTexts[] = {

@@ -29,8 +29,8 @@ bool fileExists(const std::string& Path);
 // Golden file ada.char with the line Line (without its line end) replaced.
 std::string adaCharWith(const std::string& Line, const std::string& Replacement);
 
-// Reads the character file at Path, with the notes and ledger files beside
-// it, into the program-wide sheet and shows the boxes a Load shows of what
+// Reads the character file at Path, with the notes, ledger and spells files
+// beside it, into the program-wide sheet and shows the boxes a Load shows of what
 // was found; false, changing nothing, when the file does not open.
 bool loadSheet(const std::string& Path);
 

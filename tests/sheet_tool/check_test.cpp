@@ -1,6 +1,7 @@
 #include "sheet_tool/check.h"
 
 #include "files/ledger_file.h"
+#include "files/spells_file.h"
 #include "model/sheet.h"
 #include "tool_fixture.h"
 
@@ -157,13 +158,41 @@ TEST_F(CheckCommand, ReportsTheLedgersLinesThatAreNoEntriesAsTheLoaderShowsThem)
   ASSERT_TRUE(Loaded);
   EXPECT_EQ(Loaded->keptLedgerLines, (std::vector<size_t>{2, 4}));
   EXPECT_STREQ(LedgerReadError, "Experience Read Error");
-  EXPECT_EQ(keptLinesText(Loaded->keptLedgerLines), "Lines kept as they are, not read as entries: 2, 4.");
+  EXPECT_EQ(keptLinesText(Loaded->keptLedgerLines, LedgerEntries), "Lines kept as they are, not read as entries: 2, 4.");
+}
+
+TEST_F(CheckCommand, ReportsTheSpellsLinesThatAreNoSpellsAfterTheLedgersAsTheLoaderShowsThem) {
+  writeBytes(scratch("mirela.char"), readBytes(dataPath("sample.char")));
+  writeBytes(scratch("mirela.xp"), "2025-09-06\t+35\tPrelude\r\n35 more\r\n");
+  writeBytes(scratch("mirela.spells"),
+             "Shield\t2\tyou\r\nMage Sight\t0\tyou\r\nWard\t3\tother\r\nAegis\t3\r\n");
+  std::ostringstream Out, Errors;
+  EXPECT_EQ(runCheck(scratch("mirela.char"), Out, Errors), 1);
+  const std::string Why = ": not a spell (a name, a TAB, a Potency from 1 to 10, a TAB and \"you\" or \"other\"); "
+                          "the program keeps it as it is and counts it as no spell\n";
+  EXPECT_EQ(Out.str(), "mirela.xp line 2: not an entry (a date, a TAB, a signed amount, a TAB and a text); the "
+                       "program keeps it as it is and counts it as 0\n"
+                       "mirela.spells line 2" + Why + "mirela.spells line 4" + Why +
+                       "loading shows 1 \"Experience Read Error\" message\n"
+                       "loading shows 1 \"Spells Read Error\" message\n");
+  EXPECT_EQ(Errors.str(), "");
+
+  writeBytes(scratch("mirela.xp"), "");
+  std::ostringstream Alone;
+  EXPECT_EQ(runCheck(scratch("mirela.char"), Alone, Errors), 1) << "the spells file's lines alone";
+  EXPECT_EQ(Alone.str(), "mirela.spells line 2" + Why + "mirela.spells line 4" + Why +
+                             "loading shows 1 \"Spells Read Error\" message\n");
+
+  const std::optional<CharacterReading> Loaded = loadSheet(scratch("mirela.char"));
+  ASSERT_TRUE(Loaded);
+  EXPECT_EQ(Loaded->keptSpellLines, (std::vector<size_t>{2, 4}));
+  EXPECT_EQ(keptLinesText(Loaded->keptSpellLines, SpellEntries), "Lines kept as they are, not read as spells: 2, 4.");
 }
 
 // A sound file is named as given, so that a player who ran the check sees it ran.
 TEST_F(CheckCommand, AGoodLedgerOrNoneIsNoFindingAndSaysSo) {
   std::ostringstream Out, Errors;
-  EXPECT_EQ(runCheck(dataPath("sample.char"), Out, Errors), 0) << "beside sample.xp";
+  EXPECT_EQ(runCheck(dataPath("sample.char"), Out, Errors), 0) << "beside sample.xp and sample.spells";
   writeBytes(scratch("alone.char"), readBytes(dataPath("sample.char")));
   EXPECT_EQ(runCheck(scratch("alone.char"), Out, Errors), 0);
   writeBytes(scratch("empty.char"), readBytes(dataPath("sample.char")));

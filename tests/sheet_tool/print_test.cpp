@@ -131,11 +131,31 @@ TEST_F(PrintPage, ShowsTheLedgerFromBesideTheFileWithItsTotals) {
   EXPECT_NE(Page.find("<p class=\"totals\">Earned 47, spent 33, left 14</p>"), std::string::npos);
 }
 
+TEST_F(PrintPage, ListsTheSpellsFromBesideTheFileWithTheirCountLine) {
+  ASSERT_TRUE(loadSheet(dataPath("sample.char")));
+  keptSpells.append({false, "by hand: <Veil>", LeastPotency, false});
+  const std::string Page = sheetPage();
+  const size_t At = Page.find("<h2>Spells</h2>");
+  ASSERT_NE(At, std::string::npos);
+  EXPECT_LT(Page.find("<h2>Experience</h2>"), At);
+  EXPECT_GT(Page.find("<h2>Notes</h2>"), At);
+  EXPECT_NE(Page.find("<ul class=\"spells\">\n<li>Shield, Potency 2, on you</li>\n"
+                      "<li>Mage Sight, Potency 1, on you</li>\n<li>Unseen Aegis, Potency 3, on you</li>\n"
+                      "<li>Ward of the Athenaeum, Potency 4, on another</li>\n"
+                      "<li class=\"kept\">by hand: &lt;Veil&gt;</li>\n</ul>"),
+            std::string::npos);
+  // Gnosis 3 and Stamina 2 in sample.char.
+  EXPECT_NE(Page.find("<p class=\"totals\">Kept 4 of 6 (Gnosis 3 + 3). On you: 3 of Stamina 2, -1 to every "
+                      "casting.</p>"),
+            std::string::npos);
+}
+
 TEST_F(PrintPage, LeavesOutRotesAndNotesWhenThereAreNone) {
   ASSERT_TRUE(loadSheet(dataPath("truncated.char")));
   const std::string Page = sheetPage();
   EXPECT_EQ(Page.find("<h2>Rotes</h2>"), std::string::npos);
   EXPECT_EQ(Page.find("<h2>Experience</h2>"), std::string::npos);
+  EXPECT_EQ(Page.find("<h2>Spells</h2>"), std::string::npos);
   EXPECT_EQ(Page.find("<h2>Notes</h2>"), std::string::npos);
   EXPECT_EQ(Page.find("class=\"more\""), std::string::npos);
 }
@@ -197,6 +217,24 @@ TEST_F(PrintCommand, WarnsOfAFileTheProgramComplainsAbout) {
   EXPECT_EQ(Errors.str(), "vellumark-sheet: the program shows messages when loading " +
                               dataPath("truncated.char") +
                               "; \"vellumark-sheet check\" tells why\n");
+}
+
+TEST_F(PrintCommand, WarnsOfLinesKeptAsTheyAre) {
+  const struct {
+    const char* file;
+    const char* bytes;
+  } Cases[] = {{"mirela.xp", "35 more\r\n"}, {"mirela.spells", "Shield\t02\tyou\r\n"}};
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.file);
+    std::filesystem::remove_all(scratch(""));
+    std::filesystem::create_directories(scratch(""));
+    writeBytes(scratch("mirela.char"), readBytes(dataPath("sample.char")));
+    writeBytes(scratch(Case.file), Case.bytes);
+    std::ostringstream Out, Errors;
+    ASSERT_EQ(runPrint(scratch("mirela.char"), "", Out, Errors), 0);
+    EXPECT_EQ(Errors.str(), "vellumark-sheet: the program shows messages when loading " + scratch("mirela.char") +
+                                "; \"vellumark-sheet check\" tells why\n");
+  }
 }
 
 TEST_F(PrintCommand, FailsWithStatusTwo) {

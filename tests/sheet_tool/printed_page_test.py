@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Prints sample characters with vellumark-sheet, renders the pages in
 headless Chromium to PDF and checks the page count and that every value of
-the sheet, and of its ledger, is in the PDF's text. Keeps a PNG of the
-sample's first page.
+the sheet, and of its ledger and spells, is in the PDF's text. Keeps a PNG
+of the sample's first page.
 
 Exits 77 (skipped) when Chromium is not installed."""
 
@@ -125,8 +125,19 @@ def read_ledger(path):
     return [line.split("\t", 2) for line in path.read_bytes().decode("utf-8").split("\r\n") if line]
 
 
-def check_more_page(failures, name, text, sheet, notes, casts, ledger):
+def read_spells(path):
+    """The names of a well-formed spells file's spells."""
+    if not path.exists():
+        return []
+    return [line.split("\t", 1)[0] for line in path.read_bytes().decode("utf-8").split("\r\n") if line]
+
+
+def check_more_page(failures, name, text, sheet, notes, casts, ledger, spells):
     flat = squeeze(text)
+    for spell in spells:
+        failures.check(squeeze(spell) in flat, f"{name}: spell {spell!r} missing")
+    if spells:
+        failures.check(f"Kept {len(spells)} of" in flat, f"{name}: the spells' count line missing")
     for date, amount, entry in ledger:
         for part in (date, amount, entry):
             failures.check(squeeze(part) in flat, f"{name}: ledger {part!r} missing")
@@ -206,6 +217,7 @@ def main():
     for name, character, notes_text, least, most, more_page, casts in cases:
         sheet = read_sheet(character)
         ledger = read_ledger(character.with_suffix(".xp"))
+        spells = read_spells(character.with_suffix(".spells"))
         html = args.out / f"{name}.html"
         run([args.tool, "print", str(character), "-o", str(html)])
         page = html.read_text(encoding="utf-8")
@@ -226,7 +238,7 @@ def main():
                 failures.check("Rotes" not in first, f"{label}: rotes begin on page 1")
             if more_page:
                 rest = "".join(page_text(pdf, n) for n in range(more_page, count + 1))
-                check_more_page(failures, label, rest, sheet, notes_text, casts, ledger)
+                check_more_page(failures, label, rest, sheet, notes_text, casts, ledger, spells)
 
     png = args.out / "printed-sheet"
     run(["pdftoppm", "-png", "-r", "110", "-f", "1", "-l", "1", "-singlefile",

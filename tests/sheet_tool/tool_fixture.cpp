@@ -27,6 +27,7 @@ void freshSheet() {
   notesField.text.clear();
   notesField.savedText.clear();
   ledger.clear();
+  keptSpells.clear();
   buildSheetFields(ratings, textFields, flags);
 }
 

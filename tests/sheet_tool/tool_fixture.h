@@ -17,8 +17,8 @@ void writeBytes(const std::string& Path, const std::string& Bytes);
 // The sheet as the program has it at start-up.
 void freshSheet();
 
-// Reads the character file at Path, with the notes and ledger files beside
-// it, into the program-wide sheet as the print command does; what the
+// Reads the character file at Path, with the notes, ledger and spells files
+// beside it, into the program-wide sheet as the print command does; what the
 // reading found, or nothing when the file does not open.
 std::optional<CharacterReading> loadSheet(const std::string& Path);
 

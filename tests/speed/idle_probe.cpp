@@ -8,7 +8,10 @@
 extern "C" __declspec(dllexport) LRESULT CALLBACK idleProbeHook(int Code, WPARAM First,
                                                                 LPARAM Second) {
   const auto* Call = reinterpret_cast<const CWPSTRUCT*>(Second);
-  if (Code == HC_ACTION && Call->message == RegisterWindowMessageA(IdleProbeMessage)) {
+  // Registered once: asking for every message would cost each one a call to
+  // the server, and the more messages a program handles, the more so.
+  static const UINT ProbeMessage = RegisterWindowMessageA(IdleProbeMessage);
+  if (Code == HC_ACTION && Call->message == ProbeMessage) {
     const UINT Queued = HIWORD(GetQueueStatus(IdleProbeQueueKinds));
     SetPropA(Call->hwnd, IdleProbeQueuedProperty, reinterpret_cast<HANDLE>(
                                                       static_cast<UINT_PTR>(Queued)));

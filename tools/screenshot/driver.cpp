@@ -301,12 +301,18 @@ void showKeyboardFocus(HWND Sheet, const std::string& OutDir) {
   capture(Attributes, OutDir + "\\focus.bmp");
 }
 
+// Picks the row of one of a window's drop-down lists as the player would,
+// the list telling its window.
+void choose(HWND Window, int Id, WPARAM Row) {
+  HWND List = e2e::control(Window, Id);
+  SendMessageA(List, CB_SETCURSEL, Row, 0);
+  SendMessageA(Window, WM_COMMAND, MAKEWPARAM(Id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(List));
+}
+
 // Casts the first rote for Roll20, so that the picture shows the choices
 // and where the roll went.
 void castForRoll20(HWND Rotes) {
-  HWND Table = e2e::control(Rotes, IDC_ROTES_TABLE);
-  SendMessageA(Table, CB_SETCURSEL, 1, 0);
-  SendMessageA(Rotes, WM_COMMAND, MAKEWPARAM(IDC_ROTES_TABLE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Table));
+  choose(Rotes, IDC_ROTES_TABLE, 1);
   SendMessageA(e2e::control(Rotes, IDC_ROTES_LIST), LB_SETCURSEL, 0, 0);
   click(Rotes, IDC_ROTES_CAST);
   const HWND Where = e2e::control(Rotes, IDC_ROTES_WHERE);
@@ -355,9 +361,7 @@ void showExperience(HWND Sheet, const std::string& OutDir) {
   if (!Experience) return;
   // The attributes and the mental skills before it, in the window's order.
   constexpr WPARAM Occult = 9 + 5;
-  HWND Trait = e2e::control(Experience, IDC_EXPERIENCE_TRAIT);
-  SendMessageA(Trait, CB_SETCURSEL, Occult, 0);
-  SendMessageA(Experience, WM_COMMAND, MAKEWPARAM(IDC_EXPERIENCE_TRAIT, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Trait));
+  choose(Experience, IDC_EXPERIENCE_TRAIT, Occult);
   const HWND Price = e2e::control(Experience, IDC_EXPERIENCE_PRICE);
   if (!e2e::waitUntil([&] { return e2e::text(Price).rfind("Occult ", 0) == 0; }, 5000))
     problem("no price line for Occult: \"" + e2e::text(Price) + "\"");
@@ -368,23 +372,21 @@ void showExperience(HWND Sheet, const std::string& OutDir) {
   click(Experience, IDC_EXPERIENCE_CLOSE);
 }
 
-// Opens the Roll window beside the sheet, chooses Perception with
-// Willpower spent and a name, checks that its texts fit and captures both
-// windows. Nothing is rolled, so the sheet stays as loaded.
+// Opens the Roll window beside the sheet, chooses an improvised Forces
+// spell at Potency 2 on 2 subjects with a name, checks that its texts fit
+// and captures both windows. Nothing is rolled, so the sheet stays as loaded.
 void showRoll(HWND Sheet, const std::string& OutDir) {
   HWND Roll = openBesideSheet(Sheet, IDC_SHEET_ROLL, "Roll");
   if (!Roll) return;
-  constexpr WPARAM Perception = 1;
-  HWND Common = e2e::control(Roll, IDC_ROLL_COMMON);
-  SendMessageA(Common, CB_SETCURSEL, Perception, 0);
-  SendMessageA(Roll, WM_COMMAND, MAKEWPARAM(IDC_ROLL_COMMON, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Common));
-  HWND Willpower = e2e::control(Roll, IDC_ROLL_WILLPOWER);
-  SendMessageA(Willpower, BM_SETCHECK, BST_CHECKED, 0);
-  SendMessageA(Roll, WM_COMMAND, MAKEWPARAM(IDC_ROLL_WILLPOWER, BN_CLICKED), reinterpret_cast<LPARAM>(Willpower));
-  SetWindowTextA(e2e::control(Roll, IDC_ROLL_NAME), "Spot the tail");
+  constexpr WPARAM ImprovisedSpell = 4, Forces = 2, SecondStep = 1;
+  choose(Roll, IDC_ROLL_COMMON, ImprovisedSpell);
+  choose(Roll, IDC_ROLL_SECOND_TRAIT, Forces);
+  choose(Roll, IDC_ROLL_POTENCY, SecondStep);
+  choose(Roll, IDC_ROLL_SUBJECTS, SecondStep);
+  SetWindowTextA(e2e::control(Roll, IDC_ROLL_NAME), "Chain lightning");
   const HWND Pool = e2e::control(Roll, IDC_ROLL_POOL);
   if (!e2e::waitUntil([&] { return e2e::text(Pool).rfind("Pool ", 0) == 0; }, 5000))
-    problem("no pool line for Perception: \"" + e2e::text(Pool) + "\"");
+    problem("no pool line for the spell: \"" + e2e::text(Pool) + "\"");
   note("roll: " + e2e::text(Pool));
   checkWindowLayout(Roll, IDC_ROLL_CLOSE);
   captureWithSheet(Sheet, Roll, OutDir + "\\roll.bmp");
@@ -397,7 +399,7 @@ bool keepSpell(HWND Spells, const char* Name, WPARAM Potency, bool OnYou) {
   HWND List = e2e::control(Spells, IDC_SPELLS_LIST);
   const LRESULT Before = SendMessageA(List, LB_GETCOUNT, 0, 0);
   SetWindowTextA(e2e::control(Spells, IDC_SPELLS_NAME), Name);
-  SendMessageA(e2e::control(Spells, IDC_SPELLS_POTENCY), CB_SETCURSEL, Potency - 1, 0);
+  choose(Spells, IDC_SPELLS_POTENCY, Potency - 1);
   SendMessageA(e2e::control(Spells, IDC_SPELLS_ON_YOU), BM_SETCHECK, OnYou ? BST_CHECKED : BST_UNCHECKED, 0);
   click(Spells, IDC_SPELLS_KEEP);
   if (e2e::waitUntil([&] { return SendMessageA(List, LB_GETCOUNT, 0, 0) > Before; }, 5000)) return true;

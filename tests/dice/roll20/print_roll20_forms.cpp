@@ -22,10 +22,10 @@ void print(const char* Name, const Rote& Cast, AgainRule Again, bool ChanceDie) 
   std::cout << Name << '\t' << buildCast(Cast, 0, Choices) << '\n';
 }
 
-void printCast(const char* Name, const Rote& Cast, int32_t Wounds) {
+void printCast(const char* Name, const Rote& Cast, int32_t Wounds, int32_t Tolerance = 0) {
   CastChoices Choices;
   Choices.table = RollTable::Roll20;
-  std::cout << Name << '\t' << buildCast(Cast, 0, Choices, Wounds) << '\n';
+  std::cout << Name << '\t' << buildCast(Cast, 0, Choices, Wounds, Tolerance) << '\n';
 }
 
 void printSheetRoll(const char* Name, RollAsked Asked) {
@@ -85,6 +85,8 @@ int main() {
   printParadox("paradox-command", Script, 1);
   // A wounded cast: six dice less two.
   printCast("cast-wounded", Ward, -2);
+  // Less one more for a spell kept beyond Stamina.
+  printCast("cast-burdened", Ward, -2, -1);
 
   // Rolls from the sheet, Health 1 of 7: Wits 3 + Composure 2 + Willpower 3
   // - 2 for wounds; Science untrained at -3 with the chance die; Initiative
@@ -113,5 +115,22 @@ int main() {
   Initiative.modifier = -9;
   Initiative.name = "/w gm [[x]]";
   printSheetRoll("initiative-below", Initiative);
+  // An improvised Forces spell at Potency 3 on 2 subjects, one spell kept
+  // beyond Stamina and a Modifier of +6: 3 + 2 - 4 - 2 - 1 + 6 dice; at
+  // Potency 4 with no Modifier, a chance die. An Obrimos pays no Mana for it.
+  textFields.at("Path").text = "Obrimos";
+  RollAsked Spell;
+  Spell.common = CommonRoll::ImprovisedSpell;
+  Spell.traits = commonRollPicks(CommonRoll::ImprovisedSpell);
+  Spell.traits[1] = "Forces";
+  Spell.factors = {2, 0, 1, 0};
+  Spell.tolerance = -1;
+  Spell.modifier = 6;
+  Spell.name = "Bolt [[1d10]] #x";
+  printSheetRoll("spell-factors", Spell);
+  Spell.factors = {3, 0, 0, 0};
+  Spell.modifier = 0;
+  Spell.choices.chanceDie = true;
+  printSheetRoll("spell-chance", Spell);
   return std::cout.good() ? 0 : 1;
 }

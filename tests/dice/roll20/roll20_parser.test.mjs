@@ -92,12 +92,19 @@ const Cases = [
   { form: 'paradox-command', faces: [10, 1], successes: 1 },
   // Four dice for the wounded cast; the 10 explodes into a 2.
   { form: 'cast-wounded', faces: [10, 8, 7, 1, 2], successes: 2 },
+  // Three dice for the wounded cast that pays the toll; the 10 explodes into a 9.
+  { form: 'cast-burdened', faces: [10, 8, 2, 9], successes: 3 },
   // Six dice from the sheet: the 10 explodes into a 9, which stays.
   { form: 'sheet-pool', faces: [10, 8, 7, 6, 5, 1, 9], successes: 3 },
   // 8-again: the 8 explodes into a 9 and that into a 3.
   { form: 'sheet-name', faces: [8, 1, 2, 3, 4, 5, 9, 3], successes: 2 },
   { form: 'sheet-chance', faces: [10, 10, 4], successes: 2 },
   { form: 'sheet-chance', faces: [9], successes: 0 },
+  // The improvised spell's four dice: the 10 explodes into a 4; its chance
+  // die counts and explodes on 10 alone.
+  { form: 'spell-factors', faces: [9, 8, 10, 1, 4], successes: 3 },
+  { form: 'spell-chance', faces: [10, 7], successes: 1 },
+  { form: 'spell-chance', faces: [8], successes: 0 },
   // Initiative sums one die and its number, and neither explodes nor counts
   // successes: Dexterity 2 + Composure 2, the box's 6, and 6 - 9.
   { form: 'initiative-traits', faces: [10], successes: 0, value: 14 },
