@@ -1,13 +1,17 @@
 // The Spells window, as a player keeps spells in it: the count line follows
 // the spells and the sheet's Gnosis and Stamina, a Keep past the limit or
-// without a name is refused there, and each Keep and Relinquish is one step
-// that undo takes back.
+// without a name is refused there, each Keep and Relinquish is one step
+// that undo takes back, the spells on the mage beyond her Stamina take
+// their toll from her castings, and the spells are saved, loaded and
+// brought back after a crash with the character.
 #include "harness.h"
 #include "rotes_window.h"
 #include "ui/control_ids.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +21,60 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// Comfortably past the two seconds after which a change is in the copy.
+constexpr DWORD PastTheTimerMs = 3000;
+
+// Below the sheet, clear of its Gnosis and Stamina.
+HWND openSpells(const Program& Running, HWND Sheet) {
+  return openFromSheet(Running, Sheet, IDC_SHEET_SPELLS, "Spells", {0, 705});
+}
+
+bool shows(HWND Window, int Id, const std::string& Expected) { return showsText(control(Window, Id), Expected); }
+
+bool listShows(HWND Window, const Lines& Expected) {
+  HWND List = control(Window, IDC_SPELLS_LIST);
+  const bool Shown = waitUntil([&] { return listLines(List) == Expected; });
+  EXPECT_TRUE(Shown) << "the list shows " << testing::PrintToString(listLines(List));
+  return Shown;
+}
+
+// Types the name and presses Enter, which presses Keep, and waits for the
+// list to show Expected.
+bool keepByEnter(HWND Window, const std::string& Name, const Lines& Expected) {
+  typeInto(Window, IDC_SPELLS_NAME, Name);
+  pressKey(control(Window, IDC_SPELLS_NAME), VK_RETURN);
+  return listShows(Window, Expected);
+}
+
+const Lines SelasSpells = {"Shield, Potency 2, on you", "Mage Sight, Potency 1, on you",
+                           "Ward of Silence, Potency 3, on another"};
+
+// Sela Wren, of Gnosis 2 and Stamina 1, keeps Shield and Mage Sight on
+// herself and a Ward of Silence on another, as spells/sela-wren.spells
+// holds them: the window, or null.
+HWND keepSelasSpells(const Program& Running, HWND Sheet) {
+  typeInto(Sheet, IDC_IDENTITY_NAME, "Sela Wren");
+  checkByClick(Sheet, IDC_GNOSIS_FIRST + 1);
+  checkByClick(Sheet, IDC_ATTR_STAMINA_FIRST);
+  HWND Window = openSpells(Running, Sheet);
+  if (!Window) {
+    ADD_FAILURE() << "no Spells window: " << Running.describeWindows();
+    return nullptr;
+  }
+  HWND Potency = control(Window, IDC_SPELLS_POTENCY);
+  HWND OnYou = control(Window, IDC_SPELLS_ON_YOU);
+  checkByClick(Window, IDC_SPELLS_ON_YOU);
+  const auto keptUpTo = [](size_t Count) { return Lines(SelasSpells.begin(), SelasSpells.begin() + Count); };
+  const bool OnHer = pick(Potency, "2") && keepByEnter(Window, "Shield", keptUpTo(1)) && pick(Potency, "1") &&
+                     keepByEnter(Window, "Mage Sight", keptUpTo(2));
+  click(OnYou);
+  if (!OnHer || !waitUntil([&] { return !isChecked(OnYou); }) || !pick(Potency, "3") ||
+      !keepByEnter(Window, "Ward of Silence", SelasSpells))
+    return nullptr;
+  shows(Window, IDC_SPELLS_COUNT, "Kept 3 of 5 (Gnosis 2 + 3). On you: 2 of Stamina 1, -1 to every casting.");
+  return Window;
+}
+
 class Spells : public testing::Test {
  protected:
   void SetUp() override {
@@ -24,25 +82,7 @@ class Spells : public testing::Test {
     ASSERT_NE(Sheet, nullptr);
   }
 
-  // Below the sheet, clear of its Gnosis and Stamina.
-  HWND openSpells() { return openFromSheet(Running, Sheet, IDC_SHEET_SPELLS, "Spells", {0, 705}); }
-
-  bool shows(HWND Window, int Id, const std::string& Expected) { return showsText(control(Window, Id), Expected); }
-
-  // Types the name and presses Enter, which presses Keep, and waits for the
-  // list to show Expected.
-  bool keepByEnter(HWND Window, const std::string& Name, const Lines& Expected) {
-    typeInto(Window, IDC_SPELLS_NAME, Name);
-    pressKey(control(Window, IDC_SPELLS_NAME), VK_RETURN);
-    return listShows(Window, Expected);
-  }
-
-  bool listShows(HWND Window, const Lines& Expected) {
-    HWND List = control(Window, IDC_SPELLS_LIST);
-    const bool Shown = waitUntil([&] { return listLines(List) == Expected; });
-    EXPECT_TRUE(Shown) << "the list shows " << testing::PrintToString(listLines(List));
-    return Shown;
-  }
+  HWND openSpells() { return e2e::openSpells(Running, Sheet); }
 
   Program Running;
   HWND Sheet = nullptr;
@@ -187,6 +227,135 @@ TEST_F(Spells, OneWindowOwnedByTheSheetWithItsTabOrderAndLabelsClosedByALoad) {
   ASSERT_TRUE(openInWorkFolder(Running, "Xan.char"));
   EXPECT_TRUE(waitUntil([&] { return !IsWindow(Window); })) << Running.describeWindows();
   EXPECT_EQ(text(control(Sheet, IDC_IDENTITY_NAME)), "Xan");
+}
+
+TEST_F(Spells, TheSpellsOnHerBeyondStaminaTakeADieFromARotesCastAndNoneOnceOneIsRelinquished) {
+  HWND Window = keepSelasSpells(Running, Sheet);
+  ASSERT_NE(Window, nullptr);
+  checkByClick(Sheet, IDC_ATTR_INTELLIGENCE_FIRST + 2);
+  checkByClick(Sheet, IDC_SKILL_OCCULT_FIRST);
+  checkByClick(Sheet, IDC_ARCANUM_FORCES_FIRST + 1);
+  // Beside the Spells window, clear of it.
+  HWND Rotes = openFromSheet(Running, Sheet, IDC_SHEET_ROTES, "Rotes", {500, 480});
+  ASSERT_NE(Rotes, nullptr) << Running.describeWindows();
+  ASSERT_TRUE(addRote(Rotes, {"2", "Ward", "Intelligence", "Occult", "Forces", ""},
+                      {"2  Ward                  Inte+Occu+Forces  "}));
+  const struct {
+    const char* relinquish;
+    const char* cast;
+  } Casts[] = {
+      {nullptr, "Ward(2) Intelligence(3)+Occult(1)+Forces(2)+Tolerance(-1) [5d10.open(10).vs(8)]"},
+      // One on her at Stamina 1 costs nothing, and the Cast is as it was.
+      {"Mage Sight", "Ward(2) Intelligence(3)+Occult(1)+Forces(2) [6d10.open(10).vs(8)]"},
+  };
+  for (const auto& Cast : Casts) {
+    SCOPED_TRACE(Cast.cast);
+    if (Cast.relinquish) {
+      ASSERT_TRUE(selectLine(control(Window, IDC_SPELLS_LIST), 1));
+      click(control(Window, IDC_SPELLS_RELINQUISH));
+      ASSERT_TRUE(listShows(Window, {SelasSpells[0], SelasSpells[2]}));
+    }
+    ASSERT_TRUE(selectLine(control(Rotes, IDC_ROTES_LIST), 0));
+    const DWORD Before = GetClipboardSequenceNumber();
+    click(control(Rotes, IDC_ROTES_CAST));
+    EXPECT_EQ(clipboardTextAfter(Before), Cast.cast);
+  }
+}
+
+TEST_F(Spells, AnImprovisedForcesSpellAtPotencyThreeOnTwoSubjectsPaysTheTollAndItsPoolLineFollowsARelinquish) {
+  typeInto(Sheet, IDC_IDENTITY_PATH, "Obrimos");
+  checkByClick(Sheet, IDC_GNOSIS_FIRST + 3);
+  checkByClick(Sheet, IDC_ARCANUM_FORCES_FIRST + 3);
+  checkByClick(Sheet, IDC_ATTR_STAMINA_FIRST);
+  HWND Window = openSpells();
+  ASSERT_NE(Window, nullptr) << Running.describeWindows();
+  checkByClick(Window, IDC_SPELLS_ON_YOU);
+  ASSERT_TRUE(keepByEnter(Window, "Shield", {"Shield, Potency 1, on you"}));
+  ASSERT_TRUE(keepByEnter(Window, "Mage Sight", {"Shield, Potency 1, on you", "Mage Sight, Potency 1, on you"}));
+
+  // Beside the Spells window, clear of it.
+  HWND Roll = openFromSheet(Running, Sheet, IDC_SHEET_ROLL, "Roll", {600, 480});
+  ASSERT_NE(Roll, nullptr) << Running.describeWindows();
+  ASSERT_TRUE(pick(control(Roll, IDC_ROLL_COMMON), "Improvised spell"));
+  ASSERT_TRUE(pick(control(Roll, IDC_ROLL_SECOND_TRAIT), "Forces"));
+  ASSERT_TRUE(pick(control(Roll, IDC_ROLL_POTENCY), "3"));
+  ASSERT_TRUE(pick(control(Roll, IDC_ROLL_SUBJECTS), "2"));
+  // Gnosis + Forces - 4 - 2 - 1.
+  shows(Roll, IDC_ROLL_POOL, "Pool 1: Gnosis 4, Forces 4, Tolerance -1, Potency -4, Subjects -2");
+  const DWORD Before = GetClipboardSequenceNumber();
+  click(control(Roll, IDC_ROLL_ROLL));
+  EXPECT_EQ(clipboardTextAfter(Before),
+            "Gnosis(4)+Forces(4)+Tolerance(-1)+Potency(-4)+Subjects(-2) [1d10.open(10).vs(8)]");
+
+  ASSERT_TRUE(selectLine(control(Window, IDC_SPELLS_LIST), 0));
+  click(control(Window, IDC_SPELLS_RELINQUISH));
+  ASSERT_TRUE(listShows(Window, {"Mage Sight, Potency 1, on you"}));
+  shows(Roll, IDC_ROLL_POOL, "Pool 2: Gnosis 4, Forces 4, Potency -4, Subjects -2");
+}
+
+TEST_F(Spells, CloseYesWritesTheSpellsBesideTheCharacterAsTheGoldenHoldsThem) {
+  HWND Window = keepSelasSpells(Running, Sheet);
+  ASSERT_NE(Window, nullptr);
+  ASSERT_TRUE(closeWindow(Window, IDC_SPELLS_CLOSE));
+  click(control(Sheet, IDC_SHEET_CLOSE));
+  ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDYES));
+  EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();
+  EXPECT_EQ(filesIn(Running.folder()), (Lines{"Sela Wren.char", "Sela Wren.notes", "Sela Wren.spells"}));
+  EXPECT_EQ(readFile(Running.fileInFolder("Sela Wren.spells")), readFile(fixturePath("spells\\sela-wren.spells")));
+}
+
+TEST_F(Spells, ALoadListsALineThatIsNoSpellAsItIsAndCountsOnlyTheSpells) {
+  ASSERT_TRUE(Running.copyFixture("experience\\xan.char", "Xan.char"));
+  ASSERT_TRUE(Running.copyFixture("spells\\xan.spells", "Xan.spells"));
+  click(control(Sheet, IDC_SHEET_LOAD));
+  ASSERT_TRUE(openInWorkFolder(Running, "Xan.char"));
+  const MessageBoxSeen Box = waitForMessageBox(Running);
+  ASSERT_TRUE(Box.window) << Running.describeWindows();
+  EXPECT_EQ(Box.caption, "Spells Read Error");
+  EXPECT_EQ(Box.text, "Lines kept as they are, not read as spells: 2.");
+  ASSERT_TRUE(answer(Box, IDOK));
+
+  HWND Window = openSpells();
+  ASSERT_NE(Window, nullptr) << Running.describeWindows();
+  Lines Kept = {"Shield, Potency 2, on you", "Ward on the door, see the notes",
+                "Mage Sight, Potency 1, on another"};
+  ASSERT_TRUE(listShows(Window, Kept));
+  // Xan's Gnosis and Stamina are 0.
+  shows(Window, IDC_SPELLS_COUNT, "Kept 2 of 3 (Gnosis 0 + 3). On you: 1 of Stamina 0, -1 to every casting.");
+  Kept.push_back("Veil, Potency 1, on another");
+  ASSERT_TRUE(keepByEnter(Window, "Veil", Kept));
+  typeInto(Window, IDC_SPELLS_NAME, "Glamour");
+  click(control(Window, IDC_SPELLS_KEEP));
+  shows(Window, IDC_SPELLS_COUNT, "Gnosis 0 lets you keep 3 spells: relinquish one first.");
+  EXPECT_EQ(listLines(control(Window, IDC_SPELLS_LIST)), Kept);
+}
+
+TEST(SpellsAfterACrash, AKilledProgramsSpellsComeBackAndSaveAsTheyWouldHave) {
+  Program Crashed;
+  HWND Sheet = startSheet(Crashed);
+  ASSERT_TRUE(Sheet);
+  ASSERT_TRUE(keepSelasSpells(Crashed, Sheet));
+  Sleep(PastTheTimerMs);
+  TerminateProcess(Crashed.processHandle(), 1);
+  ASSERT_TRUE(Crashed.waitForExit());
+
+  Program Restarted(programPath(), "restarted");
+  const MessageBoxSeen Offer = waitForMessageBox(Restarted);
+  ASSERT_TRUE(Offer.window) << "no offer; windows: " << Restarted.describeWindows();
+  EXPECT_EQ(Offer.text.find("Vellumark closed without saving the changes to \"Sela Wren\""), 0u) << Offer.text;
+  ASSERT_TRUE(answer(Offer, IDYES));
+  Sheet = startSheet(Restarted);
+  ASSERT_TRUE(Sheet);
+  HWND Window = openSpells(Restarted, Sheet);
+  ASSERT_TRUE(Window) << Restarted.describeWindows();
+  EXPECT_TRUE(listShows(Window, SelasSpells));
+  shows(Window, IDC_SPELLS_COUNT, "Kept 3 of 5 (Gnosis 2 + 3). On you: 2 of Stamina 1, -1 to every casting.");
+
+  click(control(Sheet, IDC_SHEET_CLOSE));
+  ASSERT_TRUE(answerSavePrompt(Restarted, Sheet, IDYES));
+  EXPECT_EQ(Restarted.waitForExit(), std::optional<DWORD>(0)) << Restarted.describeWindows();
+  // Into the folder the lost program would have saved in.
+  EXPECT_EQ(readFile(Crashed.fileInFolder("Sela Wren.spells")), readFile(fixturePath("spells\\sela-wren.spells")));
 }
 
 }  // namespace
