@@ -59,7 +59,7 @@ class GeneratorTest(unittest.TestCase):
         Code, Errors, Script = generate(self.Layout)
         self.assertEqual((Code, Errors), (0, ""))
         Controls = re.findall(r'^    CONTROL "((?:[^"]|"")*)", *([^,]+), *"(\w+)", *([^,]+),', Script, re.M)
-        self.assertEqual(len(Controls), 481)
+        self.assertEqual(len(Controls), 482)
         Statics = [C for C in Controls if C[2] == "Static"]
         self.assertEqual(sum(C[1] == "IDC_STATIC" for C in Statics), 64)
         self.assertIn(("0", "IDC_GNOSIS_PPT"), [(C[0], C[1]) for C in Statics])
@@ -78,7 +78,7 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn("WS_GROUP", Radios["IDC_ATTR_STRENGTH_FIRST"])
         self.assertNotIn("WS_GROUP", Radios["IDC_ATTR_STRENGTH_FIRST + 1"])
         self.assertTrue(all("BS_FLAT" in Style for Style in Radios.values()))
-        # Tab stops: the edits, the six commands, each run at its first dot
+        # Tab stops: the edits, the seven commands, each run at its first dot
         # (the two rows of Mana are one run) and each mark standing alone.
         Stops = [C[1] for C in Controls if "WS_TABSTOP" in C[3]]
         Ids, _ = make_sheet_rc.readIds(CONTROL_IDS)
@@ -86,7 +86,7 @@ class GeneratorTest(unittest.TestCase):
                 if Name.endswith("_FIRST") and not Name.startswith(("IDC_WISDOM_", "IDC_ROTES_"))]
         Marks = [C[1] for C in Controls if C[1].endswith("_ROTE") or C[1].startswith("IDC_WISDOM_MARK_")]
         Commands = ["IDC_SHEET_LOAD", "IDC_SHEET_CLOSE", "IDC_SHEET_ROLL", "IDC_SHEET_EXPERIENCE",
-                    "IDC_SHEET_ROTES", "IDC_SHEET_NOTES"]
+                    "IDC_SHEET_ROTES", "IDC_SHEET_SPELLS", "IDC_SHEET_NOTES"]
         Edits = [C[1] for C in Controls if C[2] == "Edit"]
         self.assertEqual(len(Runs), 57)
         self.assertEqual(len(Marks), 34)
@@ -95,7 +95,7 @@ class GeneratorTest(unittest.TestCase):
         # In the template's order, which is the paper sheet's: Name first,
         # the commands after the identity, Strength after Resolve.
         self.assertEqual(Stops[0], "IDC_IDENTITY_NAME")
-        self.assertEqual(Stops[9:15], Commands)
+        self.assertEqual(Stops[9:16], Commands)
         self.assertEqual(Stops[Stops.index("IDC_ATTR_RESOLVE_FIRST") + 1], "IDC_ATTR_STRENGTH_FIRST")
         Bordered = [C[1] for C in Controls if "WS_BORDER" in C[3]]
         self.assertEqual(len(Bordered), 9)

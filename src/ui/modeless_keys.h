@@ -1,6 +1,6 @@
 // Dialog keyboard handling (Tab, Shift+Tab, Enter for the default button)
-// for the modeless windows the table marks as served, Rotes and
-// Experience, which the main dialog's modal loop serves without it.
+// for the modeless windows the table marks as served, Rotes, Experience,
+// Roll and Spells, which the main dialog's modal loop serves without it.
 //
 // The Notes window goes without: its one tab stop is the notes text, which
 // takes Tab and Enter itself, and a rich edit handed Tab by the dialog

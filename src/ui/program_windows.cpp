@@ -6,6 +6,7 @@
 #include "ui/notes_dialog.h"
 #include "ui/roll_window.h"
 #include "ui/rotes_window.h"
+#include "ui/spells_dialog.h"
 #include "ui/window_messages.h"
 
 HWND sheetWindow = nullptr;
@@ -18,6 +19,7 @@ std::vector<ModelessWindow> modelessWindows = {
     {IDD_NOTES,      NotesDialogProc,      IDC_SHEET_NOTES,      false, false, true,     0,                     "RICHED20.DLL"},
     {IDD_EXPERIENCE, ExperienceDialogProc, IDC_SHEET_EXPERIENCE, true,  true,  false,    IDC_EXPERIENCE_LEDGER, nullptr},
     {IDD_ROLL,       RollDialogProc,       IDC_SHEET_ROLL,       true,  true,  false,    0,                     nullptr},
+    {IDD_SPELLS,     SpellsDialogProc,     IDC_SHEET_SPELLS,     true,  true,  false,    IDC_SPELLS_LIST,       nullptr},
 };
 
 ModelessWindow* modelessWindowOpenedBy(int32_t Opener) {

@@ -35,7 +35,7 @@ struct ModelessWindow {
   HWND open = nullptr;
 };
 
-// Rotes, Notes, Experience and Roll.
+// Rotes, Notes, Experience, Roll and Spells.
 extern std::vector<ModelessWindow> modelessWindows;
 
 // The row whose window the sheet's button Opener opens; null for any other

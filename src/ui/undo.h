@@ -1,9 +1,9 @@
 // Undo and redo of the player's changes to the character, one step at a
-// time, in the sheet and in its Rotes and Experience windows. A step is one
-// player's change with all that followed from it: a click or key on the
-// sheet, the typing in one text box from its focus to its loss, a rote
-// added or deleted, an experience entry added or deleted, a Spend with its
-// raise, a Paradox roll's Mana. What the program does on its own (a Load, a
+// time, in the sheet and in its Rotes, Experience and Spells windows. A
+// step is one player's change with all that followed from it: a click or
+// key on the sheet, the typing in one text box from its focus to its loss,
+// a rote added or deleted, an experience entry added or deleted, a Spend
+// with its raise, a Paradox roll's Mana, a spell kept or relinquished. What the program does on its own (a Load, a
 // restored copy, a file from the command line) is none.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The Rotes, Notes and Roll templates as the built program carries them: every
+// The Rotes, Notes, Roll and Spells templates as the built program carries them: every
 // control's identifier, class, text, place, size and style, in template
 // order, which is also the tab order.
 #include "harness.h"
@@ -302,6 +302,35 @@ TEST_F(DialogTemplates, RollHasEachControlAfterItsLabelInTabOrder) {
       {1492, "Button", "Close", 117, 202, 50, 14, Command},
   };
   EXPECT_EQ(Roll.controls, Expected);
+}
+
+TEST_F(DialogTemplates, SpellsHasEachControlAfterItsLabelInTabOrder) {
+  Template Spells;
+  ASSERT_TRUE(load(136, Spells));
+  EXPECT_EQ(Spells.caption, "Spells");
+  EXPECT_EQ(Spells.width, 262);
+  EXPECT_EQ(Spells.height, 196);
+  EXPECT_EQ(Spells.style, ModelessFrame | DS_FIXEDSYS);
+  EXPECT_EQ(Spells.fontSize, 8);
+  EXPECT_EQ(Spells.fontName, "MS Shell Dlg");
+
+  const std::vector<Control> Expected = {
+      {-1, "Static", "Spells kept", 7, 7, 60, 8, Label},
+      // Unsorted: the spells in the order they were kept.
+      {1504, "ListBox", "", 7, 17, 248, 96,
+       Shown | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL | WS_TABSTOP},
+      {1505, "Static", "", 7, 117, 248, 18, Shown | SS_LEFT | SS_NOPREFIX},
+      {-1, "Static", "Name", 7, 140, 110, 8, Label},
+      {1506, "Edit", "", 7, 150, 110, 14, LineEdit},
+      {-1, "Static", "Potency", 122, 140, 36, 8, Label},
+      // Unsorted too, or 10 would come after 1.
+      {1507, "ComboBox", "", 122, 150, 36, 140, Shown | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+      {1508, "Button", "On you", 164, 152, 38, 10, Shown | BS_AUTOCHECKBOX | WS_TABSTOP},
+      {1509, "Button", "Keep", 208, 149, 47, 16, Shown | BS_DEFPUSHBUTTON | WS_TABSTOP},
+      {1510, "Button", "Relinquish", 7, 175, 50, 14, Command},
+      {1511, "Button", "Close", 205, 175, 50, 14, Command},
+  };
+  EXPECT_EQ(Spells.controls, Expected);
 }
 
 }  // namespace

@@ -47,13 +47,13 @@ TEST_F(SheetKeys, EveryRatingIsSetWithKeysAloneAsTheMouseWouldSetIt) {
   typeText(control(Sheet, IDC_IDENTITY_NAME), "Ada");
   ASSERT_TRUE(waitUntil([&] { return text(control(Sheet, IDC_IDENTITY_NAME)) == "Ada"; }));
 
-  // The identity, the six commands, then the attributes as the sheet
+  // The identity, the seven commands, then the attributes as the sheet
   // shows them, each run entered at its first dot while it is empty.
   const int ToStrength[] = {
       IDC_IDENTITY_PLAYER, IDC_IDENTITY_CHRONICLE, IDC_IDENTITY_CONCEPT, IDC_IDENTITY_VIRTUE,
       IDC_IDENTITY_VICE,   IDC_IDENTITY_PATH,      IDC_IDENTITY_ORDER,   IDC_IDENTITY_CABAL,
       IDC_SHEET_LOAD,      IDC_SHEET_CLOSE,        IDC_SHEET_ROLL,       IDC_SHEET_EXPERIENCE,
-      IDC_SHEET_ROTES,     IDC_SHEET_NOTES,
+      IDC_SHEET_ROTES,     IDC_SHEET_SPELLS,       IDC_SHEET_NOTES,
       IDC_ATTR_INTELLIGENCE_FIRST, IDC_ATTR_WITS_FIRST, IDC_ATTR_RESOLVE_FIRST,
       IDC_ATTR_STRENGTH_FIRST};
   std::vector<int> Path = {IDC_IDENTITY_NAME};

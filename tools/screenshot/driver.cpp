@@ -1,13 +1,14 @@
 // Drives vellumark.exe from outside for the screenshots: starts it, checks
 // the sheet's layout, loads a character through the Open dialog, opens the
 // Rotes window beside the sheet, checks its layout and captures both, then
-// the Experience window on the character's ledger with a raise priced, then
-// lowers Academics by one dot and closes the program, saving the sheet.
+// the Experience window on the character's ledger with a raise priced, the
+// Roll window and the Spells window with spells kept, then lowers Academics
+// by one dot and closes the program, saving the sheet.
 //
 // screenshot_driver.exe PROGRAM CHARACTER OUTDIR
 // runs the program in OUTDIR and writes OUTDIR\report.txt, sheet.bmp,
-// focus.bmp, rotes.bmp and experience.bmp there; exits 1 when the layout or
-// the run went wrong, saying why in report.txt.
+// focus.bmp, rotes.bmp, experience.bmp, roll.bmp and spells.bmp there;
+// exits 1 when the layout or the run went wrong, saying why in report.txt.
 #include "e2e/harness.h"
 #include "ui/control_ids.h"
 
@@ -169,7 +170,7 @@ void checkOverlaps(const std::vector<Control>& Controls) {
 void checkLayout(HWND Sheet) {
   const std::vector<Control> Controls = controlsOf(Sheet);
   const struct { const char* Kind; int Count; } Expected[] = {
-      {"static", 65}, {"edit", 41}, {"radio", 300}, {"check", 69}, {"button", 6}};
+      {"static", 65}, {"edit", 41}, {"radio", 300}, {"check", 69}, {"button", 7}};
   int Total = 0;
   for (const auto& E : Expected) {
     int Count = 0;
@@ -286,8 +287,9 @@ bool load(HWND Sheet, const char* Character) {
 // captures the attributes with the run's focus frame.
 void showKeyboardFocus(HWND Sheet, const std::string& OutDir) {
   e2e::focus(e2e::control(Sheet, IDC_IDENTITY_NAME));
-  // The identity's nine fields, the five commands and three attributes.
-  for (int Tab = 0; Tab < 17; ++Tab) {
+  // From Name: the identity's other eight fields, the seven commands and
+  // three attributes.
+  for (int Tab = 0; Tab < 18; ++Tab) {
     std::vector<INPUT> Keys = {e2e::keyInput(VK_TAB, false), e2e::keyInput(VK_TAB, true)};
     SendInput(static_cast<UINT>(Keys.size()), Keys.data(), sizeof(INPUT));
     e2e::settle(Sheet, 5000);
@@ -342,6 +344,16 @@ void captureWithSheet(HWND Sheet, HWND Window, const std::string& Path) {
   capture(Both, Path);
 }
 
+// A window beside the sheet: its controls in the client area with room for
+// their texts, and Close the last of them in the tab order.
+void checkWindowLayout(HWND Window, int CloseId) {
+  const std::vector<Control> Controls = controlsOf(Window);
+  checkInClientArea(Window, Controls);
+  checkTextsFit(Window, Controls);
+  if (Controls.empty() || Controls.back().Window != e2e::control(Window, CloseId))
+    problem("Close is not last in the " + onscreen::caption(Window) + " window's tab order");
+}
+
 // Opens the Experience window beside the sheet on the loaded ledger, picks
 // Occult so that its price shows, and captures both windows.
 void showExperience(HWND Sheet, const std::string& OutDir) {
@@ -376,13 +388,55 @@ void showRoll(HWND Sheet, const std::string& OutDir) {
   if (!e2e::waitUntil([&] { return e2e::text(Pool).rfind("Pool ", 0) == 0; }, 5000))
     problem("no pool line for the spell: \"" + e2e::text(Pool) + "\"");
   note("roll: " + e2e::text(Pool));
-  const std::vector<Control> Controls = controlsOf(Roll);
-  checkInClientArea(Roll, Controls);
-  checkTextsFit(Roll, Controls);
-  if (Controls.empty() || Controls.back().Window != e2e::control(Roll, IDC_ROLL_CLOSE))
-    problem("Close is not last in the Roll window's tab order");
+  checkWindowLayout(Roll, IDC_ROLL_CLOSE);
   captureWithSheet(Sheet, Roll, OutDir + "\\roll.bmp");
   click(Roll, IDC_ROLL_CLOSE);
+}
+
+// Keeps a spell as the player would: the name typed, the Potency and On you
+// chosen, Keep pressed; false when the list did not grow.
+bool keepSpell(HWND Spells, const char* Name, WPARAM Potency, bool OnYou) {
+  HWND List = e2e::control(Spells, IDC_SPELLS_LIST);
+  const LRESULT Before = SendMessageA(List, LB_GETCOUNT, 0, 0);
+  SetWindowTextA(e2e::control(Spells, IDC_SPELLS_NAME), Name);
+  choose(Spells, IDC_SPELLS_POTENCY, Potency - 1);
+  SendMessageA(e2e::control(Spells, IDC_SPELLS_ON_YOU), BM_SETCHECK, OnYou ? BST_CHECKED : BST_UNCHECKED, 0);
+  click(Spells, IDC_SPELLS_KEEP);
+  if (e2e::waitUntil([&] { return SendMessageA(List, LB_GETCOUNT, 0, 0) > Before; }, 5000)) return true;
+  problem(std::string("Keep did not keep ") + Name);
+  return false;
+}
+
+// Opens the Spells window beside the sheet, keeps three spells on the mage
+// and one on another, so that the count line shows the limit and the toll,
+// checks the window's layout and captures both windows; then relinquishes
+// them all, so that the sheet saves as loaded.
+void showSpells(HWND Sheet, const std::string& OutDir) {
+  HWND Spells = openBesideSheet(Sheet, IDC_SHEET_SPELLS, "Spells");
+  if (!Spells) return;
+  const struct {
+    const char* name;
+    WPARAM potency;
+    bool onYou;
+  } Kept[] = {{"Shield", 2, true}, {"Mage Sight", 1, true}, {"Nightvision", 1, true}, {"Ward of Silence", 3, false}};
+  for (const auto& Spell : Kept)
+    if (!keepSpell(Spells, Spell.name, Spell.potency, Spell.onYou)) return;
+  // The next spell's name, ready to keep.
+  SetWindowTextA(e2e::control(Spells, IDC_SPELLS_NAME), "Unseen Aegis");
+  note("spells: " + e2e::text(e2e::control(Spells, IDC_SPELLS_COUNT)));
+  checkWindowLayout(Spells, IDC_SPELLS_CLOSE);
+  checkOverlaps(controlsOf(Spells));
+  captureWithSheet(Sheet, Spells, OutDir + "\\spells.bmp");
+  HWND List = e2e::control(Spells, IDC_SPELLS_LIST);
+  for (LRESULT Left = SendMessageA(List, LB_GETCOUNT, 0, 0); Left > 0; --Left) {
+    SendMessageA(List, LB_SETCURSEL, 0, 0);
+    click(Spells, IDC_SPELLS_RELINQUISH);
+    if (!e2e::waitUntil([&] { return SendMessageA(List, LB_GETCOUNT, 0, 0) < Left; }, 5000)) {
+      problem("Relinquish kept the spell");
+      break;
+    }
+  }
+  click(Spells, IDC_SPELLS_CLOSE);
 }
 
 }  // namespace
@@ -429,6 +483,7 @@ int main(int Count, char** Args) {
     }
     showExperience(Sheet, OutDir);
     showRoll(Sheet, OutDir);
+    showSpells(Sheet, OutDir);
   }
 
   // A click on the second of Academics' three dots lowers it to two.
