@@ -239,16 +239,12 @@ TEST_F(Experience, OneWindowOwnedByTheSheetWithItsTabOrderLabelsAndTodaysDateClo
   }
 
   // Tab walks the window in reading order, and round.
-  const int Order[] = {IDC_EXPERIENCE_DATE,  IDC_EXPERIENCE_AMOUNT, IDC_EXPERIENCE_TEXT,
+  const std::vector<int> Order = {IDC_EXPERIENCE_DATE,  IDC_EXPERIENCE_AMOUNT, IDC_EXPERIENCE_TEXT,
                        IDC_EXPERIENCE_ADD,   IDC_EXPERIENCE_TRAIT,  IDC_EXPERIENCE_RATING,
                        IDC_EXPERIENCE_SPEND, IDC_EXPERIENCE_DELETE, IDC_EXPERIENCE_CLOSE,
                        IDC_EXPERIENCE_LEDGER};
   focus(control(Window, IDC_EXPERIENCE_LEDGER));
-  for (int Id : Order) {
-    pressChord({VK_TAB});
-    EXPECT_TRUE(waitUntil([&] { return GetDlgCtrlID(focusedControl(Window)) == Id; }))
-        << "Tab to " << Id << ", at " << GetDlgCtrlID(focusedControl(Window));
-  }
+  expectTabWalk(Window, Order);
 
   // A Load closes it, as it closes Rotes and Notes.
   ASSERT_TRUE(Running.copyFixture("experience\\xan.char", "Xan.char"));

@@ -138,11 +138,7 @@ TEST_F(Rolls, AnImprovisedSpellsFactorsCostTwoDiceAStepAndStayUntilAnotherRollIs
   // The lists come after the pickers; the third is disabled for a spell.
   focus(control(Roll, IDC_ROLL_SECOND_TRAIT));
   ASSERT_TRUE(waitUntil([&] { return focusedControl(Roll) == control(Roll, IDC_ROLL_SECOND_TRAIT); }));
-  for (int Id : {IDC_ROLL_POTENCY, IDC_ROLL_DURATION, IDC_ROLL_SUBJECTS, IDC_ROLL_AREA, IDC_ROLL_SPECIALTY}) {
-    pressChord({VK_TAB});
-    EXPECT_TRUE(waitUntil([&] { return focusedControl(Roll) == control(Roll, Id); }))
-        << "Tab to " << Id << ", at " << GetDlgCtrlID(focusedControl(Roll));
-  }
+  expectTabWalk(Roll, {IDC_ROLL_POTENCY, IDC_ROLL_DURATION, IDC_ROLL_SUBJECTS, IDC_ROLL_AREA, IDC_ROLL_SPECIALTY});
   ASSERT_TRUE(pick(control(Roll, IDC_ROLL_POTENCY), "3"));
   ASSERT_TRUE(pick(control(Roll, IDC_ROLL_SUBJECTS), "2"));
   shows(Roll, IDC_ROLL_POOL, "Pool 2: Gnosis 4, Forces 4, Potency -4, Subjects -2");
@@ -175,18 +171,14 @@ TEST_F(Rolls, TabWalksTheControlsInOrderAndEnterRolls) {
   HWND Roll = openRoll();
   ASSERT_NE(Roll, nullptr) << Running.describeWindows();
   // Wounds is disabled with no wounds, so Tab passes it.
-  const int Order[] = {IDC_ROLL_FIRST_TRAIT, IDC_ROLL_SECOND_TRAIT, IDC_ROLL_THIRD_TRAIT,
+  const std::vector<int> Order = {IDC_ROLL_FIRST_TRAIT, IDC_ROLL_SECOND_TRAIT, IDC_ROLL_THIRD_TRAIT,
                        IDC_ROLL_SPECIALTY,   IDC_ROLL_WILLPOWER,    IDC_ROLL_MODIFIER,
                        IDC_ROLL_NAME,        IDC_ROLL_AGAIN,        IDC_ROLL_CHANCE,
                        IDC_ROLL_TABLE,       IDC_ROLL_ROLL,         IDC_ROLL_CLOSE,
                        IDC_ROLL_COMMON};
   focus(control(Roll, IDC_ROLL_COMMON));
   ASSERT_TRUE(waitUntil([&] { return focusedControl(Roll) == control(Roll, IDC_ROLL_COMMON); }));
-  for (int Id : Order) {
-    pressChord({VK_TAB});
-    EXPECT_TRUE(waitUntil([&] { return focusedControl(Roll) == control(Roll, Id); }))
-        << "Tab to " << Id << ", at " << GetDlgCtrlID(focusedControl(Roll));
-  }
+  expectTabWalk(Roll, Order);
   ASSERT_TRUE(pick(control(Roll, IDC_ROLL_COMMON), "Initiative"));
   for (int Id : {IDC_ROLL_FIRST_TRAIT, IDC_ROLL_SPECIALTY, IDC_ROLL_WILLPOWER, IDC_ROLL_AGAIN})
     EXPECT_FALSE(IsWindowEnabled(control(Roll, Id))) << Id;

@@ -270,6 +270,14 @@ HWND focusedControl(HWND Window) {
   return Info.hwndFocus;
 }
 
+void expectTabWalk(HWND Window, const std::vector<int>& Order) {
+  for (int Id : Order) {
+    pressChord({VK_TAB});
+    EXPECT_TRUE(waitUntil([&] { return focusedControl(Window) == GetDlgItem(Window, Id); }))
+        << "Tab to " << Id << ", at " << GetDlgCtrlID(focusedControl(Window));
+  }
+}
+
 namespace {
 
 // The clipboard is open to one program at a time; the one under test may

@@ -69,6 +69,9 @@ bool addRote(HWND Rotes, const RoteInput& Rote, const std::vector<std::string>& 
 void pressChord(const std::vector<WORD>& Keys);
 // The control of the process's GUI thread that has the keyboard focus.
 HWND focusedControl(HWND Window);
+// Presses Tab once for each control of Order in turn, expecting the focus
+// to move to it in Window; a failure names the control it is at instead.
+void expectTabWalk(HWND Window, const std::vector<int>& Order);
 
 // Plain text on the clipboard; nullopt when it holds none.
 std::optional<std::string> clipboardText();

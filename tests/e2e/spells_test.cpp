@@ -212,14 +212,10 @@ TEST_F(Spells, OneWindowOwnedByTheSheetWithItsTabOrderAndLabelsClosedByALoad) {
   }
 
   // Tab walks the window in reading order, and round.
-  const int Order[] = {IDC_SPELLS_NAME, IDC_SPELLS_POTENCY,   IDC_SPELLS_ON_YOU, IDC_SPELLS_KEEP,
+  const std::vector<int> Order = {IDC_SPELLS_NAME, IDC_SPELLS_POTENCY,   IDC_SPELLS_ON_YOU, IDC_SPELLS_KEEP,
                        IDC_SPELLS_RELINQUISH, IDC_SPELLS_CLOSE, IDC_SPELLS_LIST};
   focus(control(Window, IDC_SPELLS_LIST));
-  for (int Id : Order) {
-    pressChord({VK_TAB});
-    EXPECT_TRUE(waitUntil([&] { return GetDlgCtrlID(focusedControl(Window)) == Id; }))
-        << "Tab to " << Id << ", at " << GetDlgCtrlID(focusedControl(Window));
-  }
+  expectTabWalk(Window, Order);
 
   // A Load closes it, as it closes the others.
   ASSERT_TRUE(Running.copyFixture("experience\\xan.char", "Xan.char"));
