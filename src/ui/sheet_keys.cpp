@@ -64,9 +64,8 @@ SIZE focusBorder() {
   return {static_cast<LONG>(std::max(Width, 1u)), static_cast<LONG>(std::max(Height, 1u))};
 }
 
-// The band that the frame of the control's run or mark takes.
-HRGN frameRing(HWND Control) {
-  const RECT Frame = frameOf(Control);
+// The band that the frame of a run or mark takes.
+HRGN frameRing(const RECT& Frame) {
   RECT Inner = Frame;
   const SIZE Border = focusBorder();
   InflateRect(&Inner, -Border.cx, -Border.cy);
@@ -77,30 +76,28 @@ HRGN frameRing(HWND Control) {
   return Ring;
 }
 
-// Erased by the sheet's next paint, which draws the frame where the focus is then.
-void eraseFrame(HWND Control) {
+// Drawn or erased at once as the focus arrives or leaves, not left to the
+// sheet's paint, which would cost a round of paint messages to the sheet
+// and every neighbour in the click that moves the focus.
+void paintFrame(HWND Control, bool Framed) {
   // Once the sheet is going nothing is drawn; a null window would be the desktop.
   if (!sheetWindow) return;
-  HRGN Ring = frameRing(Control);
-  // The neighbours it crosses draw themselves again over it.
-  RedrawWindow(sheetWindow, nullptr, Ring, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-  DeleteObject(Ring);
-}
-
-// Drawn at once as the focus arrives, not left to the sheet's paint, which
-// would cost a round of messages in the click that brings it.
-void drawFrame(HWND Control) {
-  if (!sheetWindow) return;
-  HRGN Ring = frameRing(Control);
-  // Clear of the neighbours, as frameOf places it; clipping the sheet's
-  // hundreds of children would cost more than the paint. The surface takes
-  // the ring with it.
-  HDC Surface = GetDCEx(sheetWindow, Ring, DCX_CACHE | DCX_INTERSECTRGN);
-  if (!Surface) return;
-  // The dialog's own background, then the frame as the paint draws it.
-  FillRgn(Surface, Ring, GetSysColorBrush(COLOR_3DFACE));
   const RECT Frame = frameOf(Control);
-  DrawFocusRect(Surface, &Frame);
+  // Clear of the neighbours, as frameOf places it; clipping the sheet's
+  // hundreds of children would cost more than the paint. The surface is
+  // clipped to the ring, which it takes in screen coordinates and keeps.
+  HRGN Ring = frameRing(Frame);
+  POINT Origin = {0, 0};
+  ClientToScreen(sheetWindow, &Origin);
+  OffsetRgn(Ring, Origin.x, Origin.y);
+  HDC Surface = GetDCEx(sheetWindow, Ring, DCX_CACHE | DCX_INTERSECTRGN);
+  if (!Surface) {
+    DeleteObject(Ring);
+    return;
+  }
+  // The dialog's own background, then the frame as the paint draws it.
+  FillRect(Surface, &Frame, GetSysColorBrush(COLOR_3DFACE));
+  if (Framed) DrawFocusRect(Surface, &Frame);
   ReleaseDC(sheetWindow, Surface);
 }
 
@@ -137,11 +134,11 @@ LRESULT CALLBACK dotProcedure(HWND Control, UINT Message, WPARAM First, LPARAM S
       // A radio button that checked itself on the focus shows the rating again.
       const RatingRow* Run = runOf(Control);
       if (Run && CheckedOnArrival) ratings.at(Run->tableKey).refreshControls();
-      if (!sameFrame(reinterpret_cast<HWND>(First), Control)) drawFrame(Control);
+      if (!sameFrame(reinterpret_cast<HWND>(First), Control)) paintFrame(Control, true);
       return Result;
     }
     case WM_KILLFOCUS:
-      if (!sameFrame(reinterpret_cast<HWND>(First), Control)) eraseFrame(Control);
+      if (!sameFrame(reinterpret_cast<HWND>(First), Control)) paintFrame(Control, false);
       break;
     // The last message a window gets: it leaves with its own procedure.
     case WM_NCDESTROY:

@@ -141,8 +141,36 @@ TEST_F(WindowsInProcess, TabFromTheSheetItselfEntersItsOwnFirstAndLastStops) {
   DestroyWindow(Sheet);
 }
 
-// The focus frame is erased as wide as DrawFocusRect draws it, which is the
-// system's focus border: "make the focus rectangle thicker" sets it to 2.
+// The pixels of the sheet's client area in Box as the screen shows them,
+// row by row, once what was drawn has reached the screen: Wine puts a
+// window's drawing on the screen while its thread takes messages.
+std::vector<COLORREF> pixelsOf(HWND Sheet, const RECT& Box) {
+  for (int Turn = 0; Turn < 20; ++Turn) {
+    MSG Message;
+    while (PeekMessageA(&Message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&Message);
+    Sleep(10);
+  }
+  RECT OnScreen = Box;
+  MapWindowPoints(Sheet, nullptr, reinterpret_cast<POINT*>(&OnScreen), 2);
+  const int Width = OnScreen.right - OnScreen.left, Height = OnScreen.bottom - OnScreen.top;
+  HDC Screen = GetDC(nullptr);
+  HDC Memory = CreateCompatibleDC(Screen);
+  HBITMAP Bitmap = CreateCompatibleBitmap(Screen, Width, Height);
+  const HGDIOBJ Old = SelectObject(Memory, Bitmap);
+  BitBlt(Memory, 0, 0, Width, Height, Screen, OnScreen.left, OnScreen.top, SRCCOPY);
+  std::vector<COLORREF> Pixels;
+  for (int Row = 0; Row < Height; ++Row)
+    for (int Column = 0; Column < Width; ++Column) Pixels.push_back(GetPixel(Memory, Column, Row));
+  SelectObject(Memory, Old);
+  DeleteObject(Bitmap);
+  DeleteDC(Memory);
+  ReleaseDC(nullptr, Screen);
+  return Pixels;
+}
+
+// The focus frame is drawn at once as the focus arrives, and erased as
+// it leaves as wide as the system's focus border, which "make the focus
+// rectangle thicker" sets to 2, and no wider. It lies around the run's dots.
 TEST_F(WindowsInProcess, TheFocusFrameIsErasedAsWideAsTheSystemDrawsIt) {
   UINT Width = 1, Height = 1;
   SystemParametersInfoA(SPI_GETFOCUSBORDERWIDTH, 0, &Width, 0);
@@ -151,18 +179,49 @@ TEST_F(WindowsInProcess, TheFocusFrameIsErasedAsWideAsTheSystemDrawsIt) {
   ASSERT_TRUE(SystemParametersInfoA(SPI_SETFOCUSBORDERHEIGHT, 0, reinterpret_cast<PVOID>(2), 0));
   HWND Sheet = open(IDD_SHEET, sheetWithKeys);
   ASSERT_NE(Sheet, nullptr);
-  SetFocus(GetDlgItem(Sheet, IDC_ATTR_STRENGTH_FIRST));
   UpdateWindow(Sheet);
-  SetFocus(GetDlgItem(Sheet, IDC_IDENTITY_NAME));
-  HRGN Erased = CreateRectRgn(0, 0, 0, 0);
-  ASSERT_NE(GetUpdateRgn(Sheet, Erased, FALSE), NULLREGION);
-  RECT Frame = {};
-  GetRgnBox(Erased, &Frame);
-  const int Middle = (Frame.top + Frame.bottom) / 2, Centre = (Frame.left + Frame.right) / 2;
-  EXPECT_TRUE(PtInRegion(Erased, Frame.left + 1, Middle)) << "the left edge's second column";
-  EXPECT_TRUE(PtInRegion(Erased, Centre, Frame.top + 1)) << "the top edge's second row";
-  EXPECT_FALSE(PtInRegion(Erased, Frame.left + 2, Middle)) << "only the frame";
-  DeleteObject(Erased);
+  RECT Dots = {};
+  for (int Id = IDC_ATTR_STRENGTH_FIRST; Id <= IDC_ATTR_STRENGTH_LAST; ++Id) {
+    RECT Dot = {};
+    GetWindowRect(GetDlgItem(Sheet, Id), &Dot);
+    MapWindowPoints(nullptr, Sheet, reinterpret_cast<POINT*>(&Dot), 2);
+    UnionRect(&Dots, &Dots, &Dot);
+  }
+  RECT Around = Dots;
+  InflateRect(&Around, 6, 6);
+  const auto AroundWidth = static_cast<size_t>(Around.right - Around.left);
+  const auto pointAt = [&](size_t Index) {
+    return POINT{Around.left + static_cast<LONG>(Index % AroundWidth), Around.top + static_cast<LONG>(Index / AroundWidth)};
+  };
+  const auto changedOutsideTheDots = [&](const std::vector<COLORREF>& From, const std::vector<COLORREF>& To) {
+    size_t Changed = 0;
+    for (size_t Index = 0; Index < From.size(); ++Index)
+      if (!PtInRect(&Dots, pointAt(Index)) && From[Index] != To[Index]) ++Changed;
+    return Changed;
+  };
+  HWND FirstDot = GetDlgItem(Sheet, IDC_ATTR_STRENGTH_FIRST), Name = GetDlgItem(Sheet, IDC_IDENTITY_NAME);
+
+  const std::vector<COLORREF> Before = pixelsOf(Sheet, Around);
+  SetFocus(FirstDot);
+  EXPECT_GT(changedOutsideTheDots(Before, pixelsOf(Sheet, Around)), 0u) << "the frame is drawn as the focus arrives";
+  SetFocus(Name);
+  EXPECT_EQ(changedOutsideTheDots(Before, pixelsOf(Sheet, Around)), 0u) << "pixels of the frame left behind";
+
+  // Black all round the dots: what the frame's erasing clears of it, left of
+  // the dots on their middle row, is as wide as the focus border.
+  HDC Surface = GetDC(Sheet);
+  ExcludeClipRect(Surface, Dots.left, Dots.top, Dots.right, Dots.bottom);
+  FillRect(Surface, &Around, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  ReleaseDC(Sheet, Surface);
+  SetFocus(FirstDot);
+  SetFocus(Name);
+  const std::vector<COLORREF> Marked = pixelsOf(Sheet, Around);
+  size_t Cleared = 0;
+  for (size_t Index = 0; Index < Marked.size(); ++Index) {
+    const POINT At = pointAt(Index);
+    if (At.y == (Dots.top + Dots.bottom) / 2 && At.x < Dots.left && Marked[Index] != RGB(0, 0, 0)) ++Cleared;
+  }
+  EXPECT_EQ(Cleared, 2u) << "columns of the frame erased";
   DestroyWindow(Sheet);
   SystemParametersInfoA(SPI_SETFOCUSBORDERWIDTH, 0, reinterpret_cast<PVOID>(static_cast<UINT_PTR>(Width)), 0);
   SystemParametersInfoA(SPI_SETFOCUSBORDERHEIGHT, 0, reinterpret_cast<PVOID>(static_cast<UINT_PTR>(Height)), 0);
