@@ -1,10 +1,13 @@
 // Writes the characters of the speed measurements through the program's own
 // writers: the full one, and a blank one to load between two timed Loads;
 // for the costs that grow with the character, the full one with a ledger of
-// 10,000 entries (Large) and without its rotes (Small).
+// 10,000 entries (Large), without its rotes and ledger (Small), and without
+// its rotes with a screenful of 20 entries (Screenful), which the
+// Experience window shows as it shows the large one's last 20.
 //
-//   make_full_char FOLDER     writes Full, Blank, Large and Small in FOLDER:
-//                             each a .char and a .notes, and Large.xp
+//   make_full_char FOLDER     writes Full, Blank, Large, Small and Screenful
+//                             in FOLDER: each a .char and a .notes, and
+//                             Large.xp and Screenful.xp
 #include "files/character_file.h"
 #include "files/ledger_file.h"
 #include "files/notes_file.h"
@@ -19,6 +22,16 @@
 namespace {
 
 constexpr int LargeLedgerEntries = 10000;
+constexpr int ScreenfulLedgerEntries = 20;
+
+bool writeLedgerFile(const std::string& Base) {
+  std::ofstream Ledger(Base + ".xp", std::ios::binary);
+  writeLedger(Ledger, ledger);
+  Ledger.close();
+  if (Ledger) return true;
+  std::fprintf(stderr, "make_full_char: cannot write %s.xp\n", Base.c_str());
+  return false;
+}
 
 bool writeCharacter(const std::string& Base) {
   std::ofstream Char(Base + ".char", std::ios::binary);
@@ -45,10 +58,10 @@ int main(int ArgumentCount, char** Arguments) {
   fillFullSheet();
   if (!writeCharacter(Folder + "/Full")) return 1;
   fillLedger(LargeLedgerEntries);
-  std::ofstream Ledger(Folder + "/Large.xp", std::ios::binary);
-  writeLedger(Ledger, ledger);
-  Ledger.close();
-  if (!Ledger || !writeCharacter(Folder + "/Large")) return 1;
+  if (!writeLedgerFile(Folder + "/Large") || !writeCharacter(Folder + "/Large")) return 1;
   rotes.clear();
-  return writeCharacter(Folder + "/Small") ? 0 : 1;
+  if (!writeCharacter(Folder + "/Small")) return 1;
+  ledger.clear();
+  fillLedger(ScreenfulLedgerEntries);
+  return writeLedgerFile(Folder + "/Screenful") && writeCharacter(Folder + "/Screenful") ? 0 : 1;
 }

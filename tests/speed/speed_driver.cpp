@@ -8,12 +8,15 @@
 // one line per figure.
 //
 //   speed_driver SHEET_EXE BARE_DIALOG_EXE FULL_CHAR BLANK_CHAR [RUNS
-//                [SLOW_DISK_SHEET_EXE [LARGE_CHAR SMALL_CHAR]]]
+//                [SLOW_DISK_SHEET_EXE [LARGE_CHAR SMALL_CHAR [SCREENFUL_CHAR]]]]
 //
 // With the large and the small character (the full one with 1,000 rotes
 // and a ledger of 10,000 entries, and without either), the costs that grow
 // with the character are timed on both, side by side and in turns: a click
-// on a dot, and the Experience window's opening and activation.
+// on a dot, and the Experience window's opening and activation. With a
+// character whose ledger is one screenful of 20 entries the same are timed
+// against it too: its window shows as many lines as the large one's, where
+// the small one's shows none.
 //
 // For the clicks and keys both programs are on screen side by side and take
 // turns, a round at a time. Each timed Load of the full character follows an
@@ -380,7 +383,7 @@ int main(int ArgumentCount, char** Arguments) {
   if (ArgumentCount < 5) {
     std::fprintf(stderr,
                  "usage: speed_driver SHEET_EXE BARE_DIALOG_EXE FULL_CHAR BLANK_CHAR [RUNS "
-                 "[SLOW_DISK_SHEET_EXE [LARGE_CHAR SMALL_CHAR]]]\n");
+                 "[SLOW_DISK_SHEET_EXE [LARGE_CHAR SMALL_CHAR [SCREENFUL_CHAR]]]]\n");
     return 2;
   }
   const std::string SheetExe = Arguments[1];
@@ -438,14 +441,17 @@ int main(int ArgumentCount, char** Arguments) {
     reportAnswer("on a disk that takes 300 ms to flush", timeKeysAroundCopies(Arguments[6], Seconds),
                  Goal.keyMs);
   }
-  if (ArgumentCount > 8) {
-    const Growth Costs = timeGrowth(SheetExe, Runs, Arguments[7], Arguments[8]);
+  // The large character against the small one, then against the screenful.
+  for (int Other = 8; Other < ArgumentCount && Other <= 9; ++Other) {
+    const Growth Costs = timeGrowth(SheetExe, Runs, Arguments[7], Arguments[Other]);
     onscreen::clearRecoveryFolder();
     if (!Costs.started) {
-      std::printf("a sheet with the large or the small character did not start or answer\n");
+      std::printf("a sheet with the large or the other character did not start or answer\n");
       return 2;
     }
-    std::printf("With 1,000 rotes and 10,000 ledger entries, against neither, until settled:\n");
+    const bool Screenful = Other == 9;
+    std::printf("With 1,000 rotes and 10,000 ledger entries, against %s, until settled:\n",
+                Screenful ? "no rotes and 20 entries" : "neither");
     const struct {
       const char* what;
       const Figures& small;
@@ -455,7 +461,7 @@ int main(int ArgumentCount, char** Arguments) {
                 {"Experience window activated", Costs.smallActivations, Costs.largeActivations}};
     for (const auto& Row : Rows) {
       std::printf("  %s:\n", Row.what);
-      reportTimes("neither", Row.small);
+      reportTimes(Screenful ? "no rotes and 20 entries" : "neither", Row.small);
       reportTimes("1,000 rotes and 10,000 ledger entries", Row.large);
       reportRatio("ratio of the medians", Row.large, Row.small, Goal.growthRatio);
     }
