@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -31,12 +32,13 @@ HWND entryDot(const RatingRow& Run) {
 // The run's dots, or the mark, in the sheet's client coordinates.
 RECT frameOf(HWND Control) {
   RECT Frame = {};
-  const int32_t Id = GetDlgCtrlID(Control);
-  const RatingRow* Run = ratingRowOfControl(Id);
-  const int32_t First = Run ? Run->firstId : Id, Last = Run ? Run->lastId : Id;
-  for (int32_t Each = First; Each <= Last; ++Each) {
+  const RatingRow* Run = runOf(Control);
+  // The run's own controls: a search of the sheet for each would ask the
+  // Wine server.
+  const std::vector<platform::Window> Mark = {Control};
+  for (platform::Window Each : Run ? ratings.at(Run->tableKey).controls : Mark) {
     RECT Dot = {};
-    const HWND Window = GetDlgItem(sheetWindow, Each);
+    const auto Window = static_cast<HWND>(Each);
     if (!Window || !GetWindowRect(Window, &Dot)) continue;
     MapWindowPoints(nullptr, sheetWindow, reinterpret_cast<POINT*>(&Dot), 2);
     UnionRect(&Frame, &Frame, &Dot);
