@@ -120,6 +120,7 @@ CheckReport reportOf(const std::string& Bytes, const std::vector<SheetFinding>& 
 std::vector<std::string> keptLineFindings(const std::vector<size_t>& KeptLines, const std::string& FileName,
                                           const char* Why) {
   std::vector<std::string> Findings;
+  Findings.reserve(KeptLines.size());
   for (size_t Line : KeptLines) Findings.push_back(FileName + " line " + std::to_string(Line) + ": " + Why);
   return Findings;
 }
