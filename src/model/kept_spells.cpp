@@ -7,22 +7,6 @@
 
 KeptSpells keptSpells;
 
-namespace {
-
-// A line break in a name would end the file's line, a TAB start a column.
-std::string blanked(std::string Text) {
-  for (char& Byte : Text)
-    if (Byte == '\t' || Byte == '\r' || Byte == '\n') Byte = ' ';
-  return Text;
-}
-
-int32_t ratingOf(const RatingTable& Ratings, const char* Key) {
-  const auto Found = Ratings.find(Key);
-  return Found == Ratings.end() ? 0 : Found->second.value;
-}
-
-}  // namespace
-
 bool KeptSpell::operator==(const KeptSpell& Other) const {
   return std::tie(isSpell, name, potency, onYou) == std::tie(Other.isSpell, Other.name, Other.potency, Other.onYou);
 }
@@ -48,7 +32,7 @@ int32_t castingToll(size_t OnYou, int32_t Stamina) {
 }
 
 int32_t sheetCastingToll(const RatingTable& Ratings, const KeptSpells& Spells) {
-  return castingToll(spellsOnYou(Spells), ratingOf(Ratings, "Stamina"));
+  return castingToll(spellsOnYou(Spells), Ratings.at("Stamina").value);
 }
 
 std::string spellsCountLine(const KeptSpells& Spells, int32_t Gnosis, int32_t Stamina) {
@@ -67,7 +51,7 @@ std::string spellListLine(const KeptSpell& Spell) {
 
 std::string keepSpell(KeptSpells& Spells, const std::string& Name, int32_t Potency, bool OnYou, int32_t Gnosis) {
   if (Spells.fileUnread) return SpellsFileUnread;
-  const std::string Named = trimSpaces(blanked(Name));
+  const std::string Named = trimSpaces(blankedBreaks(Name));
   if (Named.empty()) return "Type the spell's name.";
   const int64_t Limit = spellsLimit(Gnosis);
   if (static_cast<int64_t>(spellsKept(Spells)) >= Limit)

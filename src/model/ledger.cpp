@@ -1,6 +1,7 @@
 #include "model/ledger.h"
 
 #include "model/numbers.h"
+#include "model/text.h"
 
 #include <optional>
 #include <tuple>
@@ -20,13 +21,6 @@ int32_t daysIn(int32_t Month, int32_t Year) {
   static const int32_t Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool Leap = (Year % 4 == 0 && Year % 100 != 0) || Year % 400 == 0;
   return Month == 2 && Leap ? 29 : Days[Month - 1];
-}
-
-// A line break in a text would end the file's line, a TAB start a column.
-std::string blanked(std::string Text) {
-  for (char& Byte : Text)
-    if (Byte == '\t' || Byte == '\r' || Byte == '\n') Byte = ' ';
-  return Text;
 }
 
 std::string padLeft(const std::string& Text, size_t Width) {
@@ -53,7 +47,7 @@ LedgerOutcome enter(Ledger& Book, const std::string& Date, int64_t Amount, const
   if (Amount < 0 && Left + Amount < 0)
     return {"Needs " + std::to_string(-Amount) + ", " + std::to_string(Left) + " left.", Box.text};
   if (Carried > 0) Book.append({true, Date, Carried, "Carried over"});
-  Book.append({true, Date, static_cast<int32_t>(Amount), blanked(Text)});
+  Book.append({true, Date, static_cast<int32_t>(Amount), blankedBreaks(Text)});
   return {std::string(), followingBox(Box, Left, Book)};
 }
 
