@@ -247,11 +247,7 @@ TEST_F(Experience, OneWindowOwnedByTheSheetWithItsTabOrderLabelsAndTodaysDateClo
   expectTabWalk(Window, Order);
 
   // A Load closes it, as it closes Rotes and Notes.
-  ASSERT_TRUE(Running.copyFixture("experience\\xan.char", "Xan.char"));
-  click(control(Sheet, IDC_SHEET_LOAD));
-  ASSERT_TRUE(openInWorkFolder(Running, "Xan.char"));
-  EXPECT_TRUE(waitUntil([&] { return !IsWindow(Window); })) << Running.describeWindows();
-  EXPECT_EQ(text(control(Sheet, IDC_IDENTITY_NAME)), "Xan");
+  expectClosedByALoad(Running, Sheet, Window);
 }
 
 TEST_F(Experience, TheSelectedEntryStaysSelectedWhereverAnUndoOrRedoPutsIt) {

@@ -167,6 +167,14 @@ bool openInWorkFolder(const Program& Running, const std::string& Name) {
   return true;
 }
 
+void expectClosedByALoad(const Program& Running, HWND Sheet, HWND Window) {
+  ASSERT_TRUE(Running.copyFixture("experience\\xan.char", "Xan.char"));
+  click(control(Sheet, IDC_SHEET_LOAD));
+  ASSERT_TRUE(openInWorkFolder(Running, "Xan.char"));
+  EXPECT_TRUE(waitUntil([&] { return !IsWindow(Window); })) << Running.describeWindows();
+  EXPECT_EQ(text(control(Sheet, IDC_IDENTITY_NAME)), "Xan");
+}
+
 namespace {
 
 std::string narrowed(BSTR Text) {

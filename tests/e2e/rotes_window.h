@@ -37,6 +37,9 @@ bool closeWindow(HWND Window, int CloseId);
 // program used last, and given a whole path it leaves the program's working
 // folder there, so that the next save would go there.
 bool openInWorkFolder(const Program& Running, const std::string& Name);
+// Loads the fixture Xan through the sheet's Load, the sheet having no change
+// to ask about, and expects Window, a window beside the sheet, closed by it.
+void expectClosedByALoad(const Program& Running, HWND Sheet, HWND Window);
 
 // Lines of a list box, or entries of a combo box, as the control holds them;
 // the lines of a list that draws its own, as a screen reader hears them.

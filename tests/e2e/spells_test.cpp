@@ -218,11 +218,7 @@ TEST_F(Spells, OneWindowOwnedByTheSheetWithItsTabOrderAndLabelsClosedByALoad) {
   expectTabWalk(Window, Order);
 
   // A Load closes it, as it closes the others.
-  ASSERT_TRUE(Running.copyFixture("experience\\xan.char", "Xan.char"));
-  click(control(Sheet, IDC_SHEET_LOAD));
-  ASSERT_TRUE(openInWorkFolder(Running, "Xan.char"));
-  EXPECT_TRUE(waitUntil([&] { return !IsWindow(Window); })) << Running.describeWindows();
-  EXPECT_EQ(text(control(Sheet, IDC_IDENTITY_NAME)), "Xan");
+  expectClosedByALoad(Running, Sheet, Window);
 }
 
 TEST_F(Spells, TheSpellsOnHerBeyondStaminaTakeADieFromARotesCastAndNoneOnceOneIsRelinquished) {
