@@ -167,16 +167,22 @@ constexpr DWORD Picker = Shown | CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_T
 constexpr DWORD Command = Shown | BS_PUSHBUTTON | WS_TABSTOP;
 constexpr DWORD ModelessFrame = WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT;
 
+// A window beside the sheet in the system's dialog font: no system menu, so
+// no close box; not visible, the opener shows it.
+void expectShellDialogFrame(const Template& Window, const char* Caption, int Width, int Height) {
+  SCOPED_TRACE(Caption);
+  EXPECT_EQ(Window.caption, Caption);
+  EXPECT_EQ(Window.width, Width);
+  EXPECT_EQ(Window.height, Height);
+  EXPECT_EQ(Window.style, ModelessFrame | DS_FIXEDSYS);
+  EXPECT_EQ(Window.fontSize, 8);
+  EXPECT_EQ(Window.fontName, "MS Shell Dlg");
+}
+
 TEST_F(DialogTemplates, RotesHasItsControlsInTabOrder) {
   Template Rotes;
   ASSERT_TRUE(load(132, Rotes));
-  EXPECT_EQ(Rotes.caption, "Rotes");
-  EXPECT_EQ(Rotes.width, 612);
-  EXPECT_EQ(Rotes.height, 351);
-  // No system menu, so no close box; not visible, the opener shows it.
-  EXPECT_EQ(Rotes.style, ModelessFrame | DS_FIXEDSYS);
-  EXPECT_EQ(Rotes.fontSize, 8);
-  EXPECT_EQ(Rotes.fontName, "MS Shell Dlg");
+  expectShellDialogFrame(Rotes, "Rotes", 612, 351);
 
   const std::vector<Control> Expected = {
       {-1, "Static", "Dots", 14, 18, 16, 8, Label},
@@ -257,12 +263,7 @@ TEST_F(DialogTemplates, NotesIsOneRichEditAboveItsClose) {
 TEST_F(DialogTemplates, RollHasEachControlAfterItsLabelInTabOrder) {
   Template Roll;
   ASSERT_TRUE(load(135, Roll));
-  EXPECT_EQ(Roll.caption, "Roll");
-  EXPECT_EQ(Roll.width, 284);
-  EXPECT_EQ(Roll.height, 218);
-  EXPECT_EQ(Roll.style, ModelessFrame | DS_FIXEDSYS);
-  EXPECT_EQ(Roll.fontSize, 8);
-  EXPECT_EQ(Roll.fontName, "MS Shell Dlg");
+  expectShellDialogFrame(Roll, "Roll", 284, 218);
 
   constexpr DWORD List = Shown | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
   constexpr DWORD Box = Shown | BS_AUTOCHECKBOX | WS_TABSTOP;
@@ -307,12 +308,7 @@ TEST_F(DialogTemplates, RollHasEachControlAfterItsLabelInTabOrder) {
 TEST_F(DialogTemplates, SpellsHasEachControlAfterItsLabelInTabOrder) {
   Template Spells;
   ASSERT_TRUE(load(136, Spells));
-  EXPECT_EQ(Spells.caption, "Spells");
-  EXPECT_EQ(Spells.width, 262);
-  EXPECT_EQ(Spells.height, 196);
-  EXPECT_EQ(Spells.style, ModelessFrame | DS_FIXEDSYS);
-  EXPECT_EQ(Spells.fontSize, 8);
-  EXPECT_EQ(Spells.fontName, "MS Shell Dlg");
+  expectShellDialogFrame(Spells, "Spells", 262, 196);
 
   const std::vector<Control> Expected = {
       {-1, "Static", "Spells kept", 7, 7, 60, 8, Label},
