@@ -30,9 +30,6 @@ const Lines XanLines = {
     "2026-01-02      -8  Spirit 0 to 1                 left 14",
 };
 
-// Comfortably past the two seconds after which a change is in the copy.
-constexpr DWORD PastTheTimerMs = 3000;
-
 std::string fixture(const std::string& Name) { return readFile(fixturePath("experience\\" + Name)).value_or(""); }
 
 // Replaces each line of the file, a test failure when one is missing.
@@ -291,16 +288,12 @@ TEST(ExperienceAfterACrash, AKilledProgramsLedgerComesBackAndSavesAsItWouldHave)
   ASSERT_TRUE(Sheet);
   HWND Window = startXan(Crashed, Sheet);
   ASSERT_TRUE(Window);
-  Sleep(PastTheTimerMs);
+  Sleep(PastTheRecoveryTimerMs);
   TerminateProcess(Crashed.processHandle(), 1);
   ASSERT_TRUE(Crashed.waitForExit());
 
   Program Restarted(programPath(), "restarted");
-  const MessageBoxSeen Offer = waitForMessageBox(Restarted);
-  ASSERT_TRUE(Offer.window) << "no offer; windows: " << Restarted.describeWindows();
-  EXPECT_EQ(Offer.text.find("Vellumark closed without saving the changes to \"Xan\""), 0u) << Offer.text;
-  ASSERT_TRUE(answer(Offer, IDYES));
-  Sheet = startSheet(Restarted);
+  Sheet = answerRestoreOffer(Restarted, "\"Xan\"", IDYES);
   ASSERT_TRUE(Sheet);
   EXPECT_EQ(text(control(Sheet, IDC_TRAIT_EXPERIENCE)), "40");
   Window = openExperience(Restarted, Sheet);

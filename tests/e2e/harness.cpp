@@ -514,6 +514,21 @@ bool answer(const MessageBoxSeen& Box, int ButtonId) {
   return waitUntilGone(Box.window);
 }
 
+HWND answerRestoreOffer(const Program& Running, const std::string& Shown, int Answer) {
+  const MessageBoxSeen Box = waitForMessageBox(Running);
+  EXPECT_TRUE(Box.window) << "no box; windows: " << Running.describeWindows();
+  EXPECT_EQ(Box.caption, "Vellumark");
+  EXPECT_FALSE(Running.waitForWindow(SheetCaption, 0)) << "the sheet waits for the answer";
+  const std::string Start = "Vellumark closed without saving the changes to " + Shown + " (";
+  const std::string End = "). Restore them?";
+  EXPECT_EQ(Box.text.find(Start), 0u) << Box.text;
+  EXPECT_TRUE(Box.text.size() > Start.size() + End.size() &&
+              Box.text.compare(Box.text.size() - End.size(), End.size(), End) == 0)
+      << Box.text;
+  if (!answer(Box, Answer)) return nullptr;
+  return startSheet(Running);
+}
+
 HWND startSheet(const Program& Running) {
   EXPECT_TRUE(Running.started());
   HWND Sheet = Running.waitForWindow(SheetCaption);

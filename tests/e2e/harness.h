@@ -218,6 +218,15 @@ MessageBoxSeen waitForMessageBox(const Program& Running, int BoundMs = WaitBound
 // box has gone; false when the button is missing or the box stayed.
 bool answer(const MessageBoxSeen& Box, int ButtonId);
 
+// Comfortably past the two seconds after which a change is in the recovery
+// copy.
+constexpr DWORD PastTheRecoveryTimerMs = 3000;
+
+// Checks the box a program started after a crash begins with, naming the
+// character as Shown ("\"Ada\"", "an unnamed character"), and answers it;
+// the sheet that then shows, or null.
+HWND answerRestoreOffer(const Program& Running, const std::string& Shown, int Answer);
+
 // Waits for the save prompt of the sheet window, checks its caption ("Exit"
 // for Close and Load), text and owner (as test failures), and presses
 // Button; false when no prompt came or it did not close.

@@ -25,9 +25,6 @@ const RoteInput QuietLamp = {"2", "Quiet Lamp", " Gnosis", "", "Prime", "warding
 const std::string QuietLampLine = "2  Quiet Lamp            Gnos+Prime        warding";
 const std::string TypedNotes = "Owes the Lantern Circle  a favour.";
 
-// Comfortably past the two seconds after which a change is in the copy.
-constexpr DWORD PastTheTimerMs = 3000;
-
 // When the file was last written, asked of the folder, not of the file;
 // zero while it is not there (between the two steps of a replace).
 FILETIME lastWritten(const std::string& Path) {
@@ -63,27 +60,10 @@ void withParty(const Program& Empty) { ASSERT_TRUE(Empty.copyFixture("party.char
 
 // Ends the program as a crash would, once its copy has caught up.
 void killAfterTheTimer(const Program& Running) {
-  Sleep(PastTheTimerMs);
+  Sleep(PastTheRecoveryTimerMs);
   EXPECT_EQ(copiesOf(Running).size(), 1u) << "a copy is kept while there are changes";
   TerminateProcess(Running.processHandle(), 1);
   EXPECT_TRUE(Running.waitForExit());
-}
-
-// Checks the box the program starts with, naming the character as Shown,
-// and answers it; the sheet that then shows, or null.
-HWND answerOffer(const Program& Running, const std::string& Shown, int Answer) {
-  const MessageBoxSeen Box = waitForMessageBox(Running);
-  EXPECT_TRUE(Box.window) << "no box; windows: " << Running.describeWindows();
-  EXPECT_EQ(Box.caption, "Vellumark");
-  EXPECT_FALSE(Running.waitForWindow(SheetCaption, 0)) << "the sheet waits for the answer";
-  const std::string Start = "Vellumark closed without saving the changes to " + Shown + " (";
-  const std::string End = "). Restore them?";
-  EXPECT_EQ(Box.text.find(Start), 0u) << Box.text;
-  EXPECT_TRUE(Box.text.size() > Start.size() + End.size() &&
-              Box.text.compare(Box.text.size() - End.size(), End.size(), End) == 0)
-      << Box.text;
-  if (!answer(Box, Answer)) return nullptr;
-  return startSheet(Running);
 }
 
 void expectNoBoxAtStart(const Program& Running, HWND Sheet) {
@@ -116,7 +96,7 @@ TEST(Recovery, KilledProgramsChangesComeBackAndSaveAsItWouldHave) {
   EXPECT_TRUE(filesIn(Crashed.folder()).empty()) << "nothing went into the character's folder";
 
   Program Restarted(programPath(), "restarted");
-  Sheet = answerOffer(Restarted, "\"Ada Quill\"", IDYES);
+  Sheet = answerRestoreOffer(Restarted, "\"Ada Quill\"", IDYES);
   ASSERT_TRUE(Sheet);
   EXPECT_EQ(text(control(Sheet, IDC_IDENTITY_NAME)), "  Ada Quill  ");
   EXPECT_EQ(text(control(Sheet, IDC_IDENTITY_CONCEPT)), "Wandering scholar");
@@ -152,7 +132,7 @@ TEST(Recovery, DeclinedCopyIsGoneAndTheSheetBlank) {
   killAfterTheTimer(Crashed);
 
   Program Declined(programPath(), "declined");
-  Sheet = answerOffer(Declined, "an unnamed character", IDNO);
+  Sheet = answerRestoreOffer(Declined, "an unnamed character", IDNO);
   ASSERT_TRUE(Sheet);
   EXPECT_EQ(checkedRun(Sheet, IDC_ATTR_STRENGTH_FIRST, 5), std::vector<bool>(5, false));
   EXPECT_TRUE(filesIn(recoveryFolder()).empty());
@@ -176,14 +156,14 @@ TEST(Recovery, RestoredSheetIsOfferedASaveBeforeTheFileNamedAtStartUpLoads) {
   killAfterTheTimer(Crashed);
 
   Program Restarted("party.char", withParty);
-  Sheet = answerOffer(Restarted, "\"Ada\"", IDYES);
+  Sheet = answerRestoreOffer(Restarted, "\"Ada\"", IDYES);
   ASSERT_TRUE(Sheet);
   // Not the Exit of Close and Load: nothing is closing.
   ASSERT_TRUE(answerSavePrompt(Restarted, Sheet, IDYES, "Vellumark"));
   EXPECT_TRUE(waitUntil([&] { return text(control(Sheet, IDC_IDENTITY_NAME)) == "Mira Vale"; }))
       << text(control(Sheet, IDC_IDENTITY_NAME));
   EXPECT_EQ(filesIn(Restarted.folder()), (Names{"Ada.char", "Ada.notes", "party.char"}));
-  EXPECT_TRUE(waitUntil([] { return filesIn(recoveryFolder()).empty(); }, PastTheTimerMs))
+  EXPECT_TRUE(waitUntil([] { return filesIn(recoveryFolder()).empty(); }, PastTheRecoveryTimerMs))
       << "the loaded sheet has nothing to recover";
   click(control(Sheet, IDC_SHEET_CLOSE));
   EXPECT_EQ(Restarted.waitForExit(), std::optional<DWORD>(0)) << Restarted.describeWindows();
@@ -197,7 +177,7 @@ TEST(Recovery, AFileNamedRelativelyIsReadFromTheStartFolderAfterARestoreEntersAn
   killAfterTheTimer(Crashed);
 
   Program Restarted("party.char", withParty);
-  Sheet = answerOffer(Restarted, "\"Ada\"", IDYES);
+  Sheet = answerRestoreOffer(Restarted, "\"Ada\"", IDYES);
   ASSERT_TRUE(Sheet);
   ASSERT_TRUE(answerSavePrompt(Restarted, Sheet, IDNO, "Vellumark"));
   EXPECT_TRUE(waitUntil([&] { return text(control(Sheet, IDC_IDENTITY_NAME)) == "Mira Vale"; }))
@@ -212,7 +192,7 @@ TEST(Recovery, ARestoredSheetWithoutANameIsNotLostToTheFileNamedAtStartUp) {
   killAfterTheTimer(Crashed);
 
   Program Restarted("party.char", withParty);
-  Sheet = answerOffer(Restarted, "an unnamed character", IDYES);
+  Sheet = answerRestoreOffer(Restarted, "an unnamed character", IDYES);
   ASSERT_TRUE(Sheet);
   ASSERT_TRUE(answerSavePrompt(Restarted, Sheet, IDYES, "Vellumark"));
   const MessageBoxSeen Why = waitForMessageBox(Restarted);
@@ -237,11 +217,11 @@ TEST(Recovery, ALoadThatSavedFirstLeavesNoCopyThoughItsOpenDialogWasCancelled) {
   HWND Sheet = startSheet(Running);
   ASSERT_TRUE(Sheet);
   typeInto(Sheet, IDC_IDENTITY_NAME, "Ada");
-  ASSERT_TRUE(waitUntil([&] { return copiesOf(Running).size() == 1; }, PastTheTimerMs));
+  ASSERT_TRUE(waitUntil([&] { return copiesOf(Running).size() == 1; }, PastTheRecoveryTimerMs));
   click(control(Sheet, IDC_SHEET_LOAD));
   ASSERT_TRUE(answerSavePrompt(Running, Sheet, IDYES));
   ASSERT_TRUE(cancelOpenFile(Running));
-  EXPECT_TRUE(waitUntil([&] { return copiesOf(Running).empty(); }, PastTheTimerMs))
+  EXPECT_TRUE(waitUntil([&] { return copiesOf(Running).empty(); }, PastTheRecoveryTimerMs))
       << "the saved sheet has nothing to recover";
   TerminateProcess(Running.processHandle(), 1);
   ASSERT_TRUE(Running.waitForExit());
@@ -259,7 +239,7 @@ TEST_P(RecoveryAtClose, LeavesTheRecoveryFolderEmpty) {
   HWND Sheet = startSheet(Running);
   ASSERT_TRUE(Sheet);
   typeInto(Sheet, IDC_IDENTITY_NAME, "Ada");
-  ASSERT_TRUE(waitUntil([&] { return copiesOf(Running).size() == 1; }, PastTheTimerMs));
+  ASSERT_TRUE(waitUntil([&] { return copiesOf(Running).size() == 1; }, PastTheRecoveryTimerMs));
   const ULONGLONG FirstCopy = GetTickCount64();
   const std::string Copy = recoveryFolder() + copiesOf(Running).front();
   const FILETIME Written = lastWritten(Copy);
@@ -269,7 +249,7 @@ TEST_P(RecoveryAtClose, LeavesTheRecoveryFolderEmpty) {
     const FILETIME Now = lastWritten(Copy);
     const FILETIME None = {};
     return CompareFileTime(&Now, &None) != 0 && CompareFileTime(&Written, &Now) != 0;
-  }, PastTheTimerMs));
+  }, PastTheRecoveryTimerMs));
   EXPECT_GE(GetTickCount64() - FirstCopy, 1000u)
       << "the copy follows the timer's turns, not a keystroke or a click";
 
@@ -291,11 +271,11 @@ TEST(Recovery, TwoProgramsAtOnceNeverOfferEachOthersCopy) {
   expectNoBoxAtStart(Second, SecondSheet);
   typeInto(FirstSheet, IDC_IDENTITY_NAME, "Ada");
   typeInto(SecondSheet, IDC_IDENTITY_NAME, "Bea");
-  EXPECT_TRUE(waitUntil([&] { return copiesOf(Second).size() == 1; }, PastTheTimerMs));
+  EXPECT_TRUE(waitUntil([&] { return copiesOf(Second).size() == 1; }, PastTheRecoveryTimerMs));
   killAfterTheTimer(First);
 
   Program Third(programPath(), "third");
-  HWND ThirdSheet = answerOffer(Third, "\"Ada\"", IDNO);
+  HWND ThirdSheet = answerRestoreOffer(Third, "\"Ada\"", IDNO);
   ASSERT_TRUE(ThirdSheet);
   EXPECT_EQ(filesIn(recoveryFolder()), copiesOf(Second)) << "the running program's copy stays";
 
@@ -314,7 +294,7 @@ TEST(Recovery, ACopyHeldOpenAtCloseIsNeverOfferedAndGoesAtTheNextStart) {
   HWND Sheet = startSheet(Running);
   ASSERT_TRUE(Sheet);
   typeInto(Sheet, IDC_IDENTITY_NAME, "Ada");
-  ASSERT_TRUE(waitUntil([&] { return copiesOf(Running).size() == 1; }, PastTheTimerMs));
+  ASSERT_TRUE(waitUntil([&] { return copiesOf(Running).size() == 1; }, PastTheRecoveryTimerMs));
   const std::string Copy = copiesOf(Running).front();
   const std::string Stem = Copy.substr(0, Copy.rfind('.'));
   HANDLE Held = CreateFileA((recoveryFolder() + Copy).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -422,13 +402,13 @@ TEST(Recovery, CopiesAndSettingsAreKeptUnderAUserFolderOutsideTheCodePage) {
   HWND Sheet = startSheet(Crashed);
   ASSERT_TRUE(Sheet);
   typeInto(Sheet, IDC_IDENTITY_NAME, "Ada");
-  ASSERT_TRUE(waitUntil([&] { return copiesOf(Crashed, Copies).size() == 1; }, PastTheTimerMs))
+  ASSERT_TRUE(waitUntil([&] { return copiesOf(Crashed, Copies).size() == 1; }, PastTheRecoveryTimerMs))
       << "no copy in the user's folder";
   TerminateProcess(Crashed.processHandle(), 1);
   ASSERT_TRUE(Crashed.waitForExit());
 
   Program Restarted(programPath(), "restarted");
-  Sheet = answerOffer(Restarted, "\"Ada\"", IDNO);
+  Sheet = answerRestoreOffer(Restarted, "\"Ada\"", IDNO);
   ASSERT_TRUE(Sheet);
   EXPECT_TRUE(filesIn(Copies).empty());
   HWND Rotes = openFromSheet(Restarted, Sheet, IDC_SHEET_ROTES, "Rotes", {700, 600});
@@ -464,7 +444,7 @@ TEST(Recovery, AFolderForCopiesThatCannotBeMadeIsNamedOnceAtEachStartAndNothingI
     HWND Sheet = startSheet(Running);
     ASSERT_TRUE(Sheet);
     typeInto(Sheet, IDC_IDENTITY_NAME, "Ada");
-    Sleep(PastTheTimerMs);
+    Sleep(PastTheRecoveryTimerMs);
     EXPECT_EQ(Running.windows(), std::vector<HWND>{Sheet}) << "once: " << Running.describeWindows();
     TerminateProcess(Running.processHandle(), 1);
     ASSERT_TRUE(Running.waitForExit());

@@ -21,9 +21,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Comfortably past the two seconds after which a change is in the copy.
-constexpr DWORD PastTheTimerMs = 3000;
-
 // Below the sheet, clear of its Gnosis and Stamina.
 HWND openSpells(const Program& Running, HWND Sheet) {
   return openFromSheet(Running, Sheet, IDC_SHEET_SPELLS, "Spells", {0, 705});
@@ -327,16 +324,12 @@ TEST(SpellsAfterACrash, AKilledProgramsSpellsComeBackAndSaveAsTheyWouldHave) {
   HWND Sheet = startSheet(Crashed);
   ASSERT_TRUE(Sheet);
   ASSERT_TRUE(keepSelasSpells(Crashed, Sheet));
-  Sleep(PastTheTimerMs);
+  Sleep(PastTheRecoveryTimerMs);
   TerminateProcess(Crashed.processHandle(), 1);
   ASSERT_TRUE(Crashed.waitForExit());
 
   Program Restarted(programPath(), "restarted");
-  const MessageBoxSeen Offer = waitForMessageBox(Restarted);
-  ASSERT_TRUE(Offer.window) << "no offer; windows: " << Restarted.describeWindows();
-  EXPECT_EQ(Offer.text.find("Vellumark closed without saving the changes to \"Sela Wren\""), 0u) << Offer.text;
-  ASSERT_TRUE(answer(Offer, IDYES));
-  Sheet = startSheet(Restarted);
+  Sheet = answerRestoreOffer(Restarted, "\"Sela Wren\"", IDYES);
   ASSERT_TRUE(Sheet);
   HWND Window = openSpells(Restarted, Sheet);
   ASSERT_TRUE(Window) << Restarted.describeWindows();
