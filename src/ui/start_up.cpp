@@ -10,6 +10,7 @@
 #include "ui/pause_windows.h"
 #include "ui/program_windows.h"
 #include "ui/control_ids.h"
+#include "ui/created_controls.h"
 #include "ui/recovery_timer.h"
 #include "ui/sheet_dialog.h"
 #include "ui/sheet_keys.h"
@@ -35,15 +36,11 @@ std::optional<StartFile> startFile;
 // Ctrl+Y, which the sheet says once it shows.
 bool shortcutsRefused = false;
 
-void openSheet(HWND Sheet) {
+void openSheet(HWND Sheet, const platform::ControlMap& Controls) {
   sheetWindow = Sheet;
   // For the taskbar and Alt+Tab; the caption has no icon of its own.
   SendMessageA(Sheet, WM_SETICON, ICON_BIG,
                reinterpret_cast<LPARAM>(LoadIconA(GetModuleHandleA(nullptr), "VELLUMARK")));
-  // One walk over the sheet's children for the fields and the keys: under Wine
-  // each step of it asks the Wine server, and a search for each control
-  // costs more still.
-  const platform::ControlMap Controls = platform::dialogItems(Sheet);
   forEachField([&Controls](auto& Field) { Field.bindControls(Controls); });
   // What no field draws itself follows the character it opens with.
   tellCharacterChanged();
@@ -77,7 +74,10 @@ void finishStartUp(HWND Sheet) {
 // The sheet's own procedure, with the two steps of start-up in front.
 INT_PTR CALLBACK startingSheetProc(HWND Sheet, UINT Message, WPARAM First, LPARAM Second) {
   if (Message == WM_INITDIALOG) {
-    openSheet(Sheet);
+    // The fields and the keys find their controls as they were made: a walk
+    // over the sheet's children, or a search for each, would ask the Wine
+    // server at every step.
+    openSheet(Sheet, reinterpret_cast<CreatedControls*>(Second)->controlsOf(Sheet));
     // The focus is set.
     return FALSE;
   }
@@ -97,7 +97,9 @@ int runProgram(const wchar_t* CommandLine) {
   // Before the sheet takes input: it may start with what a crash left.
   offerRecovery();
   startRecoveryTimer();
-  DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_SHEET), nullptr, startingSheetProc, 0);
+  CreatedControls SheetControls;
+  DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_SHEET), nullptr, startingSheetProc,
+                  reinterpret_cast<LPARAM>(&SheetControls));
   unwatchShortcuts();
   // Under Wine the Windows dialogs may have left threads starting; see
   // thread_start.h.

@@ -2,6 +2,7 @@
 // templates and dialog procedures.
 #include "model/sheet.h"
 #include "ui/control_ids.h"
+#include "ui/created_controls.h"
 #include "ui/modeless_keys.h"
 #include "ui/program_windows.h"
 #include "ui/sheet_dialog.h"
@@ -117,6 +118,30 @@ INT_PTR CALLBACK sheetWithKeys(HWND Dialog, UINT Message, WPARAM First, LPARAM S
   forEachField([&Controls](auto& Field) { Field.bindControls(Controls); });
   attachSheetKeys(Controls);
   return TRUE;
+}
+
+INT_PTR CALLBACK plainDialog(HWND, UINT Message, WPARAM, LPARAM) { return Message == WM_INITDIALOG; }
+
+// Every class of the sheet's template is collected, and each control and
+// class is left with the system's own procedure.
+TEST_F(WindowsInProcess, TheSheetsControlsCollectedAsTheyAreMadeAreTheOnesAWalkFinds) {
+  HWND Probe = CreateWindowExA(0, "Button", "", WS_CHILD, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  const LONG_PTR ButtonProcedure = GetClassLongPtrA(Probe, GCLP_WNDPROC);
+  platform::ControlMap Collected;
+  HWND Sheet = nullptr;
+  {
+    CreatedControls Controls;
+    Sheet = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(IDD_SHEET), nullptr, plainDialog, 0);
+    ASSERT_NE(Sheet, nullptr);
+    Collected = Controls.controlsOf(Sheet);
+  }
+  const platform::ControlMap Walked = platform::dialogItems(Sheet);
+  EXPECT_GT(Walked.size(), 400u);
+  EXPECT_EQ(Collected, Walked);
+  EXPECT_EQ(GetClassLongPtrA(Probe, GCLP_WNDPROC), ButtonProcedure);
+  EXPECT_EQ(GetWindowLongPtrA(GetDlgItem(Sheet, IDC_ATTR_STRENGTH_FIRST), GWLP_WNDPROC), ButtonProcedure);
+  DestroyWindow(Sheet);
+  DestroyWindow(Probe);
 }
 
 // Start-up says so when the hook of Ctrl+S, Ctrl+Z and Ctrl+Y is refused.
