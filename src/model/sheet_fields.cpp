@@ -63,7 +63,10 @@ void DotRating::bindControls(platform::Window Dialog) {
 void DotRating::bindControls(const platform::ControlMap& Controls) {
   controls.clear();
   for (int32_t Id = firstId; Id <= lastId; ++Id) controls.push_back(lookUp(Controls, Id));
-  refreshControls();
+  // As the template makes them, no dot is checked: only the dots the value
+  // fills are sent a check.
+  shown.assign(controls.size(), false);
+  showValue(true);
 }
 
 void DotRating::refreshControls() const { showValue(false); }

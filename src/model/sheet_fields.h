@@ -65,7 +65,9 @@ class DotRating {
   DotRating(std::string Key, int32_t FirstId, int32_t LastId,
             int32_t UnskilledPenalty);
 
-  // Binds one control per identifier of the run, replacing earlier ones.
+  // Binds one control per identifier of the run, replacing earlier ones,
+  // and draws the value on them, taking them to be all unchecked as a
+  // template makes them.
   void bindControls(platform::Window Dialog);
   void bindControls(const platform::ControlMap& Controls);
   // Checks the first value controls and clears the rest; a value outside

@@ -75,7 +75,8 @@ TEST(DotRating, RefreshOverridesWhatTheButtonsShowed) {
 
   click(Dialog, Rating, 1001);
   EXPECT_EQ(dots(Dialog), "xx...");
-  EXPECT_EQ(Dialog.at(1004).sent.back(), "BM_SETCHECK 0");
+  ASSERT_FALSE(Dialog.at(1003).sent.empty());
+  EXPECT_EQ(Dialog.at(1003).sent.back(), "BM_SETCHECK 0");
 }
 
 TEST(DotRating, BindingTwiceLeavesOneHandlePerDot) {
@@ -253,6 +254,17 @@ std::vector<int32_t> sentTo(stub::Dialog& Dialog) {
   return Ids;
 }
 
+// Each check sent under Wine asks its server; a sheet just made shows none.
+TEST(DotRating, BindingChecksOnlyTheDotsTheValueFills) {
+  stub::Dialog Dialog;
+  Dialog.addRun(1000, 1004);
+  DotRating Rating("Strength", 1000, 1004, 0);
+  Rating.value = 2;
+  Rating.bindControls(Dialog.window());
+  EXPECT_EQ(dots(Dialog), "xx...");
+  EXPECT_EQ(sentTo(Dialog), (std::vector<int32_t>{1000, 1001}));
+}
+
 TEST(DotRating, ClickSendsChecksOnlyToTheDotsThatChange) {
   const struct {
     int32_t before;
@@ -335,7 +347,7 @@ TEST(SheetFields, BindingToTheFoundControlsMatchesBindingToTheDialog) {
   for (int32_t Id = 1000; Id <= 1003; ++Id) EXPECT_EQ(Dialog.at(Id).checked, Id < 1003) << Id;
   EXPECT_TRUE(Dialog.at(1062).checked);
   EXPECT_EQ(Dialog.at(1045).text, "Ada");
-  EXPECT_EQ(Dialog.sentCount(), 6u);  // each bound control drawn once
+  EXPECT_EQ(Dialog.sentCount(), 5u);  // each bound control drawn once, an empty dot not at all
 }
 
 TEST(TrimSpaces, RemovesOnlyTheSpacesAtBothEnds) {

@@ -187,6 +187,7 @@ TEST(SheetTable, EveryControlIdentifierBelongsToExactlyOneField) {
 
 TEST(SheetTable, BindingInTableOrderDrawsTheWholeSheet) {
   FreshSheet S;
+  S.ratings.at("Strength").value = 3;
   stub::Dialog Dialog;
   for (const auto& Entry : S.textFields) Dialog.add(Entry.second.controlId);
   for (const auto& Entry : S.flags) Dialog.add(Entry.second.controlId);
@@ -194,9 +195,19 @@ TEST(SheetTable, BindingInTableOrderDrawsTheWholeSheet) {
   for (auto& Entry : S.textFields) Entry.second.bindControls(Dialog.window());
   for (auto& Entry : S.ratings) Entry.second.bindControls(Dialog.window());
   for (auto& Entry : S.flags) Entry.second.bindControls(Dialog.window());
-  // Each of the 410 controls was drawn exactly once.
-  EXPECT_EQ(Dialog.sentCount(), 410u);
-  for (const auto& Entry : Dialog.controls) EXPECT_EQ(Entry.second.sent.size(), 1u) << Entry.first;
+  // Each text and mark was drawn once, and each dot once if the rating
+  // fills it: a dot just made shows empty already.
+  for (const auto& Entry : S.textFields) EXPECT_EQ(Dialog.at(Entry.second.controlId).sent.size(), 1u) << Entry.first;
+  for (const auto& Entry : S.flags) EXPECT_EQ(Dialog.at(Entry.second.controlId).sent.size(), 1u) << Entry.first;
+  size_t Filled = 0;
+  for (const auto& [Key, Rating] : S.ratings)
+    for (int32_t Id = Rating.firstId; Id <= Rating.lastId; ++Id) {
+      const bool Fills = Id - Rating.firstId < Rating.value;
+      Filled += Fills;
+      EXPECT_EQ(Dialog.at(Id).sent.size(), Fills ? 1u : 0u) << Key << " " << Id;
+    }
+  EXPECT_EQ(Filled, 3u);
+  EXPECT_EQ(Dialog.sentCount(), S.textFields.size() + S.flags.size() + Filled);
 }
 
 TEST(SheetTable, BuildingAgainKeepsEntriesPresent) {
