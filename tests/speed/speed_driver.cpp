@@ -22,6 +22,14 @@
 // turns, a round at a time. Each timed Load of the full character follows an
 // untimed one of the blank character, so that every field changes.
 //
+// A ratio is judged by the median of the rounds' own ratios, with the
+// interval that holds the true median at 95%. The machine's pace drifts over
+// seconds (the floor's own click takes 8.5 ms for a while, then 10.8, in one
+// process), which moves a median of all the times from one pace to the
+// other; the two times of one round, a moment apart, share it. Rounds are
+// added beyond RUNS, up to five times as many, until each interval is clear
+// of its target.
+//
 // Exit status: 0 when every target is met, 1 when one is missed, 2 when a
 // measurement could not be made.
 #include "full_sheet.h"
@@ -30,6 +38,7 @@
 #include "ui/control_ids.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -43,7 +52,8 @@ const char* const Caption = "Mage The Awakening";
 // The Open dialog's file name edit.
 constexpr int FileNameEditId = 1148;
 
-// Start-up and the click as ratios of the medians to the floor's.
+// Start-up and the click as ratios to the floor's, judged by the rounds'
+// own ratios.
 struct Targets {
   double startUpRatio = 1.05;
   double clickRatio = 1.05;
@@ -52,6 +62,7 @@ struct Targets {
   // The large character's to the small one's.
   double growthRatio = 1.05;
 };
+constexpr Targets Goal;
 
 // A running program, ended when the object goes.
 class Process {
@@ -119,6 +130,56 @@ struct Figures {
   }
 };
 
+// The median of the rounds' ratios, program to floor, and the order
+// statistics around it that hold the true median at 95%.
+struct PairedRatio {
+  double median = 0;
+  double low = 0;
+  double high = 0;
+  size_t rounds = 0;
+
+  // Whether the interval lies wholly on one side of the target.
+  bool clearOf(double Target) const { return rounds > 0 && (high < Target || low > Target); }
+};
+
+PairedRatio pairedRatio(const Figures& Program, const Figures& Floor) {
+  PairedRatio Result;
+  const size_t Rounds = std::min(Program.samples.size(), Floor.samples.size());
+  if (Rounds == 0) return Result;
+  std::vector<double> Ratios;
+  for (size_t Round = 0; Round < Rounds; ++Round)
+    Ratios.push_back(Program.samples[Round] / Floor.samples[Round]);
+  std::sort(Ratios.begin(), Ratios.end());
+  const double Half = 0.98 * std::sqrt(static_cast<double>(Rounds));
+  const double Middle = static_cast<double>(Rounds) / 2;
+  const auto Rank = [&](double At) {
+    return static_cast<size_t>(std::clamp(At, 0.0, static_cast<double>(Rounds - 1)));
+  };
+  Result.median = Ratios[Rounds / 2];
+  Result.low = Ratios[Rank(std::floor(Middle - Half))];
+  Result.high = Ratios[Rank(std::ceil(Middle + Half))];
+  Result.rounds = Rounds;
+  return Result;
+}
+
+// Rounds go on past the first ones while a ratio's interval still holds
+// its target, up to this many times as many.
+constexpr int MoreRoundsFactor = 5;
+
+struct Comparison {
+  const Figures& program;
+  const Figures& floor;
+  double target;
+};
+
+bool moreRounds(int Round, int Runs, std::initializer_list<Comparison> Comparisons) {
+  if (Round < Runs) return true;
+  if (Round >= Runs * MoreRoundsFactor) return false;
+  for (const Comparison& Each : Comparisons)
+    if (!pairedRatio(Each.program, Each.floor).clearOf(Each.target)) return true;
+  return false;
+}
+
 int Status = 0;
 
 void judge(bool Measured, bool Met) {
@@ -143,13 +204,18 @@ void reportAnswer(const char* What, const Figures& Times, double Target) {
   std::printf("  %-46s slowest within %.0f ms: %s\n", "", Target, verdict(Measured, Met));
 }
 
+// The ratio of the medians for the record, and the rounds' ratio judged.
 void reportRatio(const char* What, const Figures& Program, const Figures& Floor, double Target) {
   const bool Measured = !Program.failed && !Floor.failed && !Program.samples.empty() &&
                         !Floor.samples.empty();
-  const double Ratio = Measured ? Program.median() / Floor.median() : 0;
-  judge(Measured, Ratio <= Target);
-  std::printf("  %-46s %.2f (target at most %.2f: %s)\n", What, Ratio, Target,
-              verdict(Measured, Ratio <= Target));
+  std::printf("  %-46s %.2f\n", What, Measured ? Program.median() / Floor.median() : 0);
+  const PairedRatio Paired = pairedRatio(Program, Floor);
+  const bool Met = Paired.median <= Target;
+  judge(Measured, Met);
+  char Rounds[64];
+  std::snprintf(Rounds, sizeof Rounds, "median of the %zu rounds' own ratios", Paired.rounds);
+  std::printf("  %-46s %.2f, 95%% within %.2f-%.2f (target at most %.2f: %s)\n", Rounds,
+              Paired.median, Paired.low, Paired.high, Target, verdict(Measured, Met));
 }
 
 // A program started and shown, with the idle probe in its thread.
@@ -322,7 +388,11 @@ Growth timeGrowth(const std::string& SheetExe, int Runs, const std::string& Larg
   RECT Box;
   GetWindowRect(Large.window, &Box);
   SetWindowPos(Small.window, nullptr, Box.right + 8, Box.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  for (int Round = 0; Round < Runs; ++Round) {
+  for (int Round = 0; moreRounds(Round, Runs,
+                                 {{Result.largeClicks, Result.smallClicks, Goal.growthRatio},
+                                  {Result.largeOpens, Result.smallOpens, Goal.growthRatio},
+                                  {Result.largeActivations, Result.smallActivations, Goal.growthRatio}});
+       ++Round) {
     for (OnScreen* Subject : {&Small, &Large}) {
       const bool IsLarge = Subject == &Large;
       if (!activate(*Subject)) return Result;
@@ -350,7 +420,10 @@ Answers timeAnswers(const std::string& SheetExe, const std::string& BareExe, int
   SetWindowPos(Floor->window, nullptr, Box.right + 8, Box.top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   Result.started = true;
-  for (int Round = 0; Round < Runs; ++Round) {
+  for (int Round = 0; moreRounds(Round, Runs,
+                                 {{Result.clicks, Result.floorClicks, Goal.clickRatio},
+                                  {Result.plainClicks, Result.floorPlainClicks, Goal.clickRatio}});
+       ++Round) {
     OnScreen* const Turns[] = {Floor.get(), &Sheet};
     for (OnScreen* Subject : Turns) {
       const bool IsFloor = Subject == Floor.get();
@@ -395,11 +468,10 @@ int main(int ArgumentCount, char** Arguments) {
   // next start with a box.
   onscreen::clearRecoveryFolder();
   const std::string SheetTemplate = std::to_string(IDD_SHEET);
-  const Targets Goal;
 
   // Alternating runs share out whatever else the machine is doing.
   Figures Empty, Template, Sheet;
-  for (int Run = 0; Run < Runs; ++Run) {
+  for (int Run = 0; moreRounds(Run, Runs, {{Sheet, Template, Goal.startUpRatio}}); ++Run) {
     Empty.add(timeStartUp(BareExe, ""));
     Template.add(timeStartUp(BareExe, SheetTemplate));
     Sheet.add(timeStartUp(SheetExe, ""));
