@@ -106,6 +106,22 @@ void paintFrame(HWND Control, bool Framed) {
 bool takeRunKey(HWND Control, WPARAM Key, DWORD Time);
 bool plainKey();
 
+// The release of a pressed dot, by the mouse or by Space, ends as the
+// button's own would, less its check: the run's rating draws the dots. Under
+// Wine the radio button's check walks the sheet's hundreds of children for
+// its group, which took most of a click.
+bool releaseDot(HWND Control) {
+  if (!runOf(Control) || GetCapture() != Control) return false;
+  // Still pushed while the pointer is on the dot; dragged off, it is no click.
+  const bool Pushed = (CallWindowProcA(ButtonProcedure, Control, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+  // The button drops its pushed look as it loses the capture.
+  ReleaseCapture();
+  if (Pushed)
+    SendMessageA(GetParent(Control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Control), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(Control));
+  return true;
+}
+
 LRESULT CALLBACK dotProcedure(HWND Control, UINT Message, WPARAM First, LPARAM Second) {
   switch (Message) {
     // The dialog manager hands the run's keys to it, and keeps Tab.
@@ -114,6 +130,12 @@ LRESULT CALLBACK dotProcedure(HWND Control, UINT Message, WPARAM First, LPARAM S
              DLGC_WANTCHARS;
     case WM_KEYDOWN:
       if (plainKey() && takeRunKey(Control, First, static_cast<DWORD>(GetMessageTime()))) return 0;
+      break;
+    case WM_LBUTTONUP:
+      if (releaseDot(Control)) return 0;
+      break;
+    case WM_KEYUP:
+      if (First == VK_SPACE && releaseDot(Control)) return 0;
       break;
     // A digit was taken with its key; no mnemonic is looked for.
     case WM_CHAR:

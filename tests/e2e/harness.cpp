@@ -424,7 +424,11 @@ void focus(HWND Control) {
   waitUntil([&] { return focusedControl(Target) == Control; });
 }
 
-void click(HWND Control) {
+namespace {
+
+// Brings the control's window forward and the pointer onto the control,
+// ready for a press there; answers where.
+POINT readyToPress(HWND Control) {
   HWND Root = GetAncestor(Control, GA_ROOT);
   const DWORD Target = GetWindowThreadProcessId(Control, nullptr);
   const DWORD Own = GetCurrentThreadId();
@@ -447,7 +451,18 @@ void click(HWND Control) {
   // A window just shown takes in the window system's news, a press among
   // them, only once it has painted; see settleShown.
   settleShown(Root);
-  pressLeftButton(Centre);
+  return Centre;
+}
+
+}  // namespace
+
+void click(HWND Control) { pressLeftButton(readyToPress(Control)); }
+
+void dragOff(HWND Control, HWND Onto) {
+  sendMouse(MOUSEEVENTF_LEFTDOWN, readyToPress(Control));
+  const POINT Release = centreOf(Onto);
+  movePointerTo(Release);
+  sendMouse(MOUSEEVENTF_LEFTUP, Release);
 }
 
 void clickRegardless(HWND Control) {

@@ -170,6 +170,10 @@ bool runShows(HWND Window, int FirstId, int Count, int Dots);
 // presses and releases its button.
 void click(HWND Control);
 
+// A real press on the control, as click makes it, with the pointer moved
+// onto Onto before the release.
+void dragOff(HWND Control, HWND Onto);
+
 // The same real click at the control's centre, without bringing its window
 // forward or waiting for it first: for a window expected to refuse it.
 // Clicks reach the program's thread in the order given, so the visible

@@ -64,6 +64,15 @@ TEST(SheetEdit, StrengthFollowsClicksOnItsDots) {
   EXPECT_EQ(e2e::checkedRun(Sheet, IDC_ATTR_DEXTERITY_FIRST, 5), std::vector<bool>(5, false))
       << "the next rating's dots are a group of their own";
 
+  // Space on a dot is its click. A press dragged off a dot is none: the
+  // click on the first dot that follows empties the run of one.
+  e2e::pressKey(e2e::control(Sheet, 1015), VK_SPACE);
+  EXPECT_TRUE(e2e::runShows(Sheet, IDC_ATTR_STRENGTH_FIRST, 5, 1)) << "after Space on 1015";
+  e2e::dragOff(e2e::control(Sheet, 1019), e2e::control(Sheet, IDC_ATTR_DEXTERITY_FIRST + 4));
+  e2e::click(e2e::control(Sheet, 1015));
+  EXPECT_TRUE(e2e::runShows(Sheet, IDC_ATTR_STRENGTH_FIRST, 5, 0)) << "after a press dragged off 1019";
+  EXPECT_EQ(e2e::checkedRun(Sheet, IDC_ATTR_DEXTERITY_FIRST, 5), std::vector<bool>(5, false));
+
   // Back at its saved value, so nothing has changed: Close asks nothing.
   e2e::click(e2e::control(Sheet, IDC_SHEET_CLOSE));
   EXPECT_EQ(Running.waitForExit(), std::optional<DWORD>(0)) << Running.describeWindows();

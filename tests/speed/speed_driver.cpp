@@ -26,9 +26,12 @@
 // interval that holds the true median at 95%. The machine's pace drifts over
 // seconds (the floor's own click takes 8.5 ms for a while, then 10.8, in one
 // process), which moves a median of all the times from one pace to the
-// other; the two times of one round, a moment apart, share it. Rounds are
-// added beyond RUNS, up to five times as many, until each interval is clear
-// of its target.
+// other; the two times of one round, a moment apart, share it. A process
+// also keeps a pace of its own (one floor answers a click in 9.5 ms, the
+// next in 12.8, all along), which one pair of processes would report as the
+// ratio: the two programs that take turns are started afresh every two
+// rounds. Rounds are added beyond RUNS, up to five times as many, until each
+// interval is clear of its target.
 //
 // Exit status: 0 when every target is met, 1 when one is missed, 2 when a
 // measurement could not be made.
@@ -232,6 +235,52 @@ struct OnScreen {
   std::unique_ptr<probe::IdleProbe> probe;
 };
 
+// Two programs that take turns, the second beside the first: real clicks
+// land on whatever window is under the pointer.
+struct SideBySide {
+  std::unique_ptr<OnScreen> first, second;
+
+  bool start(const std::string& FirstExe, const std::string& FirstArguments,
+             const std::string& SecondExe, const std::string& SecondArguments) {
+    first = std::make_unique<OnScreen>(FirstExe, FirstArguments);
+    second = std::make_unique<OnScreen>(SecondExe, SecondArguments);
+    if (!first->shown() || !second->shown()) return false;
+    RECT Box;
+    GetWindowRect(first->window, &Box);
+    SetWindowPos(second->window, nullptr, Box.right + 8, Box.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return true;
+  }
+  // Ended hard, a sheet leaves a recovery copy, which would start the next
+  // one with a box.
+  void end() {
+    first.reset();
+    second.reset();
+    onscreen::clearRecoveryFolder();
+  }
+};
+
+// Rounds taken by one pair of processes before the next pair is started.
+constexpr int RoundsPerPair = 2;
+
+// Runs Round on fresh pairs made by Start, until moreRounds says enough;
+// false when a pair did not start or a round failed.
+template <typename StartPair, typename TakeRound>
+bool roundsInFreshPairs(int Runs, std::initializer_list<Comparison> Comparisons, StartPair&& Start,
+                        TakeRound&& Round) {
+  SideBySide Pair;
+  bool Taken = true;
+  for (int Number = 0; Taken && moreRounds(Number, Runs, Comparisons); ++Number) {
+    if (Number % RoundsPerPair == 0) {
+      Pair.end();
+      Taken = Start(Pair);
+    }
+    Taken = Taken && Round(Pair);
+  }
+  Pair.end();
+  return Taken;
+}
+
 // Gives the program the activation and the focus to its Name box, untimed.
 bool activate(OnScreen& Subject) {
   probe::focus(GetDlgItem(Subject.window, IDC_IDENTITY_NAME));
@@ -373,74 +422,69 @@ struct Growth {
 };
 
 // The costs that grow with the character: the sheet started with the large
-// character and with the small one, side by side, taking turns a round at
-// a time, each round a click on a dot and the Experience window's opening
-// and activation.
+// character and with the small one, side by side (a fresh pair every two
+// rounds), taking turns a round at a time, each round a click on a dot and
+// the Experience window's opening and activation.
 Growth timeGrowth(const std::string& SheetExe, int Runs, const std::string& LargePath,
                   const std::string& SmallPath) {
   Growth Result;
-  OnScreen Large(SheetExe, "\"" + LargePath + "\"");
-  OnScreen Small(SheetExe, "\"" + SmallPath + "\"");
-  if (!Large.shown() || !Small.shown()) return Result;
-  for (OnScreen* Loaded : {&Large, &Small})
-    if (!probe::waitFor([&] { return probe::textOf(GetDlgItem(Loaded->window, IDC_IDENTITY_NAME)) == FullSheetName; }))
-      return Result;
-  RECT Box;
-  GetWindowRect(Large.window, &Box);
-  SetWindowPos(Small.window, nullptr, Box.right + 8, Box.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  for (int Round = 0; moreRounds(Round, Runs,
-                                 {{Result.largeClicks, Result.smallClicks, Goal.growthRatio},
-                                  {Result.largeOpens, Result.smallOpens, Goal.growthRatio},
-                                  {Result.largeActivations, Result.smallActivations, Goal.growthRatio}});
-       ++Round) {
-    for (OnScreen* Subject : {&Small, &Large}) {
-      const bool IsLarge = Subject == &Large;
-      if (!activate(*Subject)) return Result;
+  const auto Start = [&](SideBySide& Pair) {
+    if (!Pair.start(SheetExe, "\"" + LargePath + "\"", SheetExe, "\"" + SmallPath + "\""))
+      return false;
+    for (const OnScreen* Loaded : {Pair.first.get(), Pair.second.get()})
+      if (!probe::waitFor([&] { return probe::textOf(GetDlgItem(Loaded->window, IDC_IDENTITY_NAME)) == FullSheetName; }))
+        return false;
+    return true;
+  };
+  const auto Round = [&](SideBySide& Pair) {
+    for (OnScreen* Subject : {Pair.second.get(), Pair.first.get()}) {
+      const bool IsLarge = Subject == Pair.first.get();
+      if (!activate(*Subject)) return false;
       timeClicks(*Subject, IsLarge ? Result.largeClicks : Result.smallClicks);
       if (!timeExperience(*Subject, IsLarge ? Result.largeOpens : Result.smallOpens,
                           IsLarge ? Result.largeActivations : Result.smallActivations))
-        return Result;
+        return false;
     }
-  }
-  Result.started = true;
+    return true;
+  };
+  Result.started = roundsInFreshPairs(Runs,
+                                      {{Result.largeClicks, Result.smallClicks, Goal.growthRatio},
+                                       {Result.largeOpens, Result.smallOpens, Goal.growthRatio},
+                                       {Result.largeActivations, Result.smallActivations, Goal.growthRatio}},
+                                      Start, Round);
   return Result;
 }
 
-// Shows the floor and the sheet side by side and times their clicks and keys
-// in turns, then the sheet's Loads.
+// Shows the floor and the sheet side by side, a fresh pair every two rounds,
+// and times their clicks and keys in turns; then the sheet's Loads.
 Answers timeAnswers(const std::string& SheetExe, const std::string& BareExe, int Runs,
                     const std::string& FullPath, const std::string& BlankPath) {
   Answers Result;
-  OnScreen Sheet(SheetExe, "");
-  auto Floor = std::make_unique<OnScreen>(BareExe, std::to_string(IDD_SHEET));
-  if (!Sheet.shown() || !Floor->shown()) return Result;
-  // Real clicks land on whatever window is under the pointer.
-  RECT Box;
-  GetWindowRect(Sheet.window, &Box);
-  SetWindowPos(Floor->window, nullptr, Box.right + 8, Box.top, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  Result.started = true;
-  for (int Round = 0; moreRounds(Round, Runs,
-                                 {{Result.clicks, Result.floorClicks, Goal.clickRatio},
-                                  {Result.plainClicks, Result.floorPlainClicks, Goal.clickRatio}});
-       ++Round) {
-    OnScreen* const Turns[] = {Floor.get(), &Sheet};
-    for (OnScreen* Subject : Turns) {
-      const bool IsFloor = Subject == Floor.get();
-      if (!activate(*Subject)) {
-        Result.started = false;
-        return Result;
-      }
+  const auto Start = [&](SideBySide& Pair) {
+    return Pair.start(SheetExe, "", BareExe, std::to_string(IDD_SHEET));
+  };
+  const auto Round = [&](SideBySide& Pair) {
+    for (OnScreen* Subject : {Pair.second.get(), Pair.first.get()}) {
+      const bool IsFloor = Subject == Pair.second.get();
+      if (!activate(*Subject)) return false;
       timeClicks(*Subject, IsFloor ? Result.floorClicks : Result.clicks);
       timeClicks(*Subject, IsFloor ? Result.floorPlainClicks : Result.plainClicks, IDC_ATTR_INTELLIGENCE_FIRST);
-      if (!activate(*Subject)) {
-        Result.started = false;
-        return Result;
-      }
+      if (!activate(*Subject)) return false;
       timeKeys(*Subject, IsFloor ? Result.floorKeys : Result.keys);
     }
+    return true;
+  };
+  if (!roundsInFreshPairs(Runs,
+                          {{Result.clicks, Result.floorClicks, Goal.clickRatio},
+                           {Result.plainClicks, Result.floorPlainClicks, Goal.clickRatio}},
+                          Start, Round))
+    return Result;
+  Result.started = true;
+  OnScreen Sheet(SheetExe, "");
+  if (!Sheet.shown()) {
+    Result.loads.add(-1);
+    return Result;
   }
-  Floor.reset();
   for (int Run = 0; Run < std::max(1, Runs / 4); ++Run) {
     if (timeLoad(Sheet, BlankPath, "").loadMs < 0) Result.loads.add(-1);
     const LoadTimes Times = timeLoad(Sheet, FullPath, FullSheetName);
