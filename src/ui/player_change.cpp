@@ -61,8 +61,8 @@ void changeRatingByPlayer(DotRating& Rating, int32_t Value) {
   const PlayerStep Step(Rating.firstId);
   const bool Changes = Rating.value != Value;
   const FollowingTraits Before = followingTraits(sheetInputs());
-  // Drawn even when the value stays: a clicked radio button has checked
-  // itself.
+  // Drawn even when the value stays: a radio button whose release the sheet
+  // did not take (no capture) has checked itself.
   Rating.setValue(Value);
   if (!Changes) return;
   follow(Rating.key, Before);
