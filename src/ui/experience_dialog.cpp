@@ -8,6 +8,7 @@
 #include "ui/caret.h"
 #include "ui/program_windows.h"
 #include "ui/control_ids.h"
+#include "ui/list_frame.h"
 #include "ui/player_change.h"
 #include "ui/undo.h"
 #include "ui/window_messages.h"
@@ -179,6 +180,7 @@ const AccessibleAnswers LedgerAnswers = [] {
 LRESULT CALLBACK ledgerListProcedure(HWND List, UINT Message, WPARAM First, LPARAM Second) {
   if (Message == WM_GETOBJECT)
     if (const LRESULT Answer = answerObjectQuery(List, First, Second, LedgerAnswers)) return Answer;
+  if (Message == WM_NCPAINT && paintListFrame(List)) return 0;
   return CallWindowProcA(listProcedure, List, Message, First, Second);
 }
 

@@ -3,6 +3,7 @@
 #include "model/sheet.h"
 #include "ui/control_ids.h"
 #include "ui/created_controls.h"
+#include "ui/list_frame.h"
 #include "ui/modeless_keys.h"
 #include "ui/program_windows.h"
 #include "ui/sheet_dialog.h"
@@ -11,6 +12,7 @@
 
 #include <windows.h>
 #include <richedit.h>
+#include <uxtheme.h>
 
 #include <gtest/gtest.h>
 
@@ -340,6 +342,66 @@ TEST_F(WindowsInProcess, EveryCommandOfTheRotesWindowShowsItsWholeCaption) {
     // Inside the edges the button draws and its focus frame.
     EXPECT_LE(Drawn, Room.bottom - 8) << Caption;
   }
+}
+
+// The list's own procedure, and whether its frame was last drawn by the
+// program rather than the system.
+WNDPROC SystemListProcedure = nullptr;
+bool FrameOurs = false;
+
+LRESULT CALLBACK listWithItsFrame(HWND List, UINT Message, WPARAM First, LPARAM Second) {
+  if (Message == WM_NCPAINT && (FrameOurs = paintListFrame(List))) return 0;
+  return CallWindowProcA(SystemListProcedure, List, Message, First, Second);
+}
+
+// The ledger list's frame, drawn with the arrows kept from their first
+// drawing, is the system's to the pixel: a long ledger at its end and its
+// middle, a short one whose thumb has room for its gripper, and a list
+// disabled. The cases share one size, so all but the first draw kept arrows.
+TEST_F(WindowsInProcess, TheLedgerListsFrameIsTheSystemsToThePixel) {
+  ASSERT_TRUE(IsThemeActive()) << "Wine's theme, as a new prefix has it";
+  HWND Window = open(IDD_EXPERIENCE, plainDialog);
+  ASSERT_NE(Window, nullptr);
+  HWND List = GetDlgItem(Window, IDC_EXPERIENCE_LEDGER);
+  SystemListProcedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(List, GWLP_WNDPROC));
+  RECT Frame = {};
+  GetWindowRect(List, &Frame);
+  MapWindowPoints(nullptr, Window, reinterpret_cast<POINT*>(&Frame), 2);
+  const auto redrawWith = [&](WNDPROC Procedure) {
+    SetWindowLongPtrA(List, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure));
+    RedrawWindow(List, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    return pixelsOf(Window, Frame);
+  };
+  struct Case {
+    int lines, top;
+    bool enabled;
+  };
+  for (const Case& One : {Case{10000, 9999, true}, Case{10000, 5000, true}, Case{40, 0, true}, Case{40, 39, false}}) {
+    SCOPED_TRACE(testing::Message() << One.lines << " lines from " << One.top << (One.enabled ? "" : ", disabled"));
+    SendMessageA(List, LB_SETCOUNT, static_cast<WPARAM>(One.lines), 0);
+    SendMessageA(List, LB_SETTOPINDEX, static_cast<WPARAM>(One.top), 0);
+    EnableWindow(List, One.enabled);
+    const std::vector<COLORREF> System = redrawWith(SystemListProcedure);
+    // Black over the frame, so that a part left undrawn shows.
+    RECT OnScreen = {}, Inside = {};
+    GetWindowRect(List, &OnScreen);
+    GetClientRect(List, &Inside);
+    MapWindowPoints(List, nullptr, reinterpret_cast<POINT*>(&Inside), 2);
+    OffsetRect(&Inside, -OnScreen.left, -OnScreen.top);
+    HDC Surface = GetWindowDC(List);
+    ExcludeClipRect(Surface, Inside.left, Inside.top, Inside.right, Inside.bottom);
+    const RECT Whole = {0, 0, OnScreen.right - OnScreen.left, OnScreen.bottom - OnScreen.top};
+    FillRect(Surface, &Whole, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    ReleaseDC(List, Surface);
+    FrameOurs = false;
+    const std::vector<COLORREF> Ours = redrawWith(listWithItsFrame);
+    EXPECT_TRUE(FrameOurs);
+    ASSERT_EQ(Ours.size(), System.size());
+    size_t Differing = 0;
+    for (size_t Index = 0; Index < Ours.size(); ++Index) Differing += Ours[Index] != System[Index];
+    EXPECT_EQ(Differing, 0u) << "pixels of " << Ours.size();
+  }
+  DestroyWindow(Window);
 }
 
 }  // namespace

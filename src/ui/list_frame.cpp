@@ -1,0 +1,137 @@
+#include "ui/list_frame.h"
+
+#include <uxtheme.h>
+#include <vssym32.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The theme in use, by its file, colours and size: pictures drawn with
+// another are stale.
+std::wstring themeInUse() {
+  WCHAR File[MAX_PATH] = {}, Colours[MAX_PATH] = {}, Size[MAX_PATH] = {};
+  GetCurrentThemeName(File, MAX_PATH, Colours, MAX_PATH, Size, MAX_PATH);
+  return std::wstring(File) + L'\n' + Colours + L'\n' + Size;
+}
+
+// Each arrow button as the theme drew it, by state and size. Under Wine an
+// arrow is drawn in nine pieces, each through masks of its own: 1.4 ms, most
+// of what a list with a scroll bar adds to the opening of its window.
+class ArrowPictures {
+ public:
+  ArrowPictures() = default;
+  ArrowPictures(const ArrowPictures&) = delete;
+  ArrowPictures& operator=(const ArrowPictures&) = delete;
+  ~ArrowPictures() { forget(); }
+
+  void draw(HTHEME Theme, HDC Surface, int State, const RECT& Place) {
+    const std::wstring Now = themeInUse();
+    if (Now != theme) {
+      forget();
+      theme = Now;
+    }
+    const LONG Width = Place.right - Place.left, Height = Place.bottom - Place.top;
+    const auto Kept = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& One) {
+      return One.state == State && One.width == Width && One.height == Height;
+    });
+    HDC Memory = CreateCompatibleDC(Surface);
+    HBITMAP Bitmap = Kept != pictures.end() ? Kept->bitmap : CreateCompatibleBitmap(Surface, Width, Height);
+    const HGDIOBJ Before = SelectObject(Memory, Bitmap);
+    if (Kept == pictures.end()) {
+      const RECT Whole = {0, 0, Width, Height};
+      DrawThemeBackground(Theme, Memory, SBP_ARROWBTN, State, &Whole, nullptr);
+      pictures.push_back({State, Width, Height, Bitmap});
+    }
+    BitBlt(Surface, Place.left, Place.top, Width, Height, Memory, 0, 0, SRCCOPY);
+    SelectObject(Memory, Before);
+    DeleteDC(Memory);
+  }
+
+ private:
+  struct Picture {
+    int state;
+    LONG width, height;
+    HBITMAP bitmap;
+  };
+
+  void forget() {
+    for (const Picture& One : pictures) DeleteObject(One.bitmap);
+    pictures.clear();
+  }
+
+  std::wstring theme;
+  std::vector<Picture> pictures;
+};
+
+// For the program's life: each window of the list is opened afresh.
+ArrowPictures arrowPictures;
+
+// A part's state from its normal one; the states of every scroll bar part
+// come in the order normal, hot, pressed, disabled.
+int stateOf(int Normal, bool Disabled, DWORD Shown) {
+  if (Disabled) return Normal + 3;
+  return Shown & STATE_SYSTEM_PRESSED ? Normal + 2 : Normal;
+}
+
+void drawPart(HTHEME Theme, HDC Surface, int Part, int State, LONG Left, LONG Top, LONG Right, LONG Bottom) {
+  const RECT Place = {Left, Top, Right, Bottom};
+  DrawThemeBackground(Theme, Surface, Part, State, &Place, nullptr);
+}
+
+// The parts as the system lays them out: an arrow at each end, the thumb
+// where the bar says, the track above and below it.
+void drawBar(HTHEME Theme, HDC Surface, const SCROLLBARINFO& Bar, bool Disabled) {
+  const RECT& Whole = Bar.rcScrollBar;
+  const LONG Arrow = std::min<LONG>(GetSystemMetrics(SM_CYVSCROLL), (Whole.bottom - Whole.top) / 2);
+  arrowPictures.draw(Theme, Surface, stateOf(ABS_UPNORMAL, Disabled, Bar.rgstate[1]),
+                     {Whole.left, Whole.top, Whole.right, Whole.top + Arrow});
+  arrowPictures.draw(Theme, Surface, stateOf(ABS_DOWNNORMAL, Disabled, Bar.rgstate[5]),
+                     {Whole.left, Whole.bottom - Arrow, Whole.right, Whole.bottom});
+  const LONG ThumbTop = Whole.top + Bar.xyThumbTop, ThumbBottom = Whole.top + Bar.xyThumbBottom;
+  const bool Thumb = ThumbBottom > ThumbTop;
+  if (Thumb) {
+    if (ThumbTop > Whole.top + Arrow)
+      drawPart(Theme, Surface, SBP_UPPERTRACKVERT, stateOf(SCRBS_NORMAL, Disabled, Bar.rgstate[2]), Whole.left,
+               Whole.top + Arrow, Whole.right, ThumbTop);
+    const int State = stateOf(SCRBS_NORMAL, Disabled, Bar.rgstate[3]);
+    RECT Place = {Whole.left, ThumbTop, Whole.right, ThumbBottom};
+    DrawThemeBackground(Theme, Surface, SBP_THUMBBTNVERT, State, &Place, nullptr);
+    // The gripper only where it fits inside the thumb's margins.
+    SIZE Gripper = {};
+    MARGINS Margins = {};
+    if (SUCCEEDED(GetThemePartSize(Theme, Surface, SBP_GRIPPERVERT, State, nullptr, TS_DRAW, &Gripper)) &&
+        SUCCEEDED(GetThemeMargins(Theme, Surface, SBP_THUMBBTNVERT, State, TMT_CONTENTMARGINS, &Place, &Margins)) &&
+        Gripper.cy <= ThumbBottom - ThumbTop - Margins.cyTopHeight - Margins.cyBottomHeight)
+      DrawThemeBackground(Theme, Surface, SBP_GRIPPERVERT, State, &Place, nullptr);
+  }
+  const LONG LowerTop = Thumb ? ThumbBottom : Whole.top + Arrow;
+  if (Whole.bottom - Arrow > LowerTop)
+    drawPart(Theme, Surface, SBP_LOWERTRACKVERT, stateOf(SCRBS_NORMAL, Disabled, Bar.rgstate[4]), Whole.left,
+             LowerTop, Whole.right, Whole.bottom - Arrow);
+}
+
+}  // namespace
+
+bool paintListFrame(HWND List) {
+  const auto Style = static_cast<DWORD>(GetWindowLongPtrW(List, GWL_STYLE));
+  const auto Extended = static_cast<DWORD>(GetWindowLongPtrW(List, GWL_EXSTYLE));
+  if ((Style & (WS_VSCROLL | WS_HSCROLL | WS_BORDER)) != WS_VSCROLL || !(Extended & WS_EX_CLIENTEDGE)) return false;
+  const HTHEME Theme = OpenThemeData(nullptr, VSCLASS_SCROLLBAR);
+  if (!Theme) return false;
+  SCROLLBARINFO Bar = {};
+  Bar.cbSize = sizeof Bar;
+  RECT Window = {};
+  GetWindowRect(List, &Window);
+  GetScrollBarInfo(List, OBJID_VSCROLL, &Bar);
+  OffsetRect(&Bar.rcScrollBar, -Window.left, -Window.top);
+  HDC Surface = GetWindowDC(List);
+  RECT Edge = {0, 0, Window.right - Window.left, Window.bottom - Window.top};
+  DrawEdge(Surface, &Edge, EDGE_SUNKEN, BF_RECT);
+  drawBar(Theme, Surface, Bar, !IsWindowEnabled(List));
+  ReleaseDC(List, Surface);
+  CloseThemeData(Theme);
+  return true;
+}
