@@ -13,7 +13,8 @@
 // With the large and the small character (the full one with 1,000 rotes
 // and a ledger of 10,000 entries, and without either), the costs that grow
 // with the character are timed on both, side by side and in turns: a click
-// on a dot, and the Experience window's opening and activation. With a
+// on a dot, and the Experience window's opening (the first in a program
+// apart from the later ones) and activation. With a
 // character whose ledger is one screenful of 20 entries the same are timed
 // against it too: its window shows as many lines as the large one's, where
 // the small one's shows none.
@@ -418,17 +419,22 @@ bool timeExperience(OnScreen& Sheet, Figures& Opens, Figures& Activations) {
 
 struct Growth {
   bool started = false;
-  Figures smallClicks, largeClicks, smallOpens, largeOpens, smallActivations, largeActivations;
+  Figures smallClicks, largeClicks, smallFirstOpens, largeFirstOpens, smallOpens, largeOpens, smallActivations,
+      largeActivations;
 };
 
 // The costs that grow with the character: the sheet started with the large
 // character and with the small one, side by side (a fresh pair every two
 // rounds), taking turns a round at a time, each round a click on a dot and
-// the Experience window's opening and activation.
+// the Experience window's opening and activation. A program's first opening
+// is counted apart: it pays once for what the program has not drawn before,
+// such as the theme's scroll bar and the ledger's font.
 Growth timeGrowth(const std::string& SheetExe, int Runs, const std::string& LargePath,
                   const std::string& SmallPath) {
   Growth Result;
+  int RoundOfPair = 0;
   const auto Start = [&](SideBySide& Pair) {
+    RoundOfPair = 0;
     if (!Pair.start(SheetExe, "\"" + LargePath + "\"", SheetExe, "\"" + SmallPath + "\""))
       return false;
     for (const OnScreen* Loaded : {Pair.first.get(), Pair.second.get()})
@@ -437,18 +443,21 @@ Growth timeGrowth(const std::string& SheetExe, int Runs, const std::string& Larg
     return true;
   };
   const auto Round = [&](SideBySide& Pair) {
+    const bool First = RoundOfPair++ == 0;
     for (OnScreen* Subject : {Pair.second.get(), Pair.first.get()}) {
       const bool IsLarge = Subject == Pair.first.get();
       if (!activate(*Subject)) return false;
       timeClicks(*Subject, IsLarge ? Result.largeClicks : Result.smallClicks);
-      if (!timeExperience(*Subject, IsLarge ? Result.largeOpens : Result.smallOpens,
-                          IsLarge ? Result.largeActivations : Result.smallActivations))
+      Figures& Opens = First ? (IsLarge ? Result.largeFirstOpens : Result.smallFirstOpens)
+                             : (IsLarge ? Result.largeOpens : Result.smallOpens);
+      if (!timeExperience(*Subject, Opens, IsLarge ? Result.largeActivations : Result.smallActivations))
         return false;
     }
     return true;
   };
   Result.started = roundsInFreshPairs(Runs,
                                       {{Result.largeClicks, Result.smallClicks, Goal.growthRatio},
+                                       {Result.largeFirstOpens, Result.smallFirstOpens, Goal.growthRatio},
                                        {Result.largeOpens, Result.smallOpens, Goal.growthRatio},
                                        {Result.largeActivations, Result.smallActivations, Goal.growthRatio}},
                                       Start, Round);
@@ -573,7 +582,8 @@ int main(int ArgumentCount, char** Arguments) {
       const Figures& small;
       const Figures& large;
     } Rows[] = {{"click on a dot", Costs.smallClicks, Costs.largeClicks},
-                {"Experience window opened", Costs.smallOpens, Costs.largeOpens},
+                {"Experience window opened, first in the program", Costs.smallFirstOpens, Costs.largeFirstOpens},
+                {"Experience window opened again", Costs.smallOpens, Costs.largeOpens},
                 {"Experience window activated", Costs.smallActivations, Costs.largeActivations}};
     for (const auto& Row : Rows) {
       std::printf("  %s:\n", Row.what);
