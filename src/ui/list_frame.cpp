@@ -42,6 +42,8 @@ class ArrowPictures {
     const HGDIOBJ Before = SelectObject(Memory, Bitmap);
     if (Kept == pictures.end()) {
       const RECT Whole = {0, 0, Width, Height};
+      // The track behind it, where a theme's button leaves pixels clear.
+      DrawThemeBackground(Theme, Memory, SBP_LOWERTRACKVERT, SCRBS_NORMAL, &Whole, nullptr);
       DrawThemeBackground(Theme, Memory, SBP_ARROWBTN, State, &Whole, nullptr);
       pictures.push_back({State, Width, Height, Bitmap});
     }
