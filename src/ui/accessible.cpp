@@ -1,6 +1,7 @@
 #include "ui/accessible.h"
 
 #include "model/dot_names.h"
+#include "ui/library_entry.h"
 
 #include <oleacc.h>
 
@@ -19,21 +20,14 @@ struct Accessibility {
   bool ready = false;
 };
 
-template <typename Function>
-Function entry(const char* Library, const char* Name) {
-  const HMODULE Module = LoadLibraryA(Library);
-  return Module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(Module, Name)))
-                : nullptr;
-}
-
 const Accessibility& accessibility() {
   static const Accessibility Loaded = [] {
     Accessibility Found;
-    const auto Initialize = entry<decltype(&CoInitializeEx)>("ole32.dll", "CoInitializeEx");
+    const auto Initialize = libraryEntry<decltype(&CoInitializeEx)>("ole32.dll", "CoInitializeEx");
     Found.createStandard =
-        entry<decltype(&CreateStdAccessibleObject)>("oleacc.dll", "CreateStdAccessibleObject");
-    Found.resultFromObject = entry<decltype(&LresultFromObject)>("oleacc.dll", "LresultFromObject");
-    Found.allocateString = entry<decltype(&SysAllocString)>("oleaut32.dll", "SysAllocString");
+        libraryEntry<decltype(&CreateStdAccessibleObject)>("oleacc.dll", "CreateStdAccessibleObject");
+    Found.resultFromObject = libraryEntry<decltype(&LresultFromObject)>("oleacc.dll", "LresultFromObject");
+    Found.allocateString = libraryEntry<decltype(&SysAllocString)>("oleaut32.dll", "SysAllocString");
     // The object travels to the asking program through COM.
     Found.ready = Initialize && Found.createStandard && Found.resultFromObject &&
                   Found.allocateString &&

@@ -1,5 +1,7 @@
 #include "ui/list_frame.h"
 
+#include "ui/library_entry.h"
+
 #include <uxtheme.h>
 #include <vssym32.h>
 
@@ -9,11 +11,39 @@
 
 namespace {
 
+// The theme's functions, from its library once a frame is first drawn: the
+// system loads it for its own windows, but an import would load it before
+// the program's first line runs.
+struct Theming {
+  decltype(&OpenThemeData) open = nullptr;
+  decltype(&CloseThemeData) close = nullptr;
+  decltype(&DrawThemeBackground) drawPart = nullptr;
+  decltype(&GetThemePartSize) partSize = nullptr;
+  decltype(&GetThemeMargins) margins = nullptr;
+  decltype(&GetCurrentThemeName) currentName = nullptr;
+  bool ready = false;
+};
+
+const Theming& theming() {
+  static const Theming Loaded = [] {
+    Theming Found;
+    Found.open = libraryEntry<decltype(&OpenThemeData)>("uxtheme.dll", "OpenThemeData");
+    Found.close = libraryEntry<decltype(&CloseThemeData)>("uxtheme.dll", "CloseThemeData");
+    Found.drawPart = libraryEntry<decltype(&DrawThemeBackground)>("uxtheme.dll", "DrawThemeBackground");
+    Found.partSize = libraryEntry<decltype(&GetThemePartSize)>("uxtheme.dll", "GetThemePartSize");
+    Found.margins = libraryEntry<decltype(&GetThemeMargins)>("uxtheme.dll", "GetThemeMargins");
+    Found.currentName = libraryEntry<decltype(&GetCurrentThemeName)>("uxtheme.dll", "GetCurrentThemeName");
+    Found.ready = Found.open && Found.close && Found.drawPart && Found.partSize && Found.margins && Found.currentName;
+    return Found;
+  }();
+  return Loaded;
+}
+
 // The theme in use, by its file, colours and size: pictures drawn with
 // another are stale.
 std::wstring themeInUse() {
   WCHAR File[MAX_PATH] = {}, Colours[MAX_PATH] = {}, Size[MAX_PATH] = {};
-  GetCurrentThemeName(File, MAX_PATH, Colours, MAX_PATH, Size, MAX_PATH);
+  theming().currentName(File, MAX_PATH, Colours, MAX_PATH, Size, MAX_PATH);
   return std::wstring(File) + L'\n' + Colours + L'\n' + Size;
 }
 
@@ -43,8 +73,8 @@ class ArrowPictures {
     if (Kept == pictures.end()) {
       const RECT Whole = {0, 0, Width, Height};
       // The track behind it, where a theme's button leaves pixels clear.
-      DrawThemeBackground(Theme, Memory, SBP_LOWERTRACKVERT, SCRBS_NORMAL, &Whole, nullptr);
-      DrawThemeBackground(Theme, Memory, SBP_ARROWBTN, State, &Whole, nullptr);
+      theming().drawPart(Theme, Memory, SBP_LOWERTRACKVERT, SCRBS_NORMAL, &Whole, nullptr);
+      theming().drawPart(Theme, Memory, SBP_ARROWBTN, State, &Whole, nullptr);
       pictures.push_back({State, Width, Height, Bitmap});
     }
     BitBlt(Surface, Place.left, Place.top, Width, Height, Memory, 0, 0, SRCCOPY);
@@ -80,7 +110,7 @@ int stateOf(int Normal, bool Disabled, DWORD Shown) {
 
 void drawPart(HTHEME Theme, HDC Surface, int Part, int State, LONG Left, LONG Top, LONG Right, LONG Bottom) {
   const RECT Place = {Left, Top, Right, Bottom};
-  DrawThemeBackground(Theme, Surface, Part, State, &Place, nullptr);
+  theming().drawPart(Theme, Surface, Part, State, &Place, nullptr);
 }
 
 // The parts as the system lays them out: an arrow at each end, the thumb
@@ -100,14 +130,14 @@ void drawBar(HTHEME Theme, HDC Surface, const SCROLLBARINFO& Bar, bool Disabled)
                Whole.top + Arrow, Whole.right, ThumbTop);
     const int State = stateOf(SCRBS_NORMAL, Disabled, Bar.rgstate[3]);
     RECT Place = {Whole.left, ThumbTop, Whole.right, ThumbBottom};
-    DrawThemeBackground(Theme, Surface, SBP_THUMBBTNVERT, State, &Place, nullptr);
+    theming().drawPart(Theme, Surface, SBP_THUMBBTNVERT, State, &Place, nullptr);
     // The gripper only where it fits inside the thumb's margins.
     SIZE Gripper = {};
     MARGINS Margins = {};
-    if (SUCCEEDED(GetThemePartSize(Theme, Surface, SBP_GRIPPERVERT, State, nullptr, TS_DRAW, &Gripper)) &&
-        SUCCEEDED(GetThemeMargins(Theme, Surface, SBP_THUMBBTNVERT, State, TMT_CONTENTMARGINS, &Place, &Margins)) &&
+    if (SUCCEEDED(theming().partSize(Theme, Surface, SBP_GRIPPERVERT, State, nullptr, TS_DRAW, &Gripper)) &&
+        SUCCEEDED(theming().margins(Theme, Surface, SBP_THUMBBTNVERT, State, TMT_CONTENTMARGINS, &Place, &Margins)) &&
         Gripper.cy <= ThumbBottom - ThumbTop - Margins.cyTopHeight - Margins.cyBottomHeight)
-      DrawThemeBackground(Theme, Surface, SBP_GRIPPERVERT, State, &Place, nullptr);
+      theming().drawPart(Theme, Surface, SBP_GRIPPERVERT, State, &Place, nullptr);
   }
   const LONG LowerTop = Thumb ? ThumbBottom : Whole.top + Arrow;
   if (Whole.bottom - Arrow > LowerTop)
@@ -121,7 +151,7 @@ bool paintListFrame(HWND List) {
   const auto Style = static_cast<DWORD>(GetWindowLongPtrW(List, GWL_STYLE));
   const auto Extended = static_cast<DWORD>(GetWindowLongPtrW(List, GWL_EXSTYLE));
   if ((Style & (WS_VSCROLL | WS_HSCROLL | WS_BORDER)) != WS_VSCROLL || !(Extended & WS_EX_CLIENTEDGE)) return false;
-  const HTHEME Theme = OpenThemeData(nullptr, VSCLASS_SCROLLBAR);
+  const HTHEME Theme = theming().ready ? theming().open(nullptr, VSCLASS_SCROLLBAR) : nullptr;
   if (!Theme) return false;
   SCROLLBARINFO Bar = {};
   Bar.cbSize = sizeof Bar;
@@ -134,6 +164,6 @@ bool paintListFrame(HWND List) {
   DrawEdge(Surface, &Edge, EDGE_SUNKEN, BF_RECT);
   drawBar(Theme, Surface, Bar, !IsWindowEnabled(List));
   ReleaseDC(List, Surface);
-  CloseThemeData(Theme);
+  theming().close(Theme);
   return true;
 }

@@ -230,10 +230,9 @@ std::set<std::string> importedLibraries(const char* Path) {
 // Each imported library is loaded, with what it imports, at every start;
 // under Wine the common dialogs' library and its printing libraries cost
 // the sheet a tenth of its start-up. What only some runs use is loaded then.
-// The theme's library the system loads for the first window of any program.
 TEST(Imports, AreOnlyWhatEveryStartUses) {
-  EXPECT_EQ(importedLibraries(VELLUMARK_EXE), (std::set<std::string>{"gdi32.dll", "kernel32.dll", "msvcrt.dll",
-                                                                      "shell32.dll", "user32.dll", "uxtheme.dll"}));
+  EXPECT_EQ(importedLibraries(VELLUMARK_EXE),
+            (std::set<std::string>{"gdi32.dll", "kernel32.dll", "msvcrt.dll", "shell32.dll", "user32.dll"}));
 }
 
 }  // namespace

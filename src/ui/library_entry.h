@@ -1,0 +1,11 @@
+// A function of a library the program loads when it is first wanted: a
+// library it imports is loaded, with what it imports, at every start.
+#pragma once
+
+#include <windows.h>
+
+template <typename Function>
+Function libraryEntry(const char* Library, const char* Name) {
+  const HMODULE Module = LoadLibraryA(Library);
+  return Module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(Module, Name))) : nullptr;
+}
