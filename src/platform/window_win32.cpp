@@ -1,5 +1,6 @@
 #include "platform/window.h"
 #include "platform/ansi_path_win32.h"
+#include "platform/library_entry_win32.h"
 #include "platform/open_file_win32.h"
 
 #include <cstring>
@@ -99,12 +100,7 @@ namespace {
 // The common dialogs' library, loaded at the first Open dialog: imported,
 // it and the printing libraries it brings would load at every start.
 decltype(&GetOpenFileNameW) openFileDialog() {
-  static const auto Dialog = [] {
-    const HMODULE Library = LoadLibraryA("comdlg32.dll");
-    return Library ? reinterpret_cast<decltype(&GetOpenFileNameW)>(
-                         reinterpret_cast<void*>(GetProcAddress(Library, "GetOpenFileNameW")))
-                   : nullptr;
-  }();
+  static const auto Dialog = libraryEntry<decltype(&GetOpenFileNameW)>("comdlg32.dll", "GetOpenFileNameW");
   return Dialog;
 }
 

@@ -1,7 +1,7 @@
 #include "ui/accessible.h"
 
 #include "model/dot_names.h"
-#include "ui/library_entry.h"
+#include "platform/library_entry_win32.h"
 
 #include <oleacc.h>
 
@@ -23,11 +23,11 @@ struct Accessibility {
 const Accessibility& accessibility() {
   static const Accessibility Loaded = [] {
     Accessibility Found;
-    const auto Initialize = libraryEntry<decltype(&CoInitializeEx)>("ole32.dll", "CoInitializeEx");
+    const auto Initialize = platform::libraryEntry<decltype(&CoInitializeEx)>("ole32.dll", "CoInitializeEx");
     Found.createStandard =
-        libraryEntry<decltype(&CreateStdAccessibleObject)>("oleacc.dll", "CreateStdAccessibleObject");
-    Found.resultFromObject = libraryEntry<decltype(&LresultFromObject)>("oleacc.dll", "LresultFromObject");
-    Found.allocateString = libraryEntry<decltype(&SysAllocString)>("oleaut32.dll", "SysAllocString");
+        platform::libraryEntry<decltype(&CreateStdAccessibleObject)>("oleacc.dll", "CreateStdAccessibleObject");
+    Found.resultFromObject = platform::libraryEntry<decltype(&LresultFromObject)>("oleacc.dll", "LresultFromObject");
+    Found.allocateString = platform::libraryEntry<decltype(&SysAllocString)>("oleaut32.dll", "SysAllocString");
     // The object travels to the asking program through COM.
     Found.ready = Initialize && Found.createStandard && Found.resultFromObject &&
                   Found.allocateString &&

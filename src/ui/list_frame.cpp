@@ -1,12 +1,13 @@
 #include "ui/list_frame.h"
 
-#include "ui/library_entry.h"
+#include "platform/library_entry_win32.h"
 
 #include <uxtheme.h>
 #include <vssym32.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,12 +28,12 @@ struct Theming {
 const Theming& theming() {
   static const Theming Loaded = [] {
     Theming Found;
-    Found.open = libraryEntry<decltype(&OpenThemeData)>("uxtheme.dll", "OpenThemeData");
-    Found.close = libraryEntry<decltype(&CloseThemeData)>("uxtheme.dll", "CloseThemeData");
-    Found.drawPart = libraryEntry<decltype(&DrawThemeBackground)>("uxtheme.dll", "DrawThemeBackground");
-    Found.partSize = libraryEntry<decltype(&GetThemePartSize)>("uxtheme.dll", "GetThemePartSize");
-    Found.margins = libraryEntry<decltype(&GetThemeMargins)>("uxtheme.dll", "GetThemeMargins");
-    Found.currentName = libraryEntry<decltype(&GetCurrentThemeName)>("uxtheme.dll", "GetCurrentThemeName");
+    Found.open = platform::libraryEntry<decltype(&OpenThemeData)>("uxtheme.dll", "OpenThemeData");
+    Found.close = platform::libraryEntry<decltype(&CloseThemeData)>("uxtheme.dll", "CloseThemeData");
+    Found.drawPart = platform::libraryEntry<decltype(&DrawThemeBackground)>("uxtheme.dll", "DrawThemeBackground");
+    Found.partSize = platform::libraryEntry<decltype(&GetThemePartSize)>("uxtheme.dll", "GetThemePartSize");
+    Found.margins = platform::libraryEntry<decltype(&GetThemeMargins)>("uxtheme.dll", "GetThemeMargins");
+    Found.currentName = platform::libraryEntry<decltype(&GetCurrentThemeName)>("uxtheme.dll", "GetCurrentThemeName");
     Found.ready = Found.open && Found.close && Found.drawPart && Found.partSize && Found.margins && Found.currentName;
     return Found;
   }();
@@ -57,12 +58,15 @@ class ArrowPictures {
   ArrowPictures& operator=(const ArrowPictures&) = delete;
   ~ArrowPictures() { forget(); }
 
+  // Once for each frame, before its arrows are drawn.
+  void followTheme() {
+    std::wstring Now = themeInUse();
+    if (Now == theme) return;
+    forget();
+    theme = std::move(Now);
+  }
+
   void draw(HTHEME Theme, HDC Surface, int State, const RECT& Place) {
-    const std::wstring Now = themeInUse();
-    if (Now != theme) {
-      forget();
-      theme = Now;
-    }
     const LONG Width = Place.right - Place.left, Height = Place.bottom - Place.top;
     const auto Kept = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& One) {
       return One.state == State && One.width == Width && One.height == Height;
@@ -118,6 +122,7 @@ void drawPart(HTHEME Theme, HDC Surface, int Part, int State, LONG Left, LONG To
 void drawBar(HTHEME Theme, HDC Surface, const SCROLLBARINFO& Bar, bool Disabled) {
   const RECT& Whole = Bar.rcScrollBar;
   const LONG Arrow = std::min<LONG>(GetSystemMetrics(SM_CYVSCROLL), (Whole.bottom - Whole.top) / 2);
+  arrowPictures.followTheme();
   arrowPictures.draw(Theme, Surface, stateOf(ABS_UPNORMAL, Disabled, Bar.rgstate[1]),
                      {Whole.left, Whole.top, Whole.right, Whole.top + Arrow});
   arrowPictures.draw(Theme, Surface, stateOf(ABS_DOWNNORMAL, Disabled, Bar.rgstate[5]),

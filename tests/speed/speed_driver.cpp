@@ -264,8 +264,9 @@ struct SideBySide {
 // Rounds taken by one pair of processes before the next pair is started.
 constexpr int RoundsPerPair = 2;
 
-// Runs Round on fresh pairs made by Start, until moreRounds says enough;
-// false when a pair did not start or a round failed.
+// Runs Round on fresh pairs made by Start, until moreRounds says enough,
+// telling it whether the pair is fresh; false when a pair did not start or
+// a round failed.
 template <typename StartPair, typename TakeRound>
 bool roundsInFreshPairs(int Runs, std::initializer_list<Comparison> Comparisons, StartPair&& Start,
                         TakeRound&& Round) {
@@ -276,7 +277,7 @@ bool roundsInFreshPairs(int Runs, std::initializer_list<Comparison> Comparisons,
       Pair.end();
       Taken = Start(Pair);
     }
-    Taken = Taken && Round(Pair);
+    Taken = Taken && Round(Pair, Number % RoundsPerPair == 0);
   }
   Pair.end();
   return Taken;
@@ -432,9 +433,7 @@ struct Growth {
 Growth timeGrowth(const std::string& SheetExe, int Runs, const std::string& LargePath,
                   const std::string& SmallPath) {
   Growth Result;
-  int RoundOfPair = 0;
   const auto Start = [&](SideBySide& Pair) {
-    RoundOfPair = 0;
     if (!Pair.start(SheetExe, "\"" + LargePath + "\"", SheetExe, "\"" + SmallPath + "\""))
       return false;
     for (const OnScreen* Loaded : {Pair.first.get(), Pair.second.get()})
@@ -442,8 +441,7 @@ Growth timeGrowth(const std::string& SheetExe, int Runs, const std::string& Larg
         return false;
     return true;
   };
-  const auto Round = [&](SideBySide& Pair) {
-    const bool First = RoundOfPair++ == 0;
+  const auto Round = [&](SideBySide& Pair, bool First) {
     for (OnScreen* Subject : {Pair.second.get(), Pair.first.get()}) {
       const bool IsLarge = Subject == Pair.first.get();
       if (!activate(*Subject)) return false;
@@ -472,7 +470,7 @@ Answers timeAnswers(const std::string& SheetExe, const std::string& BareExe, int
   const auto Start = [&](SideBySide& Pair) {
     return Pair.start(SheetExe, "", BareExe, std::to_string(IDD_SHEET));
   };
-  const auto Round = [&](SideBySide& Pair) {
+  const auto Round = [&](SideBySide& Pair, bool) {
     for (OnScreen* Subject : {Pair.second.get(), Pair.first.get()}) {
       const bool IsFloor = Subject == Pair.second.get();
       if (!activate(*Subject)) return false;
