@@ -119,6 +119,9 @@ void showLedger(HWND Dialog) {
   show(Dialog, IDC_EXPERIENCE_TOTALS, totalsLine(ledger.totals()));
 }
 
+// Fixed-pitch, so that the columns of the lines line up.
+HGDIOBJ lineFont() { return GetStockObject(SYSTEM_FIXED_FONT); }
+
 void drawLine(const DRAWITEMSTRUCT& Item) {
   const bool Chosen = Item.itemState & ODS_SELECTED;
   if (Item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) {
@@ -126,7 +129,7 @@ void drawLine(const DRAWITEMSTRUCT& Item) {
     if (const std::optional<std::string> Line = shownLine(static_cast<LONG>(Item.itemID))) {
       SetBkMode(Item.hDC, TRANSPARENT);
       SetTextColor(Item.hDC, GetSysColor(Chosen ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-      const HGDIOBJ Before = SelectObject(Item.hDC, GetStockObject(SYSTEM_FIXED_FONT));
+      const HGDIOBJ Before = SelectObject(Item.hDC, lineFont());
       TextOutA(Item.hDC, Item.rcItem.left + 2, Item.rcItem.top, Line->c_str(), static_cast<int>(Line->size()));
       SelectObject(Item.hDC, Before);
     }
@@ -346,11 +349,10 @@ void deleteSelected(HWND Dialog) {
   showPrice(Dialog);
 }
 
-// A line as high as the fixed-pitch font, so that the columns of the list
-// lines line up.
+// A line as high as its font.
 void setLineHeight(HWND List) {
   HDC Surface = GetDC(List);
-  const HGDIOBJ Before = SelectObject(Surface, GetStockObject(SYSTEM_FIXED_FONT));
+  const HGDIOBJ Before = SelectObject(Surface, lineFont());
   TEXTMETRICA Metrics = {};
   GetTextMetricsA(Surface, &Metrics);
   SelectObject(Surface, Before);
@@ -438,4 +440,12 @@ INT_PTR CALLBACK ExperienceDialogProc(HWND Dialog, UINT Message, WPARAM WParam, 
       return TRUE;
   }
   return FALSE;
+}
+
+void drawLedgerLinesAhead(HDC Surface) {
+  char Printable[127 - ' '] = {};
+  for (size_t Index = 0; Index < sizeof Printable; ++Index) Printable[Index] = static_cast<char>(' ' + Index);
+  const HGDIOBJ Before = SelectObject(Surface, lineFont());
+  TextOutA(Surface, 0, 0, Printable, sizeof Printable);
+  SelectObject(Surface, Before);
 }

@@ -7,3 +7,8 @@
 #include <windows.h>
 
 INT_PTR CALLBACK ExperienceDialogProc(HWND Dialog, UINT Message, WPARAM First, LPARAM Second);
+
+// Draws every printable character in the font of the ledger's lines into
+// Surface, so that the first lines the program shows find their glyphs
+// already drawn. Safe in a thread of its own.
+void drawLedgerLinesAhead(HDC Surface);

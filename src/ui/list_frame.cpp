@@ -6,6 +6,7 @@
 #include <vssym32.h>
 
 #include <algorithm>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,14 +59,21 @@ class ArrowPictures {
   ArrowPictures& operator=(const ArrowPictures&) = delete;
   ~ArrowPictures() { forget(); }
 
-  // Once for each frame, before its arrows are drawn.
-  void followTheme() {
+  // Once for each frame, or for the drawing ahead, before anything of the
+  // theme is drawn; the pictures are the caller's until Using ends. Wine's
+  // theme keeps one bitmap of each part, which one drawing at a time can
+  // use.
+  std::unique_lock<std::mutex> use() {
+    std::unique_lock<std::mutex> Using(inUse);
     std::wstring Now = themeInUse();
-    if (Now == theme) return;
-    forget();
-    theme = std::move(Now);
+    if (Now != theme) {
+      forget();
+      theme = std::move(Now);
+    }
+    return Using;
   }
 
+  // While used.
   void draw(HTHEME Theme, HDC Surface, int State, const RECT& Place) {
     const LONG Width = Place.right - Place.left, Height = Place.bottom - Place.top;
     const auto Kept = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& One) {
@@ -98,6 +106,7 @@ class ArrowPictures {
     pictures.clear();
   }
 
+  std::mutex inUse;
   std::wstring theme;
   std::vector<Picture> pictures;
 };
@@ -122,7 +131,7 @@ void drawPart(HTHEME Theme, HDC Surface, int Part, int State, LONG Left, LONG To
 void drawBar(HTHEME Theme, HDC Surface, const SCROLLBARINFO& Bar, bool Disabled) {
   const RECT& Whole = Bar.rcScrollBar;
   const LONG Arrow = std::min<LONG>(GetSystemMetrics(SM_CYVSCROLL), (Whole.bottom - Whole.top) / 2);
-  arrowPictures.followTheme();
+  const auto Using = arrowPictures.use();
   arrowPictures.draw(Theme, Surface, stateOf(ABS_UPNORMAL, Disabled, Bar.rgstate[1]),
                      {Whole.left, Whole.top, Whole.right, Whole.top + Arrow});
   arrowPictures.draw(Theme, Surface, stateOf(ABS_DOWNNORMAL, Disabled, Bar.rgstate[5]),
@@ -150,13 +159,15 @@ void drawBar(HTHEME Theme, HDC Surface, const SCROLLBARINFO& Bar, bool Disabled)
              LowerTop, Whole.right, Whole.bottom - Arrow);
 }
 
+HTHEME openTheme() { return theming().ready ? theming().open(nullptr, VSCLASS_SCROLLBAR) : nullptr; }
+
 }  // namespace
 
 bool paintListFrame(HWND List) {
   const auto Style = static_cast<DWORD>(GetWindowLongPtrW(List, GWL_STYLE));
   const auto Extended = static_cast<DWORD>(GetWindowLongPtrW(List, GWL_EXSTYLE));
   if ((Style & (WS_VSCROLL | WS_HSCROLL | WS_BORDER)) != WS_VSCROLL || !(Extended & WS_EX_CLIENTEDGE)) return false;
-  const HTHEME Theme = theming().ready ? theming().open(nullptr, VSCLASS_SCROLLBAR) : nullptr;
+  const HTHEME Theme = openTheme();
   if (!Theme) return false;
   SCROLLBARINFO Bar = {};
   Bar.cbSize = sizeof Bar;
@@ -171,4 +182,19 @@ bool paintListFrame(HWND List) {
   ReleaseDC(List, Surface);
   theming().close(Theme);
   return true;
+}
+
+void drawListFrameAhead(HDC Surface) {
+  const HTHEME Theme = openTheme();
+  if (!Theme) return;
+  const RECT Arrow = {0, 0, GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYVSCROLL)};
+  {
+    const auto Using = arrowPictures.use();
+    arrowPictures.draw(Theme, Surface, ABS_UPNORMAL, Arrow);
+    arrowPictures.draw(Theme, Surface, ABS_DOWNNORMAL, Arrow);
+    // The theme reads each part's bitmap at its first drawing.
+    for (const int Part : {SBP_UPPERTRACKVERT, SBP_THUMBBTNVERT, SBP_GRIPPERVERT})
+      theming().drawPart(Theme, Surface, Part, SCRBS_NORMAL, &Arrow, nullptr);
+  }
+  theming().close(Theme);
 }

@@ -10,3 +10,9 @@
 // takes as long to draw as the rest of the frame. False when the system's
 // own drawing is to be used: no theme, or no scroll bar to show.
 bool paintListFrame(HWND List);
+
+// Draws into Surface, a memory DC with a bitmap of the screen's kind as
+// large as a scroll bar's arrow, what a list's first frame in the program
+// would take longest over: its arrows, kept for the frames, and the theme's
+// first reading of the other parts. Safe in a thread of its own.
+void drawListFrameAhead(HDC Surface);

@@ -11,6 +11,7 @@
 #include "ui/program_windows.h"
 #include "ui/control_ids.h"
 #include "ui/created_controls.h"
+#include "ui/drawn_ahead.h"
 #include "ui/recovery_timer.h"
 #include "ui/sheet_dialog.h"
 #include "ui/sheet_keys.h"
@@ -82,6 +83,7 @@ INT_PTR CALLBACK startingSheetProc(HWND Sheet, UINT Message, WPARAM First, LPARA
     return FALSE;
   }
   if (Message == SheetShownMessage) {
+    drawAheadOnceIdle();
     finishStartUp(Sheet);
     return TRUE;
   }
@@ -101,6 +103,7 @@ int runProgram(const wchar_t* CommandLine) {
   DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_SHEET), nullptr, startingSheetProc,
                   reinterpret_cast<LPARAM>(&SheetControls));
   unwatchShortcuts();
+  finishDrawingAhead();
   // Under Wine the Windows dialogs may have left threads starting; see
   // thread_start.h.
   platform::waitForStartingThreads(5000);

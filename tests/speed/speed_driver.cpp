@@ -42,6 +42,7 @@
 #include "ui/control_ids.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -264,20 +265,30 @@ struct SideBySide {
 // Rounds taken by one pair of processes before the next pair is started.
 constexpr int RoundsPerPair = 2;
 
+// The two programs of a pair in the order they take their turns in a round.
+using Turns = std::array<OnScreen*, 2>;
+
 // Runs Round on fresh pairs made by Start, until moreRounds says enough,
-// telling it whether the pair is fresh; false when a pair did not start or
-// a round failed.
+// telling it whether the pair is fresh and the order of the turns; false
+// when a pair did not start or a round failed. The program whose turn comes
+// second is the slower (its controls take 5 to 15% longer to make, as the
+// other's window has just closed), so each goes first in every other round,
+// and in every other fresh pair.
 template <typename StartPair, typename TakeRound>
 bool roundsInFreshPairs(int Runs, std::initializer_list<Comparison> Comparisons, StartPair&& Start,
                         TakeRound&& Round) {
   SideBySide Pair;
   bool Taken = true;
   for (int Number = 0; Taken && moreRounds(Number, Runs, Comparisons); ++Number) {
-    if (Number % RoundsPerPair == 0) {
+    const int InPair = Number % RoundsPerPair;
+    if (InPair == 0) {
       Pair.end();
       Taken = Start(Pair);
     }
-    Taken = Taken && Round(Pair, Number % RoundsPerPair == 0);
+    const bool FirstAhead = (Number / RoundsPerPair + InPair) % 2 == 0;
+    const Turns Order = FirstAhead ? Turns{Pair.first.get(), Pair.second.get()}
+                                   : Turns{Pair.second.get(), Pair.first.get()};
+    Taken = Taken && Round(Pair, InPair == 0, Order);
   }
   Pair.end();
   return Taken;
@@ -441,8 +452,8 @@ Growth timeGrowth(const std::string& SheetExe, int Runs, const std::string& Larg
         return false;
     return true;
   };
-  const auto Round = [&](SideBySide& Pair, bool First) {
-    for (OnScreen* Subject : {Pair.second.get(), Pair.first.get()}) {
+  const auto Round = [&](SideBySide& Pair, bool First, const Turns& Order) {
+    for (OnScreen* Subject : Order) {
       const bool IsLarge = Subject == Pair.first.get();
       if (!activate(*Subject)) return false;
       timeClicks(*Subject, IsLarge ? Result.largeClicks : Result.smallClicks);
@@ -470,8 +481,8 @@ Answers timeAnswers(const std::string& SheetExe, const std::string& BareExe, int
   const auto Start = [&](SideBySide& Pair) {
     return Pair.start(SheetExe, "", BareExe, std::to_string(IDD_SHEET));
   };
-  const auto Round = [&](SideBySide& Pair, bool) {
-    for (OnScreen* Subject : {Pair.second.get(), Pair.first.get()}) {
+  const auto Round = [&](SideBySide& Pair, bool, const Turns& Order) {
+    for (OnScreen* Subject : Order) {
       const bool IsFloor = Subject == Pair.second.get();
       if (!activate(*Subject)) return false;
       timeClicks(*Subject, IsFloor ? Result.floorClicks : Result.clicks);

@@ -3,6 +3,7 @@
 #include "model/sheet.h"
 #include "ui/control_ids.h"
 #include "ui/created_controls.h"
+#include "ui/drawn_ahead.h"
 #include "ui/list_frame.h"
 #include "ui/modeless_keys.h"
 #include "ui/program_windows.h"
@@ -357,9 +358,15 @@ LRESULT CALLBACK listWithItsFrame(HWND List, UINT Message, WPARAM First, LPARAM 
 // The ledger list's frame, drawn with the arrows kept from their first
 // drawing, is the system's to the pixel: a long ledger at its end and its
 // middle, a short one whose thumb has room for its gripper, and a list
-// disabled. The cases share one size, so all but the first draw kept arrows.
+// disabled. An enabled list's arrows are those drawn ahead in a thread of
+// their own, as the program draws them once the sheet shows; the disabled
+// list's are drawn by its first frame, and kept for the frames after.
 TEST_F(WindowsInProcess, TheLedgerListsFrameIsTheSystemsToThePixel) {
   ASSERT_TRUE(IsThemeActive()) << "Wine's theme, as a new prefix has it";
+  drawAheadOnceIdle();
+  MSG Message = {};
+  while (Message.message != WM_TIMER && GetMessageA(&Message, nullptr, 0, 0) > 0) DispatchMessageA(&Message);
+  finishDrawingAhead();
   HWND Window = open(IDD_EXPERIENCE, plainDialog);
   ASSERT_NE(Window, nullptr);
   HWND List = GetDlgItem(Window, IDC_EXPERIENCE_LEDGER);
