@@ -6,8 +6,10 @@
 #include <vssym32.h>
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -49,15 +51,40 @@ std::wstring themeInUse() {
   return std::wstring(File) + L'\n' + Colours + L'\n' + Size;
 }
 
-// Each arrow button as the theme drew it, by state and size. Under Wine an
-// arrow is drawn in nine pieces, each through masks of its own: 1.4 ms, most
-// of what a list with a scroll bar adds to the opening of its window.
-class ArrowPictures {
+// A bar as shown: its size, where its thumb is and each part's state.
+struct BarShape {
+  LONG width = 0, height = 0, thumbTop = 0, thumbBottom = 0;
+  std::array<DWORD, 5> states = {};
+  bool disabled = false;
+};
+
+bool operator==(const BarShape& Left, const BarShape& Right) {
+  return std::tie(Left.width, Left.height, Left.thumbTop, Left.thumbBottom, Left.states, Left.disabled) ==
+         std::tie(Right.width, Right.height, Right.thumbTop, Right.thumbBottom, Right.states, Right.disabled);
+}
+
+BarShape shapeOf(const SCROLLBARINFO& Bar, bool Disabled) {
+  BarShape Shape;
+  Shape.width = Bar.rcScrollBar.right - Bar.rcScrollBar.left;
+  Shape.height = Bar.rcScrollBar.bottom - Bar.rcScrollBar.top;
+  Shape.thumbTop = Bar.xyThumbTop;
+  Shape.thumbBottom = Bar.xyThumbBottom;
+  std::copy(Bar.rgstate + 1, Bar.rgstate + 6, Shape.states.begin());
+  Shape.disabled = Disabled;
+  return Shape;
+}
+
+// What the theme drew of the frames: each arrow button by state and size,
+// and the last bar whole. Under Wine an arrow is drawn in nine pieces, each
+// through masks of its own: 1.4 ms, most of what a list with a scroll bar
+// adds to the opening of its window. A window opened again shows its bar as
+// it was.
+class FramePictures {
  public:
-  ArrowPictures() = default;
-  ArrowPictures(const ArrowPictures&) = delete;
-  ArrowPictures& operator=(const ArrowPictures&) = delete;
-  ~ArrowPictures() { forget(); }
+  FramePictures() = default;
+  FramePictures(const FramePictures&) = delete;
+  FramePictures& operator=(const FramePictures&) = delete;
+  ~FramePictures() { forget(); }
 
   // Once for each frame, or for the drawing ahead, before anything of the
   // theme is drawn; the pictures are the caller's until Using ends. Wine's
@@ -74,45 +101,70 @@ class ArrowPictures {
   }
 
   // While used.
-  void draw(HTHEME Theme, HDC Surface, int State, const RECT& Place) {
+  void drawArrow(HTHEME Theme, HDC Surface, int State, const RECT& Place) {
     const LONG Width = Place.right - Place.left, Height = Place.bottom - Place.top;
-    const auto Kept = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& One) {
+    const auto Kept = std::find_if(arrows.begin(), arrows.end(), [&](const Arrow& One) {
       return One.state == State && One.width == Width && One.height == Height;
     });
     HDC Memory = CreateCompatibleDC(Surface);
-    HBITMAP Bitmap = Kept != pictures.end() ? Kept->bitmap : CreateCompatibleBitmap(Surface, Width, Height);
+    HBITMAP Bitmap = Kept != arrows.end() ? Kept->bitmap : CreateCompatibleBitmap(Surface, Width, Height);
     const HGDIOBJ Before = SelectObject(Memory, Bitmap);
-    if (Kept == pictures.end()) {
+    if (Kept == arrows.end()) {
       const RECT Whole = {0, 0, Width, Height};
       // The track behind it, where a theme's button leaves pixels clear.
       theming().drawPart(Theme, Memory, SBP_LOWERTRACKVERT, SCRBS_NORMAL, &Whole, nullptr);
       theming().drawPart(Theme, Memory, SBP_ARROWBTN, State, &Whole, nullptr);
-      pictures.push_back({State, Width, Height, Bitmap});
+      arrows.push_back({State, Width, Height, Bitmap});
     }
     BitBlt(Surface, Place.left, Place.top, Width, Height, Memory, 0, 0, SRCCOPY);
     SelectObject(Memory, Before);
     DeleteDC(Memory);
   }
 
+  // While used: the surface that holds the last bar drawn, if its shape
+  // was Shape.
+  HDC keptBar(const BarShape& Shape) const { return barSurface && barShape == Shape ? barSurface : nullptr; }
+
+  // While used: a surface like Surface for a bar of Shape, kept for the
+  // frames after.
+  HDC newBar(HDC Surface, const BarShape& Shape) {
+    forgetBar();
+    barSurface = CreateCompatibleDC(Surface);
+    barBefore = SelectObject(barSurface, CreateCompatibleBitmap(Surface, Shape.width, Shape.height));
+    barShape = Shape;
+    return barSurface;
+  }
+
  private:
-  struct Picture {
+  struct Arrow {
     int state;
     LONG width, height;
     HBITMAP bitmap;
   };
 
+  void forgetBar() {
+    if (!barSurface) return;
+    DeleteObject(SelectObject(barSurface, barBefore));
+    DeleteDC(barSurface);
+    barSurface = nullptr;
+  }
+
   void forget() {
-    for (const Picture& One : pictures) DeleteObject(One.bitmap);
-    pictures.clear();
+    for (const Arrow& One : arrows) DeleteObject(One.bitmap);
+    arrows.clear();
+    forgetBar();
   }
 
   std::mutex inUse;
   std::wstring theme;
-  std::vector<Picture> pictures;
+  std::vector<Arrow> arrows;
+  HDC barSurface = nullptr;
+  HGDIOBJ barBefore = nullptr;
+  BarShape barShape;
 };
 
 // For the program's life: each window of the list is opened afresh.
-ArrowPictures arrowPictures;
+FramePictures framePictures;
 
 // A part's state from its normal one; the states of every scroll bar part
 // come in the order normal, hot, pressed, disabled.
@@ -128,21 +180,22 @@ void drawPart(HTHEME Theme, HDC Surface, int Part, int State, LONG Left, LONG To
 
 // The parts as the system lays them out: an arrow at each end, the thumb
 // where the bar says, the track above and below it.
-void drawBar(HTHEME Theme, HDC Surface, const SCROLLBARINFO& Bar, bool Disabled) {
-  const RECT& Whole = Bar.rcScrollBar;
-  const LONG Arrow = std::min<LONG>(GetSystemMetrics(SM_CYVSCROLL), (Whole.bottom - Whole.top) / 2);
-  const auto Using = arrowPictures.use();
-  arrowPictures.draw(Theme, Surface, stateOf(ABS_UPNORMAL, Disabled, Bar.rgstate[1]),
-                     {Whole.left, Whole.top, Whole.right, Whole.top + Arrow});
-  arrowPictures.draw(Theme, Surface, stateOf(ABS_DOWNNORMAL, Disabled, Bar.rgstate[5]),
-                     {Whole.left, Whole.bottom - Arrow, Whole.right, Whole.bottom});
-  const LONG ThumbTop = Whole.top + Bar.xyThumbTop, ThumbBottom = Whole.top + Bar.xyThumbBottom;
+// The pictures used.
+void drawBar(HTHEME Theme, HDC Surface, const BarShape& Bar) {
+  const RECT Whole = {0, 0, Bar.width, Bar.height};
+  const bool Disabled = Bar.disabled;
+  const LONG Arrow = std::min<LONG>(GetSystemMetrics(SM_CYVSCROLL), Bar.height / 2);
+  framePictures.drawArrow(Theme, Surface, stateOf(ABS_UPNORMAL, Disabled, Bar.states[0]),
+                          {Whole.left, Whole.top, Whole.right, Whole.top + Arrow});
+  framePictures.drawArrow(Theme, Surface, stateOf(ABS_DOWNNORMAL, Disabled, Bar.states[4]),
+                          {Whole.left, Whole.bottom - Arrow, Whole.right, Whole.bottom});
+  const LONG ThumbTop = Whole.top + Bar.thumbTop, ThumbBottom = Whole.top + Bar.thumbBottom;
   const bool Thumb = ThumbBottom > ThumbTop;
   if (Thumb) {
     if (ThumbTop > Whole.top + Arrow)
-      drawPart(Theme, Surface, SBP_UPPERTRACKVERT, stateOf(SCRBS_NORMAL, Disabled, Bar.rgstate[2]), Whole.left,
+      drawPart(Theme, Surface, SBP_UPPERTRACKVERT, stateOf(SCRBS_NORMAL, Disabled, Bar.states[1]), Whole.left,
                Whole.top + Arrow, Whole.right, ThumbTop);
-    const int State = stateOf(SCRBS_NORMAL, Disabled, Bar.rgstate[3]);
+    const int State = stateOf(SCRBS_NORMAL, Disabled, Bar.states[2]);
     RECT Place = {Whole.left, ThumbTop, Whole.right, ThumbBottom};
     theming().drawPart(Theme, Surface, SBP_THUMBBTNVERT, State, &Place, nullptr);
     // The gripper only where it fits inside the thumb's margins.
@@ -155,7 +208,7 @@ void drawBar(HTHEME Theme, HDC Surface, const SCROLLBARINFO& Bar, bool Disabled)
   }
   const LONG LowerTop = Thumb ? ThumbBottom : Whole.top + Arrow;
   if (Whole.bottom - Arrow > LowerTop)
-    drawPart(Theme, Surface, SBP_LOWERTRACKVERT, stateOf(SCRBS_NORMAL, Disabled, Bar.rgstate[4]), Whole.left,
+    drawPart(Theme, Surface, SBP_LOWERTRACKVERT, stateOf(SCRBS_NORMAL, Disabled, Bar.states[3]), Whole.left,
              LowerTop, Whole.right, Whole.bottom - Arrow);
 }
 
@@ -167,20 +220,31 @@ bool paintListFrame(HWND List) {
   const auto Style = static_cast<DWORD>(GetWindowLongPtrW(List, GWL_STYLE));
   const auto Extended = static_cast<DWORD>(GetWindowLongPtrW(List, GWL_EXSTYLE));
   if ((Style & (WS_VSCROLL | WS_HSCROLL | WS_BORDER)) != WS_VSCROLL || !(Extended & WS_EX_CLIENTEDGE)) return false;
-  const HTHEME Theme = openTheme();
-  if (!Theme) return false;
+  if (!theming().ready) return false;
   SCROLLBARINFO Bar = {};
   Bar.cbSize = sizeof Bar;
   RECT Window = {};
   GetWindowRect(List, &Window);
   GetScrollBarInfo(List, OBJID_VSCROLL, &Bar);
   OffsetRect(&Bar.rcScrollBar, -Window.left, -Window.top);
+  const BarShape Shape = shapeOf(Bar, !IsWindowEnabled(List));
+  const auto Using = framePictures.use();
   HDC Surface = GetWindowDC(List);
+  HDC Picture = framePictures.keptBar(Shape);
+  if (!Picture) {
+    const HTHEME Theme = openTheme();
+    if (!Theme) {
+      ReleaseDC(List, Surface);
+      return false;
+    }
+    Picture = framePictures.newBar(Surface, Shape);
+    drawBar(Theme, Picture, Shape);
+    theming().close(Theme);
+  }
   RECT Edge = {0, 0, Window.right - Window.left, Window.bottom - Window.top};
   DrawEdge(Surface, &Edge, EDGE_SUNKEN, BF_RECT);
-  drawBar(Theme, Surface, Bar, !IsWindowEnabled(List));
+  BitBlt(Surface, Bar.rcScrollBar.left, Bar.rcScrollBar.top, Shape.width, Shape.height, Picture, 0, 0, SRCCOPY);
   ReleaseDC(List, Surface);
-  theming().close(Theme);
   return true;
 }
 
@@ -189,9 +253,9 @@ void drawListFrameAhead(HDC Surface) {
   if (!Theme) return;
   const RECT Arrow = {0, 0, GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYVSCROLL)};
   {
-    const auto Using = arrowPictures.use();
-    arrowPictures.draw(Theme, Surface, ABS_UPNORMAL, Arrow);
-    arrowPictures.draw(Theme, Surface, ABS_DOWNNORMAL, Arrow);
+    const auto Using = framePictures.use();
+    framePictures.drawArrow(Theme, Surface, ABS_UPNORMAL, Arrow);
+    framePictures.drawArrow(Theme, Surface, ABS_DOWNNORMAL, Arrow);
     // The theme reads each part's bitmap at its first drawing.
     for (const int Part : {SBP_UPPERTRACKVERT, SBP_THUMBBTNVERT, SBP_GRIPPERVERT})
       theming().drawPart(Theme, Surface, Part, SCRBS_NORMAL, &Arrow, nullptr);

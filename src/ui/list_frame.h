@@ -7,8 +7,9 @@
 // dialog manager makes a client edge, and WS_VSCROLL) as the system's
 // WM_NCPAINT does: the sunken edge and the themed scroll bar. The arrow
 // buttons are kept from their first drawing, as under Wine's themes each
-// takes as long to draw as the rest of the frame. False when the system's
-// own drawing is to be used: no theme, or no scroll bar to show.
+// takes as long to draw as the rest of the frame, and the last bar whole,
+// for a window opened again. False when the system's own drawing is to be
+// used: no theme, or no scroll bar to show.
 bool paintListFrame(HWND List);
 
 // Draws into Surface, a memory DC with a bitmap of the screen's kind as

@@ -356,8 +356,9 @@ LRESULT CALLBACK listWithItsFrame(HWND List, UINT Message, WPARAM First, LPARAM 
 }
 
 // The ledger list's frame, drawn with the arrows kept from their first
-// drawing, is the system's to the pixel: a long ledger at its end and its
-// middle, a short one whose thumb has room for its gripper, and a list
+// drawing, and kept whole for a frame that shows the same, is the system's
+// to the pixel: a long ledger at its end and its middle, a short one whose
+// thumb has room for its gripper, and that one at its end, enabled and
 // disabled. An enabled list's arrows are those drawn ahead in a thread of
 // their own, as the program draws them once the sheet shows; the disabled
 // list's are drawn by its first frame, and kept for the frames after.
@@ -383,30 +384,35 @@ TEST_F(WindowsInProcess, TheLedgerListsFrameIsTheSystemsToThePixel) {
     int lines, top;
     bool enabled;
   };
-  for (const Case& One : {Case{10000, 9999, true}, Case{10000, 5000, true}, Case{40, 0, true}, Case{40, 39, false}}) {
+  for (const Case& One : {Case{10000, 9999, true}, Case{10000, 5000, true}, Case{40, 0, true}, Case{40, 39, true},
+                          Case{40, 39, false}}) {
     SCOPED_TRACE(testing::Message() << One.lines << " lines from " << One.top << (One.enabled ? "" : ", disabled"));
     SendMessageA(List, LB_SETCOUNT, static_cast<WPARAM>(One.lines), 0);
     SendMessageA(List, LB_SETTOPINDEX, static_cast<WPARAM>(One.top), 0);
     EnableWindow(List, One.enabled);
     const std::vector<COLORREF> System = redrawWith(SystemListProcedure);
-    // Black over the frame, so that a part left undrawn shows.
-    RECT OnScreen = {}, Inside = {};
-    GetWindowRect(List, &OnScreen);
-    GetClientRect(List, &Inside);
-    MapWindowPoints(List, nullptr, reinterpret_cast<POINT*>(&Inside), 2);
-    OffsetRect(&Inside, -OnScreen.left, -OnScreen.top);
-    HDC Surface = GetWindowDC(List);
-    ExcludeClipRect(Surface, Inside.left, Inside.top, Inside.right, Inside.bottom);
-    const RECT Whole = {0, 0, OnScreen.right - OnScreen.left, OnScreen.bottom - OnScreen.top};
-    FillRect(Surface, &Whole, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    ReleaseDC(List, Surface);
-    FrameOurs = false;
-    const std::vector<COLORREF> Ours = redrawWith(listWithItsFrame);
-    EXPECT_TRUE(FrameOurs);
-    ASSERT_EQ(Ours.size(), System.size());
-    size_t Differing = 0;
-    for (size_t Index = 0; Index < Ours.size(); ++Index) Differing += Ours[Index] != System[Index];
-    EXPECT_EQ(Differing, 0u) << "pixels of " << Ours.size();
+    // The bar drawn for the case, then the same bar kept from that drawing.
+    for (const char* Frame : {"drawn", "kept"}) {
+      SCOPED_TRACE(Frame);
+      // Black over the frame, so that a part left undrawn shows.
+      RECT OnScreen = {}, Inside = {};
+      GetWindowRect(List, &OnScreen);
+      GetClientRect(List, &Inside);
+      MapWindowPoints(List, nullptr, reinterpret_cast<POINT*>(&Inside), 2);
+      OffsetRect(&Inside, -OnScreen.left, -OnScreen.top);
+      HDC Surface = GetWindowDC(List);
+      ExcludeClipRect(Surface, Inside.left, Inside.top, Inside.right, Inside.bottom);
+      const RECT Whole = {0, 0, OnScreen.right - OnScreen.left, OnScreen.bottom - OnScreen.top};
+      FillRect(Surface, &Whole, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+      ReleaseDC(List, Surface);
+      FrameOurs = false;
+      const std::vector<COLORREF> Ours = redrawWith(listWithItsFrame);
+      EXPECT_TRUE(FrameOurs);
+      ASSERT_EQ(Ours.size(), System.size());
+      size_t Differing = 0;
+      for (size_t Index = 0; Index < Ours.size(); ++Index) Differing += Ours[Index] != System[Index];
+      EXPECT_EQ(Differing, 0u) << "pixels of " << Ours.size();
+    }
   }
   DestroyWindow(Window);
 }
