@@ -270,9 +270,9 @@ using Turns = std::array<OnScreen*, 2>;
 
 // Runs Round on fresh pairs made by Start, until moreRounds says enough,
 // telling it whether the pair is fresh and the order of the turns; false
-// when a pair did not start or a round failed. The program whose turn comes
-// second is the slower (its controls take 5 to 15% longer to make, as the
-// other's window has just closed), so each goes first in every other round,
+// when a pair did not start or a round failed. A program's turn is not
+// alike first and second in a round (the Experience window's controls took
+// about 5% longer to make second), so each goes first in every other round,
 // and in every other fresh pair.
 template <typename StartPair, typename TakeRound>
 bool roundsInFreshPairs(int Runs, std::initializer_list<Comparison> Comparisons, StartPair&& Start,
