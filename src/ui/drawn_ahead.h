@@ -1,6 +1,6 @@
 // What the program's first showing of a window takes longest to draw,
 // drawn ahead in a thread of its own once the sheet has shown: under Wine
-// the theme's scroll bar arrows and a font's first glyphs add ten
+// the theme's scroll bar arrows and a font's first glyphs add six to seven
 // milliseconds to the first opening of a long ledger.
 #pragma once
 

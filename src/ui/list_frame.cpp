@@ -179,8 +179,8 @@ void drawPart(HTHEME Theme, HDC Surface, int Part, int State, LONG Left, LONG To
 }
 
 // The parts as the system lays them out: an arrow at each end, the thumb
-// where the bar says, the track above and below it.
-// The pictures used.
+// where the bar says, the track above and below it. With the pictures in
+// use.
 void drawBar(HTHEME Theme, HDC Surface, const BarShape& Bar) {
   const RECT Whole = {0, 0, Bar.width, Bar.height};
   const bool Disabled = Bar.disabled;

@@ -439,8 +439,7 @@ struct Growth {
 // character and with the small one, side by side (a fresh pair every two
 // rounds), taking turns a round at a time, each round a click on a dot and
 // the Experience window's opening and activation. A program's first opening
-// is counted apart: it pays once for what the program has not drawn before,
-// such as the theme's scroll bar and the ledger's font.
+// is counted apart: it pays once for what the program has not done before.
 Growth timeGrowth(const std::string& SheetExe, int Runs, const std::string& LargePath,
                   const std::string& SmallPath) {
   Growth Result;
