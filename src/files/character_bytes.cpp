@@ -25,11 +25,23 @@ LinesFile fileOf(const FiledLines<Line>& Lines) {
   return Lines.fileUnread ? LinesFile::Unreadable : Lines.hasFile ? LinesFile::There : LinesFile::None;
 }
 
+// The bytes of the lines, written again only when they are other lines
+// than those last written: the recovery copy takes the whole character
+// every couple of seconds, and writing a long ledger that had not changed
+// was most of it (7 of 8 ms at 10,000 entries). The lines are held with
+// their bytes, so that they can neither change (a change makes lines of its
+// own while another holds them) nor be freed for others made in their place.
 template <typename Lines>
-std::string written(std::ostream& (*Write)(std::ostream&, const Lines&), const Lines& From) {
-  std::ostringstream Stream;
-  Write(Stream, From);
-  return Stream.str();
+std::string keptBytes(std::ostream& (*Write)(std::ostream&, const Lines&), const Lines& From) {
+  static typename Lines::Shared Written;
+  static std::string Bytes;
+  if (From.shared() != Written) {
+    std::ostringstream Stream;
+    Write(Stream, From);
+    Bytes = Stream.str();
+    Written = From.shared();
+  }
+  return Bytes;
 }
 
 // Answers the lines kept as they are.
@@ -65,8 +77,8 @@ CharacterBytes writeCharacter(CharacterValues From) {
   std::ostringstream Character, Notes;
   writeSheet(Character, From.sheet);
   writeNotes(Notes, From.notes);
-  return {Character.str(), Notes.str(), written(writeLedger, From.ledger), fileOf(From.ledger),
-          written(writeSpells, From.spells), fileOf(From.spells)};
+  return {Character.str(), Notes.str(), keptBytes(writeLedger, From.ledger), fileOf(From.ledger),
+          keptBytes(writeSpells, From.spells), fileOf(From.spells)};
 }
 
 LinesSave linesSave(const std::string& Bytes, LinesFile State) {

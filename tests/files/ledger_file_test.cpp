@@ -1,7 +1,10 @@
 #include "files/ledger_file.h"
 
+#include "files/character_bytes.h"
+
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,6 +103,47 @@ TEST(LedgerFile, WritesEachLineWithCrLfAsTheGoldenBytes) {
             "by hand: 5\r\n"
             "2026-01-02\t-18\tDeath 0 to 2\r\n");
   EXPECT_EQ(written(Ledger()), "");
+}
+
+// A character's ledger and spells are written again only for lines other
+// than those last written; whatever changes the lines, or a character made
+// where another was, must still get its own bytes.
+TEST(LedgerFile, ACharactersLedgerAndSpellsBytesFollowEveryChangeOfTheirLines) {
+  std::optional<OwnCharacter> Own;
+  Own.emplace();
+  const auto Bytes = [&] { return writeCharacter(Own->values()); };
+  const LedgerLine First{true, "2026-01-02", 30, "Session 1"};
+  const LedgerLine Second{true, "2026-01-09", -8, "Occult 2 to 3"};
+  const std::string FirstLine = "2026-01-02\t+30\tSession 1\r\n";
+  const std::string SecondLine = "2026-01-09\t-8\tOccult 2 to 3\r\n";
+
+  // Lines no one else holds, changed where they are.
+  Own->ledger.append(First);
+  EXPECT_EQ(Bytes().ledger, FirstLine);
+  Own->ledger.append(Second);
+  EXPECT_EQ(Bytes().ledger, FirstLine + SecondLine);
+  EXPECT_EQ(Bytes().ledger, FirstLine + SecondLine) << "unchanged lines, written again";
+  Own->ledger.removeAt(0);
+  EXPECT_EQ(Bytes().ledger, SecondLine);
+  Own->ledger.replaceLines(std::make_shared<const Ledger::Lines>(Ledger::Lines{First}));
+  EXPECT_EQ(Bytes().ledger, FirstLine);
+  Own->ledger.clear();
+  EXPECT_EQ(Bytes().ledger, "");
+
+  Own->spells.append({true, "Ward", 2, true});
+  const std::string Spells = Bytes().spells;
+  EXPECT_NE(Spells, "");
+  Own->spells.removeAt(0);
+  EXPECT_EQ(Bytes().spells, "");
+
+  // Another character, likely made where the last one was.
+  Own->ledger.append(Second);
+  EXPECT_EQ(Bytes().ledger, SecondLine);
+  Own.reset();
+  Own.emplace();
+  Own->ledger.append(First);
+  EXPECT_EQ(Bytes().ledger, FirstLine);
+  EXPECT_EQ(Bytes().spells, "");
 }
 
 TEST(LedgerFile, ReadsCrLfAndLfLinesAndALastLineWithoutItsEnd) {
