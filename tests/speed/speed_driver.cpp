@@ -237,20 +237,25 @@ struct OnScreen {
   std::unique_ptr<probe::IdleProbe> probe;
 };
 
-// Two programs that take turns, the second beside the first: real clicks
-// land on whatever window is under the pointer.
+// Two programs that take turns side by side: real clicks land on whatever
+// window is under the pointer. The one started first, on the left, is
+// started second, on the right, when SecondLeads: of one program with one
+// character in both places, the first and left answered a few percent
+// slower (clicks 1.04, first openings 1.03 of the other's).
 struct SideBySide {
   std::unique_ptr<OnScreen> first, second;
 
   bool start(const std::string& FirstExe, const std::string& FirstArguments,
-             const std::string& SecondExe, const std::string& SecondArguments) {
+             const std::string& SecondExe, const std::string& SecondArguments, bool SecondLeads) {
+    if (SecondLeads) second = std::make_unique<OnScreen>(SecondExe, SecondArguments);
     first = std::make_unique<OnScreen>(FirstExe, FirstArguments);
-    second = std::make_unique<OnScreen>(SecondExe, SecondArguments);
+    if (!SecondLeads) second = std::make_unique<OnScreen>(SecondExe, SecondArguments);
     if (!first->shown() || !second->shown()) return false;
+    const OnScreen& Left = SecondLeads ? *second : *first;
+    const OnScreen& Right = SecondLeads ? *first : *second;
     RECT Box;
-    GetWindowRect(first->window, &Box);
-    SetWindowPos(second->window, nullptr, Box.right + 8, Box.top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    GetWindowRect(Left.window, &Box);
+    SetWindowPos(Right.window, nullptr, Box.right + 8, Box.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return true;
   }
   // Ended hard, a sheet leaves a recovery copy, which would start the next
@@ -273,7 +278,8 @@ using Turns = std::array<OnScreen*, 2>;
 // when a pair did not start or a round failed. A program's turn is not
 // alike first and second in a round (the Experience window's controls took
 // about 5% longer to make second), so each goes first in every other round,
-// and in every other fresh pair.
+// and in every other fresh pair; and each leads the pair's start and place
+// in every other two pairs, so that the place does not go with the turn.
 template <typename StartPair, typename TakeRound>
 bool roundsInFreshPairs(int Runs, std::initializer_list<Comparison> Comparisons, StartPair&& Start,
                         TakeRound&& Round) {
@@ -283,7 +289,7 @@ bool roundsInFreshPairs(int Runs, std::initializer_list<Comparison> Comparisons,
     const int InPair = Number % RoundsPerPair;
     if (InPair == 0) {
       Pair.end();
-      Taken = Start(Pair);
+      Taken = Start(Pair, Number / (2 * RoundsPerPair) % 2 == 1);
     }
     const bool FirstAhead = (Number / RoundsPerPair + InPair) % 2 == 0;
     const Turns Order = FirstAhead ? Turns{Pair.first.get(), Pair.second.get()}
@@ -443,8 +449,8 @@ struct Growth {
 Growth timeGrowth(const std::string& SheetExe, int Runs, const std::string& LargePath,
                   const std::string& SmallPath) {
   Growth Result;
-  const auto Start = [&](SideBySide& Pair) {
-    if (!Pair.start(SheetExe, "\"" + LargePath + "\"", SheetExe, "\"" + SmallPath + "\""))
+  const auto Start = [&](SideBySide& Pair, bool SecondLeads) {
+    if (!Pair.start(SheetExe, "\"" + LargePath + "\"", SheetExe, "\"" + SmallPath + "\"", SecondLeads))
       return false;
     for (const OnScreen* Loaded : {Pair.first.get(), Pair.second.get()})
       if (!probe::waitFor([&] { return probe::textOf(GetDlgItem(Loaded->window, IDC_IDENTITY_NAME)) == FullSheetName; }))
@@ -477,8 +483,8 @@ Growth timeGrowth(const std::string& SheetExe, int Runs, const std::string& Larg
 Answers timeAnswers(const std::string& SheetExe, const std::string& BareExe, int Runs,
                     const std::string& FullPath, const std::string& BlankPath) {
   Answers Result;
-  const auto Start = [&](SideBySide& Pair) {
-    return Pair.start(SheetExe, "", BareExe, std::to_string(IDD_SHEET));
+  const auto Start = [&](SideBySide& Pair, bool SecondLeads) {
+    return Pair.start(SheetExe, "", BareExe, std::to_string(IDD_SHEET), SecondLeads);
   };
   const auto Round = [&](SideBySide& Pair, bool, const Turns& Order) {
     for (OnScreen* Subject : Order) {
