@@ -34,13 +34,19 @@ std::vector<RaisableTrait> traitsShown;
 bool traitsListed = false;
 // The trait list's own window procedure.
 WNDPROC traitListProcedure = nullptr;
-// What is left after each line of the ledger's list. The list holds no
-// lines, only their count, and draws each it shows: a long ledger fills it
-// at once.
-std::vector<int64_t> leftShown;
-// The ledger's lines the list was filled from; a change of the ledger
-// makes others.
-std::weak_ptr<const Ledger::Lines> ledgerShown;
+// The figures of the ledger's list: what is left after each line, and the
+// totals, of the lines they were worked out from, which a change of the
+// ledger replaces. The list holds no lines, only their count, and draws
+// each it shows: a long ledger fills it at once. Kept while the window is
+// closed, as working them out again took a quarter of a millisecond of each
+// opening at 10,000 lines; the lines are held with them, so that they can
+// neither change nor be freed for others made in their place.
+struct LedgerFigures {
+  Ledger::Shared lines;
+  std::vector<int64_t> leftAfterEach;
+  LedgerTotals totals;
+};
+LedgerFigures shownFigures;
 // The list's own window procedure.
 WNDPROC listProcedure = nullptr;
 
@@ -101,22 +107,23 @@ void selectChosenLine(HWND Dialog) {
 
 // The list line at Index, as drawn and as a screen reader hears it.
 std::optional<std::string> shownLine(LONG Index) {
-  if (Index < 0 || static_cast<size_t>(Index) >= leftShown.size() ||
-      static_cast<size_t>(Index) >= ledger.lines().size())
+  const std::vector<int64_t>& Left = shownFigures.leftAfterEach;
+  if (Index < 0 || static_cast<size_t>(Index) >= Left.size() || static_cast<size_t>(Index) >= ledger.lines().size())
     return std::nullopt;
-  return ledgerListLine(ledger.lines()[static_cast<size_t>(Index)], leftShown[static_cast<size_t>(Index)]);
+  return ledgerListLine(ledger.lines()[static_cast<size_t>(Index)], Left[static_cast<size_t>(Index)]);
 }
 
 void showLedger(HWND Dialog) {
-  ledgerShown = ledger.shared();
-  leftShown = ledger.leftAfterEach();
+  if (shownFigures.lines != ledger.shared())
+    shownFigures = {ledger.shared(), ledger.leftAfterEach(), ledger.totals()};
+  const size_t Count = shownFigures.leftAfterEach.size();
   ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_RESETCONTENT);
-  ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_SETCOUNT, leftShown.size());
+  ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_SETCOUNT, Count);
   // The newest lines in view.
-  if (!leftShown.empty()) ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_SETTOPINDEX, leftShown.size() - 1);
+  if (Count > 0) ask(Dialog, IDC_EXPERIENCE_LEDGER, LB_SETTOPINDEX, Count - 1);
   InvalidateRect(GetDlgItem(Dialog, IDC_EXPERIENCE_LEDGER), nullptr, TRUE);
   selectChosenLine(Dialog);
-  show(Dialog, IDC_EXPERIENCE_TOTALS, totalsLine(ledger.totals()));
+  show(Dialog, IDC_EXPERIENCE_TOTALS, totalsLine(shownFigures.totals));
 }
 
 // Fixed-pitch, so that the columns of the lines line up.
@@ -421,7 +428,7 @@ INT_PTR CALLBACK ExperienceDialogProc(HWND Dialog, UINT Message, WPARAM WParam, 
     // A rating, a merit's name, the Path, the rotes or the ledger may have
     // changed, on the sheet, in the Rotes window or by an undo.
     case CharacterChangedMessage:
-      if (ledgerShown.lock() != ledger.shared()) showLedger(Dialog);
+      if (shownFigures.lines != ledger.shared()) showLedger(Dialog);
       fillTraits(Dialog);
       return TRUE;
     case WM_DESTROY:
@@ -430,8 +437,6 @@ INT_PTR CALLBACK ExperienceDialogProc(HWND Dialog, UINT Message, WPARAM WParam, 
       traitsShown.clear();
       traitsListed = false;
       chosenLine.reset();
-      leftShown.clear();
-      ledgerShown.reset();
       // The lists leave with their own procedures.
       SetWindowLongPtrA(GetDlgItem(Dialog, IDC_EXPERIENCE_LEDGER), GWLP_WNDPROC,
                         reinterpret_cast<LONG_PTR>(listProcedure));

@@ -103,22 +103,20 @@ class FramePictures {
   // While used.
   void drawArrow(HTHEME Theme, HDC Surface, int State, const RECT& Place) {
     const LONG Width = Place.right - Place.left, Height = Place.bottom - Place.top;
-    const auto Kept = std::find_if(arrows.begin(), arrows.end(), [&](const Arrow& One) {
+    auto Kept = std::find_if(arrows.begin(), arrows.end(), [&](const Arrow& One) {
       return One.state == State && One.width == Width && One.height == Height;
     });
-    HDC Memory = CreateCompatibleDC(Surface);
-    HBITMAP Bitmap = Kept != arrows.end() ? Kept->bitmap : CreateCompatibleBitmap(Surface, Width, Height);
-    const HGDIOBJ Before = SelectObject(Memory, Bitmap);
     if (Kept == arrows.end()) {
+      HDC Memory = CreateCompatibleDC(Surface);
+      const HGDIOBJ Before = SelectObject(Memory, CreateCompatibleBitmap(Surface, Width, Height));
       const RECT Whole = {0, 0, Width, Height};
       // The track behind it, where a theme's button leaves pixels clear.
       theming().drawPart(Theme, Memory, SBP_LOWERTRACKVERT, SCRBS_NORMAL, &Whole, nullptr);
       theming().drawPart(Theme, Memory, SBP_ARROWBTN, State, &Whole, nullptr);
-      arrows.push_back({State, Width, Height, Bitmap});
+      arrows.push_back({State, Width, Height, Memory, Before});
+      Kept = arrows.end() - 1;
     }
-    BitBlt(Surface, Place.left, Place.top, Width, Height, Memory, 0, 0, SRCCOPY);
-    SelectObject(Memory, Before);
-    DeleteDC(Memory);
+    BitBlt(Surface, Place.left, Place.top, Width, Height, Kept->surface, 0, 0, SRCCOPY);
   }
 
   // While used: the surface that holds the last bar drawn, if its shape
@@ -136,21 +134,28 @@ class FramePictures {
   }
 
  private:
+  // Each picture stays in a surface of its own, which a frame copies from
+  // without making one: that was a third of drawing a bar.
   struct Arrow {
     int state;
     LONG width, height;
-    HBITMAP bitmap;
+    HDC surface;
+    HGDIOBJ before;
   };
+
+  static void forgetSurface(HDC Surface, HGDIOBJ Before) {
+    DeleteObject(SelectObject(Surface, Before));
+    DeleteDC(Surface);
+  }
 
   void forgetBar() {
     if (!barSurface) return;
-    DeleteObject(SelectObject(barSurface, barBefore));
-    DeleteDC(barSurface);
+    forgetSurface(barSurface, barBefore);
     barSurface = nullptr;
   }
 
   void forget() {
-    for (const Arrow& One : arrows) DeleteObject(One.bitmap);
+    for (const Arrow& One : arrows) forgetSurface(One.surface, One.before);
     arrows.clear();
     forgetBar();
   }

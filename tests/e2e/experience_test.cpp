@@ -264,6 +264,17 @@ TEST_F(Experience, TheSelectedEntryStaysSelectedWhereverAnUndoOrRedoPutsIt) {
   pressChord({VK_CONTROL, 'Y'});
   ASSERT_TRUE(shows(Window, IDC_EXPERIENCE_TOTALS, "Earned 30, spent 0, left 30"));
   EXPECT_EQ(selectedLine(List), 0);
+
+  // Opened again, the window shows the ledger as an undo on the sheet left
+  // it meanwhile.
+  ASSERT_TRUE(closeWindow(Window, IDC_EXPERIENCE_CLOSE));
+  focus(control(Sheet, IDC_IDENTITY_NAME));
+  pressChord({VK_CONTROL, 'Z'});
+  ASSERT_TRUE(waitUntil([&] { return text(control(Sheet, IDC_TRAIT_EXPERIENCE)) == "40"; }));
+  Window = openExperience();
+  ASSERT_TRUE(Window) << Running.describeWindows();
+  EXPECT_TRUE(shows(Window, IDC_EXPERIENCE_TOTALS, "Earned 40, spent 0, left 40"));
+  EXPECT_EQ(listLines(control(Window, IDC_EXPERIENCE_LEDGER)), Lines(XanLines.begin(), XanLines.begin() + 2));
 }
 
 TEST_F(Experience, ARoteOfNoDotsIsNotBought) {
