@@ -121,19 +121,36 @@ class FramePictures {
 
   // While used: the surface that holds the last bar drawn, if its shape
   // was Shape.
-  HDC keptBar(const BarShape& Shape) const { return barSurface && barShape == Shape ? barSurface : nullptr; }
+  HDC keptBar(const BarShape& Shape) const {
+    return barSurface && barShape.width > 0 && barShape == Shape ? barSurface : nullptr;
+  }
 
-  // While used: a surface like Surface for a bar of Shape, kept for the
-  // frames after.
+  // While used: a surface like Surface for a bar of Shape, black as a new
+  // one is, kept for the frames after.
   HDC newBar(HDC Surface, const BarShape& Shape) {
-    forgetBar();
-    barSurface = CreateCompatibleDC(Surface);
-    barBefore = SelectObject(barSurface, CreateCompatibleBitmap(Surface, Shape.width, Shape.height));
+    if (!barSurface || barRoom.cx < Shape.width || barRoom.cy < Shape.height)
+      makeBarRoom(Surface, {Shape.width, Shape.height});
+    else
+      PatBlt(barSurface, 0, 0, Shape.width, Shape.height, BLACKNESS);
     barShape = Shape;
     return barSurface;
   }
 
+  // While used: room for any bar as tall as the screens, so that the first
+  // bar drawn makes none, which took a fifth of a millisecond.
+  void makeRoomAhead(HDC Surface) {
+    if (!barSurface) makeBarRoom(Surface, {GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYVIRTUALSCREEN)});
+  }
+
  private:
+  void makeBarRoom(HDC Surface, SIZE Room) {
+    forgetBar();
+    barSurface = CreateCompatibleDC(Surface);
+    barBefore = SelectObject(barSurface, CreateCompatibleBitmap(Surface, Room.cx, Room.cy));
+    barRoom = Room;
+    barShape = BarShape();
+  }
+
   // Each picture stays in a surface of its own, which a frame copies from
   // without making one: that was a third of drawing a bar.
   struct Arrow {
@@ -165,6 +182,8 @@ class FramePictures {
   std::vector<Arrow> arrows;
   HDC barSurface = nullptr;
   HGDIOBJ barBefore = nullptr;
+  SIZE barRoom = {};
+  // What the surface holds; no bar while its width is 0.
   BarShape barShape;
 };
 
@@ -261,6 +280,7 @@ void drawListFrameAhead(HDC Surface) {
     const auto Using = framePictures.use();
     framePictures.drawArrow(Theme, Surface, ABS_UPNORMAL, Arrow);
     framePictures.drawArrow(Theme, Surface, ABS_DOWNNORMAL, Arrow);
+    framePictures.makeRoomAhead(Surface);
     // The theme reads each part's bitmap at its first drawing.
     for (const int Part : {SBP_UPPERTRACKVERT, SBP_THUMBBTNVERT, SBP_GRIPPERVERT})
       theming().drawPart(Theme, Surface, Part, SCRBS_NORMAL, &Arrow, nullptr);
