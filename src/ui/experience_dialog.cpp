@@ -132,14 +132,13 @@ HGDIOBJ lineFont() { return GetStockObject(SYSTEM_FIXED_FONT); }
 void drawLine(const DRAWITEMSTRUCT& Item) {
   const bool Chosen = Item.itemState & ODS_SELECTED;
   if (Item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) {
-    FillRect(Item.hDC, &Item.rcItem, GetSysColorBrush(Chosen ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    if (const std::optional<std::string> Line = shownLine(static_cast<LONG>(Item.itemID))) {
-      SetBkMode(Item.hDC, TRANSPARENT);
-      SetTextColor(Item.hDC, GetSysColor(Chosen ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-      const HGDIOBJ Before = SelectObject(Item.hDC, lineFont());
-      TextOutA(Item.hDC, Item.rcItem.left + 2, Item.rcItem.top, Line->c_str(), static_cast<int>(Line->size()));
-      SelectObject(Item.hDC, Before);
-    }
+    // In the list's own font, the line font; the line's ground and its
+    // text in one call.
+    const std::optional<std::string> Line = shownLine(static_cast<LONG>(Item.itemID));
+    SetBkColor(Item.hDC, GetSysColor(Chosen ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    SetTextColor(Item.hDC, GetSysColor(Chosen ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    ExtTextOutA(Item.hDC, Item.rcItem.left + 2, Item.rcItem.top, ETO_OPAQUE, &Item.rcItem, Line ? Line->c_str() : "",
+                Line ? static_cast<UINT>(Line->size()) : 0, nullptr);
   }
   if ((Item.itemAction & ODA_FOCUS) || (Item.itemState & ODS_FOCUS)) DrawFocusRect(Item.hDC, &Item.rcItem);
 }
@@ -369,6 +368,7 @@ void setLineHeight(HWND List) {
 
 void open(HWND Dialog) {
   HWND List = GetDlgItem(Dialog, IDC_EXPERIENCE_LEDGER);
+  SendMessageA(List, WM_SETFONT, reinterpret_cast<WPARAM>(lineFont()), FALSE);
   setLineHeight(List);
   listProcedure = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(List, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ledgerListProcedure)));

@@ -417,4 +417,53 @@ TEST_F(WindowsInProcess, TheLedgerListsFrameIsTheSystemsToThePixel) {
   DestroyWindow(Window);
 }
 
+// The ledger's lines as the player sees them: each in the fixed-pitch
+// font from the list's left edge, in the file's order, the chosen one in
+// the system's highlight, and the window's ground below the last.
+TEST_F(WindowsInProcess, TheLedgerListShowsItsLinesInTheFixedFontAndTheChosenOneHighlighted) {
+  ledger.clear();
+  const LedgerLine Lines[] = {{true, "2026-01-02", 5, "Session 1"},
+                              {true, "2026-01-09", -3, "Occult 3"},
+                              {false, "", 0, "# kept as it was"}};
+  const int64_t LeftAfter[] = {5, 2, 2};
+  for (const LedgerLine& Line : Lines) ledger.append(Line);
+  HWND Window = openBeside(IDC_SHEET_EXPERIENCE);
+  ASSERT_NE(Window, nullptr);
+  HWND List = GetDlgItem(Window, IDC_EXPERIENCE_LEDGER);
+  const int Chosen = 1;
+  SendMessageA(List, LB_SETCURSEL, Chosen, 0);
+  RECT Inside = {};
+  GetClientRect(List, &Inside);
+  const int Width = Inside.right, Height = Inside.bottom;
+  MapWindowPoints(List, Window, reinterpret_cast<POINT*>(&Inside), 2);
+  const std::vector<COLORREF> Shown = pixelsOf(Window, Inside);
+
+  HDC Screen = GetDC(nullptr);
+  HDC Memory = CreateCompatibleDC(Screen);
+  const HGDIOBJ OldBitmap = SelectObject(Memory, CreateCompatibleBitmap(Screen, Width, Height));
+  ReleaseDC(nullptr, Screen);
+  const HGDIOBJ OldFont = SelectObject(Memory, GetStockObject(SYSTEM_FIXED_FONT));
+  TEXTMETRICA Metrics = {};
+  GetTextMetricsA(Memory, &Metrics);
+  const RECT Whole = {0, 0, Width, Height};
+  FillRect(Memory, &Whole, GetSysColorBrush(COLOR_WINDOW));
+  SetBkMode(Memory, TRANSPARENT);
+  for (int Index = 0; Index < 3; ++Index) {
+    const RECT Row = {0, Index * Metrics.tmHeight, Width, (Index + 1) * Metrics.tmHeight};
+    FillRect(Memory, &Row, GetSysColorBrush(Index == Chosen ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    SetTextColor(Memory, GetSysColor(Index == Chosen ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    const std::string Text = ledgerListLine(Lines[Index], LeftAfter[Index]);
+    TextOutA(Memory, 2, Row.top, Text.c_str(), static_cast<int>(Text.size()));
+  }
+  size_t Differing = 0;
+  for (int Row = 0; Row < Height; ++Row)
+    for (int Column = 0; Column < Width; ++Column)
+      Differing += GetPixel(Memory, Column, Row) != Shown[static_cast<size_t>(Row * Width + Column)];
+  EXPECT_EQ(Differing, 0u) << "pixels of " << Shown.size();
+  SelectObject(Memory, OldFont);
+  DeleteObject(SelectObject(Memory, OldBitmap));
+  DeleteDC(Memory);
+  ledger.clear();
+}
+
 }  // namespace
