@@ -169,6 +169,21 @@ TEST_F(WindowsInProcess, TabFromTheSheetItselfEntersItsOwnFirstAndLastStops) {
   DestroyWindow(Sheet);
 }
 
+// The pixels of a memory surface from its origin, row by row.
+std::vector<COLORREF> pixelsIn(HDC Memory, int Width, int Height) {
+  std::vector<COLORREF> Pixels;
+  for (int Row = 0; Row < Height; ++Row)
+    for (int Column = 0; Column < Width; ++Column) Pixels.push_back(GetPixel(Memory, Column, Row));
+  return Pixels;
+}
+
+// How many pixels of two pictures of one size differ.
+size_t differing(const std::vector<COLORREF>& A, const std::vector<COLORREF>& B) {
+  size_t Count = 0;
+  for (size_t Index = 0; Index < A.size() && Index < B.size(); ++Index) Count += A[Index] != B[Index];
+  return Count;
+}
+
 // The pixels of the sheet's client area in Box as the screen shows them,
 // row by row, once what was drawn has reached the screen: Wine puts a
 // window's drawing on the screen while its thread takes messages.
@@ -186,9 +201,7 @@ std::vector<COLORREF> pixelsOf(HWND Sheet, const RECT& Box) {
   HBITMAP Bitmap = CreateCompatibleBitmap(Screen, Width, Height);
   const HGDIOBJ Old = SelectObject(Memory, Bitmap);
   BitBlt(Memory, 0, 0, Width, Height, Screen, OnScreen.left, OnScreen.top, SRCCOPY);
-  std::vector<COLORREF> Pixels;
-  for (int Row = 0; Row < Height; ++Row)
-    for (int Column = 0; Column < Width; ++Column) Pixels.push_back(GetPixel(Memory, Column, Row));
+  std::vector<COLORREF> Pixels = pixelsIn(Memory, Width, Height);
   SelectObject(Memory, Old);
   DeleteObject(Bitmap);
   DeleteDC(Memory);
@@ -409,9 +422,7 @@ TEST_F(WindowsInProcess, TheLedgerListsFrameIsTheSystemsToThePixel) {
       const std::vector<COLORREF> Ours = redrawWith(listWithItsFrame);
       EXPECT_TRUE(FrameOurs);
       ASSERT_EQ(Ours.size(), System.size());
-      size_t Differing = 0;
-      for (size_t Index = 0; Index < Ours.size(); ++Index) Differing += Ours[Index] != System[Index];
-      EXPECT_EQ(Differing, 0u) << "pixels of " << Ours.size();
+      EXPECT_EQ(differing(Ours, System), 0u) << "pixels of " << Ours.size();
     }
   }
   DestroyWindow(Window);
@@ -455,11 +466,9 @@ TEST_F(WindowsInProcess, TheLedgerListShowsItsLinesInTheFixedFontAndTheChosenOne
     const std::string Text = ledgerListLine(Lines[Index], LeftAfter[Index]);
     TextOutA(Memory, 2, Row.top, Text.c_str(), static_cast<int>(Text.size()));
   }
-  size_t Differing = 0;
-  for (int Row = 0; Row < Height; ++Row)
-    for (int Column = 0; Column < Width; ++Column)
-      Differing += GetPixel(Memory, Column, Row) != Shown[static_cast<size_t>(Row * Width + Column)];
-  EXPECT_EQ(Differing, 0u) << "pixels of " << Shown.size();
+  const std::vector<COLORREF> Drawn = pixelsIn(Memory, Width, Height);
+  EXPECT_EQ(Drawn.size(), Shown.size());
+  EXPECT_EQ(differing(Drawn, Shown), 0u) << "pixels of " << Shown.size();
   SelectObject(Memory, OldFont);
   DeleteObject(SelectObject(Memory, OldBitmap));
   DeleteDC(Memory);
