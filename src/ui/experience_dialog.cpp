@@ -105,12 +105,12 @@ void selectChosenLine(HWND Dialog) {
   noteChosenLine(Dialog);
 }
 
-// The list line at Index, as drawn and as a screen reader hears it.
+// The list line at Index, as drawn and as a screen reader hears it: of the
+// lines the list was filled from, with their own figures.
 std::optional<std::string> shownLine(LONG Index) {
   const std::vector<int64_t>& Left = shownFigures.leftAfterEach;
-  if (Index < 0 || static_cast<size_t>(Index) >= Left.size() || static_cast<size_t>(Index) >= ledger.lines().size())
-    return std::nullopt;
-  return ledgerListLine(ledger.lines()[static_cast<size_t>(Index)], Left[static_cast<size_t>(Index)]);
+  if (Index < 0 || static_cast<size_t>(Index) >= Left.size()) return std::nullopt;
+  return ledgerListLine((*shownFigures.lines)[static_cast<size_t>(Index)], Left[static_cast<size_t>(Index)]);
 }
 
 void showLedger(HWND Dialog) {
